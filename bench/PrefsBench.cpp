@@ -1,0 +1,114 @@
+// Preference writes happen on the game thread (settings sliders, progress after every look), so their cost is
+// watched here. BM_RawSqliteUpsert is the floor: the same table, statement and pragmas the store uses, with nothing
+// around them. BM_PreferenceStoreSetInt should stay within about 1.3x of it.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/PreferenceStore.h"
+
+namespace {
+
+// A fresh folder per benchmark run, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "prefs-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    bool Ok() const { return !path_.empty(); }
+    std::string File(const char* name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// A realistic spread of keys, so writes touch more than one row.
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (int i = 0; i < 64; ++i) keys.push_back("progress.look." + std::to_string(i));
+    return keys;
+}
+
+void BM_RawSqliteUpsert(benchmark::State& state) {
+    TempFolder folder;
+    if (!folder.Ok()) return state.SkipWithError("no temp folder");
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    std::string path = folder.File("raw.sqlite3");
+    bool ready =
+        sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_exec(db,
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID", nullptr,
+                     nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                           -1, &upsert, nullptr) == SQLITE_OK;
+    if (!ready) {
+        state.SkipWithError(sqlite3_errmsg(db));
+    } else {
+        const std::vector<std::string> keys = Keys();
+        int32_t i = 0;
+        for (auto _ : state) {
+            const std::string& key = keys[static_cast<size_t>(i) % keys.size()];
+            sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            sqlite3_bind_int(upsert, 2, i++);
+            if (sqlite3_step(upsert) != SQLITE_DONE) {
+                state.SkipWithError(sqlite3_errmsg(db));
+                break;
+            }
+            sqlite3_reset(upsert);
+        }
+        state.SetItemsProcessed(state.iterations());
+    }
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_RawSqliteUpsert);
+
+void BM_PreferenceStoreSetInt(benchmark::State& state) {
+    TempFolder folder;
+    if (!folder.Ok()) return state.SkipWithError("no temp folder");
+    PreferenceStore store(folder.File("prefs.sqlite3"));
+    const std::vector<std::string> keys = Keys();
+    int32_t i = 0;
+    for (auto _ : state) {
+        store.SetInt(keys[static_cast<size_t>(i) % keys.size()], i);
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PreferenceStoreSetInt);
+
+void BM_PreferenceStoreGetInt(benchmark::State& state) {
+    TempFolder folder;
+    if (!folder.Ok()) return state.SkipWithError("no temp folder");
+    PreferenceStore store(folder.File("prefs.sqlite3"));
+    const std::vector<std::string> keys = Keys();
+    for (size_t k = 0; k < keys.size(); ++k) store.SetInt(keys[k], static_cast<int32_t>(k));
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(store.GetInt(keys[i++ % keys.size()]));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PreferenceStoreGetInt);
+
+// ---- Prefs (the game's wrapper over PreferenceStore) ----
+// Its benchmarks go here, on the same TempFolder/Keys helpers, so they read side by side with the store's.
+
+}  // namespace
+
+// main: bench/BenchMain.cpp

@@ -1,0 +1,43 @@
+#include "core/Preloader.h"
+
+#include <algorithm>
+
+#include "core/StartupHooks.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "saves/PrefKeys.h"
+#include "saves/Prefs.h"
+
+DEFINE_TYPE(Preloader, TypeBuilder<Preloader>("Preloader").Base<Component>().Field("fill", &Preloader::fill))
+
+std::function<Sequence(Component& owner)>& TutorialStartSequence() {
+    static std::function<Sequence(Component&)> hook;
+    return hook;
+}
+
+void Preloader::Start() { StartSequence(StartUp()); }
+
+Sequence Preloader::StartUp() {
+    if (Preferences::GetInt(PrefKeys::FirstLaunch, 0) == 1) {
+        // A player who has already started dressing once never sees the tutorial again.
+        Preferences::SetInt(PrefKeys::Tutor_Complete, 1);
+    } else if (Preferences::GetInt(PrefKeys::Tutor_Complete, 0) != 1) {
+        if (auto& tutorial = TutorialStartSequence()) StartSequence(tutorial(*this));
+    }
+    co_await NextFrame();
+    asyncOperation = Engine::Current().LoadSceneAsync("GameDressUp");
+    asyncOperation->allowSceneActivation = false;
+}
+
+void Preloader::Update() {
+    progress_ = std::min(1.0f, progress_ + Time::deltaTime() / 5.0f);
+    if (Image* bar = fill.Get()) {
+        bar->fillAmount = std::min(1.0f, bar->fillAmount + Time::deltaTime() / 5.0f);
+        progress_ = bar->fillAmount;
+    } else if (!warned_) {
+        warned_ = true;
+        Log::Error("Preloader on object " + Name() + ": fill is not set; the load goes on without a bar");
+    }
+    if (progress_ >= 1.0f && asyncOperation) asyncOperation->allowSceneActivation = true;
+}

@@ -1,0 +1,126 @@
+#include "platform/Application.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/SceneLoader.h"
+
+namespace {
+struct AppState {
+    std::function<bool(const std::string&)> opener;
+    std::string lastUrl;
+    std::optional<RuntimePlatform> platform;
+    std::string dataPath, picturesPath;
+    Value settings = Value::MakeObject();
+};
+AppState& A() {
+    static AppState s;
+    return s;
+}
+PreferenceStore* Store(const std::string& key) {
+    PreferenceStore* s = Engine::HasCurrent() ? Engine::Current().GetPreferenceStore() : nullptr;
+    if (!s) Log::Error("preference '" + key + "' used with no preference store attached");
+    return s;
+}
+}  // namespace
+
+void Application::Quit() {
+    Log::Info("Application quit");
+    if (Engine::HasCurrent()) Engine::Current().Quit(0);
+}
+
+bool Application::OpenURL(const std::string& url) {
+    A().lastUrl = url;
+    Log::Info("Open URL: " + url);
+    if (A().opener) return A().opener(url);
+    return true;
+}
+const std::string& Application::LastOpenedURL() { return A().lastUrl; }
+void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) { A().opener = std::move(opener); }
+
+std::string Application::productName() { return Settings::GetString("productName", "Atelier Duo"); }
+
+RuntimePlatform Application::platform() {
+    if (A().platform) return *A().platform;
+#if defined(__ANDROID__)
+    return RuntimePlatform::Android;
+#elif defined(__APPLE__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE
+    return RuntimePlatform::IPhone;
+#else
+    return RuntimePlatform::Other;
+#endif
+}
+void Application::OverridePlatform(RuntimePlatform p) { A().platform = p; }
+const std::string& Application::persistentDataPath() { return A().dataPath; }
+void Application::SetPersistentDataPath(const std::string& path) { A().dataPath = path; }
+const std::string& Application::picturesPath() { return A().picturesPath; }
+void Application::SetPicturesPath(const std::string& path) { A().picturesPath = path; }
+
+bool Settings::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("settings: can't read " + path + "; using defaults");
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    try {
+        Value v = SceneLoader::ParseText(ss.str(), path);
+        if (!v.IsObject()) {
+            Log::Error("settings: " + path + " must hold a JSON object; using defaults");
+            return false;
+        }
+        A().settings = std::move(v);
+        return true;
+    } catch (const SceneLoadError& e) {
+        Log::Error(std::string("settings: ") + e.what() + "; using defaults");
+        return false;
+    }
+}
+
+void Settings::LoadFromText(const std::string& text) { A().settings = SceneLoader::ParseText(text, "settings"); }
+
+std::string Settings::GetString(const std::string& key, const std::string& fallback) {
+    const Value* v = A().settings.Find(key);
+    return v && v->IsString() ? v->AsString() : fallback;
+}
+
+double Settings::GetNumber(const std::string& key, double fallback) {
+    const Value* v = A().settings.Find(key);
+    return v && v->IsNumber() ? v->AsNumber() : fallback;
+}
+
+const Value& Settings::Root() { return A().settings; }
+
+void Preferences::SetInt(const std::string& key, int value) {
+    if (auto* s = Store(key)) s->SetInt(key, value);
+}
+void Preferences::SetFloat(const std::string& key, float value) {
+    if (auto* s = Store(key)) s->SetFloat(key, value);
+}
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    if (auto* s = Store(key)) s->SetString(key, value);
+}
+int Preferences::GetInt(const std::string& key, int defaultValue) {
+    auto* s = Store(key);
+    return s ? s->GetInt(key, defaultValue) : defaultValue;
+}
+float Preferences::GetFloat(const std::string& key, float defaultValue) {
+    auto* s = Store(key);
+    return s ? s->GetFloat(key, defaultValue) : defaultValue;
+}
+std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) {
+    auto* s = Store(key);
+    return s ? s->GetString(key, defaultValue) : defaultValue;
+}
+bool Preferences::HasKey(const std::string& key) {
+    auto* s = Store(key);
+    return s && s->HasKey(key);
+}
+void Preferences::DeleteKey(const std::string& key) {
+    if (auto* s = Store(key)) s->DeleteKey(key);
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/Value.h"
+
+enum class RuntimePlatform { Android, IPhone, Other };
+
+// Process-wide services: quitting, addresses, folders, the product, the platform, the settings file.
+class Application {
+public:
+    static void Quit();
+    // Opens an address with the system. Headless runs only log it.
+    static bool OpenURL(const std::string& url);
+    static const std::string& LastOpenedURL();
+    static void SetUrlOpener(std::function<bool(const std::string&)> opener);
+
+    static std::string productName();
+    static RuntimePlatform platform();
+    static void OverridePlatform(RuntimePlatform p);  // tests
+    static const std::string& persistentDataPath();
+    static void SetPersistentDataPath(const std::string& path);
+    static const std::string& picturesPath();
+    static void SetPicturesPath(const std::string& path);
+};
+
+// data/settings.json: store addresses, product name, reference resolution, portrait size and the like.
+class Settings {
+public:
+    // Reads the file; a missing or broken file logs an error and leaves the defaults.
+    static bool Load(const std::string& path);
+    static void LoadFromText(const std::string& text);
+    static std::string GetString(const std::string& key, const std::string& fallback = "");
+    static double GetNumber(const std::string& key, double fallback = 0);
+    static const Value& Root();
+};
+
+// Typed access to the engine's preference store (the game's only lasting state).
+class Preferences {
+public:
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+};

@@ -1,0 +1,56 @@
+#include "platform/Canvas.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/RenderSystem.h"
+#include "platform/SceneObject.h"
+
+DEFINE_TYPE(Canvas, TypeBuilder<Canvas>("Canvas")
+                        .Base<Component>()
+                        .Field("referenceResolution", &Canvas::referenceResolution)
+                        .Field("sortingOrder", &Canvas::sortingOrder, CanBeNegative))
+
+void Canvas::Awake() { UpdateRoot(); }
+
+float Canvas::ScaleFactor() const {
+    Vec2 screen{540, 960};
+    if (Engine::HasCurrent()) {
+        if (RenderSystem* rs = Engine::Current().GetRenderSystem())
+            screen = rs->ScreenSize();
+        else
+            screen = {static_cast<float>(Engine::Current().Config().screenWidth), static_cast<float>(Engine::Current().Config().screenHeight)};
+    }
+    float rx = referenceResolution.x > 0 ? referenceResolution.x : 360;
+    float ry = referenceResolution.y > 0 ? referenceResolution.y : 640;
+    return std::min(screen.x / rx, screen.y / ry);
+}
+
+void Canvas::UpdateRoot() {
+    RectTransform* rt = Owner() ? Owner()->GetRectTransform() : nullptr;
+    if (!rt) return;
+    float s = ScaleFactor();
+    Vec2 screen = Engine::HasCurrent() && Engine::Current().GetRenderSystem() ? Engine::Current().GetRenderSystem()->ScreenSize()
+                                                                               : Vec2{referenceResolution.x * s, referenceResolution.y * s};
+    rt->isCanvasRoot = true;
+    rt->rootSize = {screen.x / s, screen.y / s};
+    rt->pivot = {0.5f, 0.5f};
+}
+
+Canvas* Canvas::Of(const Component& c) { return c.Owner() ? c.Owner()->GetComponentInParent<Canvas>() : nullptr; }
+
+DEFINE_TYPE(Graphic, TypeBuilder<Graphic>("Graphic")
+                         .Base<Component>()
+                         .Field("color", &Graphic::color)
+                         .Field("raycastTarget", &Graphic::raycastTarget))
+
+Rect Graphic::ScreenRect() const {
+    RectTransform* rt = Owner() ? Owner()->GetRectTransform() : nullptr;
+    Canvas* canvas = Canvas::Of(*this);
+    if (!rt || !canvas) return {};
+    Rect r = rt->CanvasRect();
+    float s = canvas->ScaleFactor();
+    return {r.x * s, r.y * s, r.w * s, r.h * s};
+}
+
+bool Graphic::ContainsScreenPoint(Vec2 p) const { return ScreenRect().Contains(p); }

@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+class RectTransform;
+
+// A screen-space UI root. Its rectangle is the screen in canvas units: the reference resolution scaled
+// so that it fits the screen.
+class Canvas : public Component {
+    COMPONENT_TYPE(Canvas)
+public:
+    Vec2 referenceResolution{360, 640};
+    int sortingOrder = 0;
+
+    void Awake() override;
+    float ScaleFactor() const;
+    // Refreshes the root rectangle from the screen size.
+    void UpdateRoot();
+    // Canvas units (origin bottom-left) to screen pixels (origin bottom-left).
+    Vec2 CanvasToScreen(Vec2 p) const { return p * ScaleFactor(); }
+    Vec2 ScreenToCanvas(Vec2 p) const { return p * (1.0f / ScaleFactor()); }
+    static Canvas* Of(const Component& c);  // the canvas a UI component belongs to
+};
+
+// Base of drawn UI elements. Raycast targets are what pointer events hit.
+class Graphic : public Component {
+    COMPONENT_TYPE(Graphic)
+public:
+    Color color;
+    bool raycastTarget = true;
+
+    // Screen rectangle in pixels, origin bottom-left.
+    Rect ScreenRect() const;
+    bool ContainsScreenPoint(Vec2 p) const;
+    // The product of the opacity of the enclosing opacity groups.
+    float InheritedAlpha() const;
+
+protected:
+    Graphic() = default;
+    Graphic(const Graphic&) = default;
+};

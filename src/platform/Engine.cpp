@@ -1,0 +1,547 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/RenderSystem.h"
+#include "platform/Resources.h"
+#include "platform/SceneLoader.h"
+#include "platform/Time.h"
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    current_ = this;
+    resources_ = std::make_unique<Resources>(config_.assetsDir);
+    templates_ = std::make_unique<Templates>(config_.assetsDir + "/templates");
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+    Time::Reset();
+    Input::Reset();
+}
+
+Engine::~Engine() {
+    for (auto& op : asyncOps_)
+        if (op->worker_.joinable()) op->worker_.join();
+    for (auto& s : sequences_) s->stopped = true;
+    sequences_.clear();
+    if (activeScene_) UnloadScene(std::move(activeScene_));
+    if (persistent_) UnloadScene(std::move(persistent_));
+    sequences_.clear();
+    templates_->Clear();
+    if (current_ == this) current_ = nullptr;
+}
+
+Engine& Engine::Current() { return *current_; }
+bool Engine::HasCurrent() { return current_ != nullptr; }
+
+std::string Engine::AssetPath(const std::string& relative) const { return config_.assetsDir + "/" + relative; }
+std::string Engine::SceneFile(const std::string& name) const { return config_.assetsDir + "/scenes/" + name + ".json"; }
+
+// ---------------------------------------------------------------- scenes
+
+std::unique_ptr<Scene> Engine::BuildSceneOrFail(const std::shared_ptr<ParsedFile>& parsed, const std::string& name) {
+    try {
+        return SceneLoader::BuildScene(*parsed, name);
+    } catch (const SceneLoadError& e) {
+        Fatal(e.what());
+        return nullptr;
+    }
+}
+
+bool Engine::LoadFirstScene(const std::string& file) {
+    std::shared_ptr<ParsedFile> parsed;
+    try {
+        parsed = SceneLoader::Parse(file);
+    } catch (const SceneLoadError& e) {
+        Fatal(e.what());
+        return false;
+    }
+    std::string name = std::filesystem::path(file).stem().string();
+    auto scene = BuildSceneOrFail(parsed, name);
+    if (!scene) return false;
+    SwitchTo(std::move(scene));
+    return true;
+}
+
+void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->sceneName_ = name;
+    std::string file = SceneFile(name);
+    Resources* res = resources_.get();
+    AsyncOperation* raw = op.get();
+    op->worker_ = std::thread([raw, file, res] {
+        try {
+            auto parsed = SceneLoader::Parse(file);
+            raw->progress = 0.3f;
+            SceneLoader::PreDecode(*parsed, *res);
+            raw->result_ = parsed;
+        } catch (const SceneLoadError& e) {
+            raw->error_ = e.what();
+        }
+        raw->progress = 0.9f;
+        raw->parsed_ = true;
+    });
+    asyncOps_.push_back(op);
+    return op;
+}
+
+void Engine::SwitchTo(std::unique_ptr<Scene> next) {
+    if (activeScene_) UnloadScene(std::move(activeScene_));
+    activeScene_ = std::move(next);
+    for (auto& hook : sceneLoadedHooks) hook(*activeScene_);
+    for (size_t i = 0; activeScene_ && i < activeScene_->Roots().size(); ++i) {
+        SceneObject* root = activeScene_->Roots()[i].get();
+        if (root->ActiveInHierarchy()) CallAwakeAndEnable(root);
+    }
+}
+
+void Engine::UnloadScene(std::unique_ptr<Scene> scene) {
+    // Deactivation hooks first, then OnDestroy for everything, then the memory.
+    std::vector<SceneObject*> all;
+    std::function<void(SceneObject*)> collect = [&](SceneObject* o) {
+        all.push_back(o);
+        for (auto& ch : o->Children()) collect(ch.get());
+    };
+    for (auto& r : scene->Roots()) collect(r.get());
+    for (auto* o : all)
+        for (auto& c : o->Components())
+            if (c->enabledHookCalled_) {
+                c->enabledHookCalled_ = false;
+                c->OnDisable();
+            }
+    for (auto* o : all)
+        for (auto& c : o->Components()) {
+            StopSequencesOf(c.get());
+            if (c->awoken_ && !c->destroyed_) {
+                c->destroyed_ = true;
+                c->OnDestroy();
+            }
+        }
+    scene.reset();
+}
+
+void Engine::DontDestroyOnLoad(SceneObject* object) {
+    if (!object) return;
+    SceneObject* root = object->Root();
+    if (root != object) Log::Warning("DontDestroyOnLoad: '" + object->name + "' is not a root; its root '" + root->name + "' survives instead");
+    Scene* s = root->GetScene();
+    if (!s || s == persistent_.get()) return;
+    auto owned = s->DetachRoot(root);
+    if (owned) persistent_->AddRoot(std::move(owned));
+}
+
+// ---------------------------------------------------------------- objects
+
+SceneObject* Engine::CreateObject(const std::string& name, SceneObject* parent, bool rect) {
+    auto obj = std::make_unique<SceneObject>(name, rect);
+    SceneObject* raw = obj.get();
+    if (parent)
+        parent->AdoptChildSilently(std::move(obj));
+    else if (activeScene_)
+        activeScene_->AddRoot(std::move(obj));
+    else
+        persistent_->AddRoot(std::move(obj));
+    if (raw->GetScene() && raw->ActiveInHierarchy()) CallAwakeAndEnable(raw);
+    return raw;
+}
+
+SceneObject* Engine::Instantiate(const SceneObject& original, SceneObject* parent) {
+    auto copy = CloneTree(original);
+    copy->name = original.name + "(Clone)";
+    SceneObject* raw = copy.get();
+    if (parent)
+        parent->AdoptChildSilently(std::move(copy));
+    else if (activeScene_)
+        activeScene_->AddRoot(std::move(copy));
+    else
+        persistent_->AddRoot(std::move(copy));
+    if (raw->GetScene() && raw->ActiveInHierarchy()) CallAwakeAndEnable(raw);
+    return raw;
+}
+
+void Engine::Destroy(SceneObject* object) {
+    if (!object || object->destroyRequested_) return;
+    object->destroyRequested_ = true;
+    destroyObjects_.push_back(Ref<SceneObject>(object));
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component || component->destroyRequested_) return;
+    if (dynamic_cast<Transform*>(component)) {
+        Log::Error("Destroy: a transform can't be removed from '" + component->Name() + "'");
+        return;
+    }
+    component->destroyRequested_ = true;
+    destroyComponents_.push_back(Ref<Component>(component));
+}
+
+void Engine::ForEachObject(const std::function<void(SceneObject*)>& fn) const {
+    std::function<void(SceneObject*)> walk = [&](SceneObject* o) {
+        fn(o);
+        for (size_t i = 0; i < o->ChildCount(); ++i) walk(o->Child(i));
+    };
+    if (activeScene_)
+        for (size_t i = 0; i < activeScene_->Roots().size(); ++i) walk(activeScene_->Roots()[i].get());
+    for (size_t i = 0; i < persistent_->Roots().size(); ++i) walk(persistent_->Roots()[i].get());
+}
+
+SceneObject* Engine::Find(const std::string& name) const {
+    SceneObject* found = nullptr;
+    ForEachObject([&](SceneObject* o) {
+        if (!found && o->name == name && o->ActiveInHierarchy()) found = o;
+    });
+    return found;
+}
+
+SceneObject* Engine::FindAnywhere(const std::string& name) const {
+    if (SceneObject* o = Find(name)) return o;
+    SceneObject* found = nullptr;
+    ForEachObject([&](SceneObject* o) {
+        if (!found && o->name == name) found = o;
+    });
+    return found;
+}
+
+SceneObject* Engine::FindWithTag(const std::string& tag) const {
+    SceneObject* found = nullptr;
+    ForEachObject([&](SceneObject* o) {
+        if (!found && o->tag == tag && o->ActiveInHierarchy()) found = o;
+    });
+    return found;
+}
+
+std::vector<SceneObject*> Engine::FindAllWithTag(const std::string& tag) const {
+    std::vector<SceneObject*> out;
+    ForEachObject([&](SceneObject* o) {
+        if (o->tag == tag && o->ActiveInHierarchy()) out.push_back(o);
+    });
+    return out;
+}
+
+SceneObject* Engine::FindPath(const std::string& path) const {
+    if (path.rfind("//", 0) == 0) return FindAnywhere(path.substr(2));
+    size_t slash = path.find('/');
+    std::string first = path.substr(0, slash);
+    auto search = [&](const Scene* s) -> SceneObject* {
+        if (!s) return nullptr;
+        for (auto& r : s->Roots()) {
+            if (r->name != first) continue;
+            SceneObject* o = slash == std::string::npos ? r.get() : r->FindChild(path.substr(slash + 1));
+            if (o) return o;
+        }
+        return nullptr;
+    };
+    if (SceneObject* o = search(activeScene_.get())) return o;
+    return search(persistent_.get());
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Engine::CallAwakeAndEnable(SceneObject* o) {
+    if (!o->ActiveInHierarchy()) return;
+    // Hooks may add or remove components: walk by index and re-check the object each time.
+    for (size_t i = 0; i < o->Components().size(); ++i) {
+        Component* c = o->Components()[i].get();
+        if (!o->ActiveInHierarchy()) return;
+        if (c->destroyed_) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        if (i < o->Components().size() && o->Components()[i].get() == c && c->enabled_ && !c->enabledHookCalled_ && o->ActiveInHierarchy()) {
+            c->enabledHookCalled_ = true;
+            c->OnEnable();
+        }
+        if (!c->started_) pendingStart_.push_back(Ref<Component>(c));
+    }
+    for (size_t i = 0; i < o->ChildCount(); ++i) {
+        SceneObject* ch = o->Child(i);
+        if (ch->ActiveSelf()) CallAwakeAndEnable(ch);
+    }
+}
+
+void Engine::ActivateTree(SceneObject* o) { CallAwakeAndEnable(o); }
+
+void Engine::DeactivateTree(SceneObject* o) {
+    for (size_t i = 0; i < o->Components().size(); ++i) {
+        Component* c = o->Components()[i].get();
+        StopSequencesOf(c);
+        if (c->enabledHookCalled_) {
+            c->enabledHookCalled_ = false;
+            c->OnDisable();
+        }
+    }
+    for (size_t i = 0; i < o->ChildCount(); ++i) {
+        SceneObject* ch = o->Child(i);
+        if (ch->ActiveSelf()) DeactivateTree(ch);
+    }
+}
+
+void Engine::EnableComponent(Component* c) {
+    SceneObject* o = c->Owner();
+    if (!o->GetScene() || !o->ActiveInHierarchy() || c->destroyed_) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    if (c->enabled_ && !c->enabledHookCalled_) {
+        c->enabledHookCalled_ = true;
+        c->OnEnable();
+    }
+    if (!c->started_) pendingStart_.push_back(Ref<Component>(c));
+}
+
+void Engine::DisableComponent(Component* c) {
+    if (c->enabledHookCalled_) {
+        c->enabledHookCalled_ = false;
+        c->OnDisable();
+    }
+}
+
+// ---------------------------------------------------------------- sequences
+
+SequenceId Engine::StartSequence(Component* owner, Sequence s) {
+    if (!owner || !s.Valid()) return 0;
+    if (!owner->Owner() || !owner->Owner()->ActiveInHierarchy()) {
+        Log::Warning("a timed sequence can't start on '" + owner->Name() + "': the object is inactive");
+        return 0;
+    }
+    if (s.Step()) return 0;  // finished without waiting
+    // The first run may have deactivated or destroyed its owner.
+    if (!owner->Owner()->ActiveInHierarchy() || owner->destroyed_) return 0;
+    auto entry = std::make_unique<RunningSequence>();
+    entry->id = nextSequenceId_++;
+    entry->owner = Ref<Component>(owner);
+    entry->ownerRaw = owner;
+    entry->sequence = std::move(s);
+    SequenceId id = entry->id;
+    sequences_.push_back(std::move(entry));
+    return id;
+}
+
+void Engine::StopSequence(SequenceId id) {
+    for (auto& s : sequences_)
+        if (s->id == id) s->stopped = true;
+}
+
+void Engine::StopSequencesOf(Component* owner) {
+    for (auto& s : sequences_)
+        if (s->ownerRaw == owner) s->stopped = true;
+}
+
+bool Engine::IsSequenceRunning(SequenceId id) const {
+    for (auto& s : sequences_)
+        if (s->id == id) return !s->stopped && !s->sequence.Done();
+    return false;
+}
+
+void Engine::RunSequences() {
+    inSequencePhase_ = true;
+    size_t count = sequences_.size();  // sequences started during this phase wait for the next frame
+    for (size_t i = 0; i < count && i < sequences_.size(); ++i) {
+        RunningSequence* s = sequences_[i].get();
+        if (s->stopped) continue;
+        if (!s->owner) {
+            s->stopped = true;
+            continue;
+        }
+        if (s->sequence.Step()) s->stopped = true;
+    }
+    inSequencePhase_ = false;
+    CollectGarbageSequences();
+}
+
+void Engine::CollectGarbageSequences() {
+    // Frames are destroyed only here, never while one of them may be running.
+    std::vector<std::unique_ptr<RunningSequence>> dead;
+    auto it = std::stable_partition(sequences_.begin(), sequences_.end(), [](auto& s) { return !s->stopped; });
+    for (auto d = it; d != sequences_.end(); ++d) dead.push_back(std::move(*d));
+    sequences_.erase(it, sequences_.end());
+    dead.clear();
+}
+
+// ---------------------------------------------------------------- frame loop
+
+std::vector<Ref<Component>> Engine::SnapshotComponents() const {
+    std::vector<Ref<Component>> out;
+    out.reserve(256);
+    ForEachObject([&](SceneObject* o) {
+        if (!o->ActiveInHierarchy()) return;
+        for (auto& c : o->Components())
+            if (c->enabled_ && c->started_) out.emplace_back(c.get());
+    });
+    return out;
+}
+
+void Engine::RunStarts() {
+    std::vector<Ref<Component>> pending;
+    pending.swap(pendingStart_);
+    for (auto& r : pending) {
+        Component* c = r.Get();
+        if (!c || c->started_) continue;
+        if (!c->IsActiveAndEnabled()) {
+            pendingStart_.push_back(r);  // starts once it is enabled and active
+            continue;
+        }
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Engine::RunUpdates(bool fixed) {
+    for (auto& r : SnapshotComponents()) {
+        Component* c = r.Get();
+        if (!c || !c->IsActiveAndEnabled()) continue;
+        if (fixed)
+            c->FixedUpdate();
+        else
+            c->Update();
+        if (quit_) return;
+    }
+}
+
+void Engine::RunAdvance(float dt) {
+    for (auto& r : SnapshotComponents()) {
+        Component* c = r.Get();
+        if (c && c->IsActiveAndEnabled()) c->Advance(dt);
+    }
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    SceneObject* o = c->Owner();
+    StopSequencesOf(c);
+    if (c->enabledHookCalled_) {
+        c->enabledHookCalled_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_ && !c->destroyed_) {
+        c->destroyed_ = true;
+        c->OnDestroy();
+    }
+    auto& list = o->components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void Engine::DestroyNow(SceneObject* o) {
+    if (o->ActiveInHierarchy() && o->GetScene()) DeactivateTree(o);
+    std::function<void(SceneObject*)> destroyHooks = [&](SceneObject* x) {
+        for (auto& c : x->Components()) {
+            StopSequencesOf(c.get());
+            if (c->awoken_ && !c->destroyed_) {
+                c->destroyed_ = true;
+                c->OnDestroy();
+            }
+        }
+        for (size_t i = 0; i < x->ChildCount(); ++i) destroyHooks(x->Child(i));
+    };
+    destroyHooks(o);
+    if (SceneObject* p = o->Parent()) {
+        auto& list = p->children_;
+        auto it = std::find_if(list.begin(), list.end(), [o](auto& q) { return q.get() == o; });
+        if (it != list.end()) list.erase(it);
+    } else if (Scene* s = o->GetScene()) {
+        s->DetachRoot(o).reset();
+    }
+}
+
+void Engine::FlushDestroys() {
+    for (int guard = 0; guard < 16 && (!destroyObjects_.empty() || !destroyComponents_.empty()); ++guard) {
+        std::vector<Ref<Component>> comps;
+        comps.swap(destroyComponents_);
+        for (auto& r : comps)
+            if (Component* c = r.Get()) DestroyComponentNow(c);
+        std::vector<Ref<SceneObject>> objs;
+        objs.swap(destroyObjects_);
+        for (auto& r : objs)
+            if (SceneObject* o = r.Get()) DestroyNow(o);
+    }
+}
+
+void Engine::RunFrame(float dt) {
+    if (quit_) return;
+    Time::BeginFrame(dt);
+    Input::BeginFrame();
+    for (auto& hook : inputPhaseHooks) hook();
+
+    // Scene switch: a load by name wins over a background load.
+    if (!pendingScene_.empty()) {
+        std::string name = std::move(pendingScene_);
+        pendingScene_.clear();
+        try {
+            auto parsed = SceneLoader::Parse(SceneFile(name));
+            if (auto scene = BuildSceneOrFail(parsed, name)) SwitchTo(std::move(scene));
+        } catch (const SceneLoadError& e) {
+            Fatal(e.what());
+        }
+    } else {
+        for (auto& op : asyncOps_) {
+            if (op->done_ || !op->parsed_ || !op->allowSceneActivation) continue;
+            if (op->worker_.joinable()) op->worker_.join();
+            op->done_ = true;
+            if (!op->error_.empty()) {
+                Fatal(op->error_);
+            } else if (auto scene = BuildSceneOrFail(op->result_, op->sceneName_)) {
+                op->result_.reset();
+                SwitchTo(std::move(scene));
+            }
+            op->progress = 1.0f;
+            break;
+        }
+        asyncOps_.erase(std::remove_if(asyncOps_.begin(), asyncOps_.end(), [](auto& op) { return op->done_; }), asyncOps_.end());
+    }
+    if (quit_) return;
+
+    RunStarts();
+    fixedAccumulator_ += Time::deltaTime();
+    while (fixedAccumulator_ >= Time::fixedDeltaTime() && !quit_) {
+        RunUpdates(true);
+        fixedAccumulator_ -= Time::fixedDeltaTime();
+    }
+    if (!quit_) RunUpdates(false);
+    if (!quit_) RunSequences();
+    if (!quit_) RunAdvance(Time::deltaTime());
+    FlushDestroys();
+    CollectGarbageSequences();
+}
+
+void Engine::Render() {
+    if (renderSystem_) renderSystem_->Render();
+}
+
+void Engine::Quit(int exitCode) {
+    quit_ = true;
+    exitCode_ = exitCode;
+}
+
+void Engine::Fatal(const std::string& message) {
+    Log::Error(message);
+    if (fatalMessage_.empty()) fatalMessage_ = message;
+    quit_ = true;
+    exitCode_ = 1;
+}
+
+// ---------------------------------------------------------------- awaitables
+
+void NextFrame::await_suspend(Sequence::Handle h) {
+    int64_t frame = Time::frameCount();
+    h.promise().ready = [frame] { return Time::frameCount() > frame; };
+}
+
+void WaitSeconds::await_suspend(Sequence::Handle h) {
+    int64_t frame = Time::frameCount();
+    double deadline = Time::timePrecise() + seconds;
+    h.promise().ready = [frame, deadline] { return Time::frameCount() > frame && Time::timePrecise() >= deadline - 1e-9; };
+}
+
+void WaitUntil::await_suspend(Sequence::Handle h) {
+    int64_t frame = Time::frameCount();
+    auto pred = predicate;
+    h.promise().ready = [frame, pred] { return Time::frameCount() > frame && pred(); };
+}
+
+void Sequence::promise_type::unhandled_exception() noexcept { Log::Error("a timed sequence ended with an exception"); }

@@ -1,0 +1,172 @@
+#pragma once
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/SceneObject.h"
+
+class RenderSystem;
+class Resources;
+class Templates;
+class PreferenceStore;
+struct ParsedFile;
+
+// A background scene load. Its progress stops at 0.9 until activation is allowed, like a phone engine's.
+class AsyncOperation {
+public:
+    std::atomic<float> progress{0};
+    std::atomic<bool> allowSceneActivation{true};
+    bool IsDone() const { return done_; }
+    const std::string& SceneName() const { return sceneName_; }
+
+private:
+    friend class Engine;
+    std::string sceneName_;
+    std::atomic<bool> parsed_{false};
+    std::shared_ptr<ParsedFile> result_;
+    std::string error_;
+    std::thread worker_;
+    bool done_ = false;
+};
+
+struct EngineConfig {
+    std::string assetsDir = "data";   // designer data root
+    std::string dataDir;              // persistent data folder (prefs, portraits, game.log)
+    int screenWidth = 540;
+    int screenHeight = 960;
+};
+
+// The running game world: scenes, the frame loop, deferred destruction, timed sequences.
+class Engine {
+public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    const EngineConfig& Config() const { return config_; }
+    std::string AssetPath(const std::string& relative) const;
+
+    // Services owned by the engine. The render system and the preference store are attached by the app.
+    Resources& GetResources() { return *resources_; }
+    Templates& GetTemplates() { return *templates_; }
+    void SetRenderSystem(RenderSystem* rs) { renderSystem_ = rs; }
+    RenderSystem* GetRenderSystem() const { return renderSystem_; }
+    void SetPreferenceStore(PreferenceStore* store) { prefs_ = store; }
+    PreferenceStore* GetPreferenceStore() const { return prefs_; }
+
+    // ---- scenes
+    // Loads a scene file at once and makes it the active scene (the first scene of a run).
+    bool LoadFirstScene(const std::string& file);
+    // Switches scene at the start of the next frame.
+    void LoadScene(const std::string& name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    Scene* ActiveScene() const { return activeScene_.get(); }
+    Scene& PersistentScene() { return *persistent_; }
+    std::string SceneFile(const std::string& name) const;
+    void DontDestroyOnLoad(SceneObject* root);
+
+    // ---- objects
+    SceneObject* CreateObject(const std::string& name, SceneObject* parent = nullptr, bool rect = false);
+    SceneObject* Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+    void Destroy(SceneObject* object);
+    void Destroy(Component* component);
+    // First object with that name, active objects only, scene order then the surviving objects.
+    SceneObject* Find(const std::string& name) const;
+    // Like Find, but inactive objects count too (active ones first).
+    SceneObject* FindAnywhere(const std::string& name) const;
+    SceneObject* FindWithTag(const std::string& tag) const;
+    std::vector<SceneObject*> FindAllWithTag(const std::string& tag) const;
+    // "A/B/C" from a root of the active scene or of the surviving objects; "//Name" anywhere.
+    SceneObject* FindPath(const std::string& path) const;
+    template <class T>
+    T* FindComponent() const {
+        T* found = nullptr;
+        ForEachObject([&](SceneObject* o) {
+            if (!found && o->ActiveInHierarchy()) found = o->GetComponent<T>();
+        });
+        return found;
+    }
+    void ForEachObject(const std::function<void(SceneObject*)>& fn) const;
+
+    // ---- lifecycle plumbing used by SceneObject
+    void ActivateTree(SceneObject* o);    // Awake (first time) + OnEnable, hierarchy order
+    void DeactivateTree(SceneObject* o);  // OnDisable + stop sequences
+    void EnableComponent(Component* c);
+    void DisableComponent(Component* c);
+
+    // ---- timed sequences
+    SequenceId StartSequence(Component* owner, Sequence s);
+    void StopSequence(SequenceId id);
+    void StopSequencesOf(Component* owner);
+    bool IsSequenceRunning(SequenceId id) const;
+
+    // ---- the frame loop
+    void RunFrame(float dt);
+    void Render();
+    void Quit(int exitCode = 0);
+    // A fault that the game can't go on from (a broken scene file): logged, and the run ends with status 1.
+    void Fatal(const std::string& message);
+    bool QuitRequested() const { return quit_; }
+    int ExitCode() const { return exitCode_; }
+    const std::string& FatalMessage() const { return fatalMessage_; }
+
+    // Run in the input phase after Input::BeginFrame (the UI event system hooks in here).
+    std::vector<std::function<void()>> inputPhaseHooks;
+    // Run right after a scene became active (before Start).
+    std::vector<std::function<void(Scene&)>> sceneLoadedHooks;
+
+private:
+    void SwitchTo(std::unique_ptr<Scene> next);
+    void UnloadScene(std::unique_ptr<Scene> scene);
+    void DestroyNow(SceneObject* o);
+    void DestroyComponentNow(Component* c);
+    void CallAwakeAndEnable(SceneObject* o);
+    void CollectGarbageSequences();
+    std::unique_ptr<Scene> BuildSceneOrFail(const std::shared_ptr<ParsedFile>& parsed, const std::string& name);
+    void RunStarts();
+    void RunUpdates(bool fixed);
+    void RunSequences();
+    void RunAdvance(float dt);
+    void FlushDestroys();
+    std::vector<Ref<Component>> SnapshotComponents() const;
+
+    static Engine* current_;
+    EngineConfig config_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Templates> templates_;
+    RenderSystem* renderSystem_ = nullptr;
+    PreferenceStore* prefs_ = nullptr;
+
+    std::unique_ptr<Scene> activeScene_;
+    std::unique_ptr<Scene> persistent_;
+    std::string pendingScene_;
+    std::vector<std::shared_ptr<AsyncOperation>> asyncOps_;
+
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<SceneObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+
+    struct RunningSequence {
+        SequenceId id;
+        Ref<Component> owner;
+        Component* ownerRaw;
+        Sequence sequence;
+        bool stopped = false;
+    };
+    std::vector<std::unique_ptr<RunningSequence>> sequences_;
+    SequenceId nextSequenceId_ = 1;
+    bool inSequencePhase_ = false;
+
+    float fixedAccumulator_ = 0;
+    bool quit_ = false;
+    int exitCode_ = 0;
+    std::string fatalMessage_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+
+#include "platform/Canvas.h"
+#include "platform/Resources.h"
+
+enum class ImageType { Simple, Filled };
+enum class FillMethod { Horizontal, Vertical };
+template <> const EnumInfo& EnumOf<ImageType>();
+template <> const EnumInfo& EnumOf<FillMethod>();
+
+// A UI picture (or a plain colour rectangle without a sprite), optionally cut by a fill amount.
+class Image : public Graphic {
+    COMPONENT_TYPE(Image)
+public:
+    std::shared_ptr<Sprite> sprite;
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    int fillOrigin = 0;  // 0: left / bottom, 1: right / top
+    float fillAmount = 1;
+    bool preserveAspect = false;
+
+    // The drawn rectangle in screen pixels (origin bottom-left) after aspect fitting.
+    Rect DrawRect() const;
+};

@@ -1,0 +1,63 @@
+#pragma once
+// The drawing interface the engine core uses. The SDL backend (src/platform/sdl/) implements it, both
+// for a window and for the headless software surface. Screen coordinates here are pixels, origin at the
+// top-left corner, y down.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+struct DecodedImage {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;  // width * height * 4 bytes, rows top to bottom, straight alpha
+    bool Empty() const { return width <= 0 || height <= 0; }
+};
+
+class Texture {
+public:
+    virtual ~Texture() = default;
+    int width = 0, height = 0;
+};
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    // Size of the game screen in pixels (the letterboxed 9:16 area in a window).
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+
+    virtual std::shared_ptr<Texture> CreateTexture(const DecodedImage& image) = 0;
+    virtual std::shared_ptr<Texture> CreateRenderTarget(int width, int height) = 0;
+    // nullptr draws to the screen again.
+    virtual void SetTarget(Texture* target) = 0;
+
+    virtual void Clear(Color color) = 0;
+    // Draws `src` (texture pixels) into `dst` (target pixels, top-left origin), rotated by `angleDeg`
+    // clockwise on screen around `center` (target pixels), tinted by `tint` (alpha included).
+    virtual void Draw(Texture& texture, const Rect& src, const Rect& dst, float angleDeg, Vec2 center, Color tint,
+                      bool flipX = false, bool flipY = false) = 0;
+    virtual void FillRect(const Rect& dst, Color color) = 0;
+    // Restricts drawing to a rectangle (nullptr: none).
+    virtual void SetClip(const Rect* clip) = 0;
+    // Reads the current target back.
+    virtual bool ReadPixels(DecodedImage& out) = 0;
+    virtual void Present() = 0;
+};
+
+// Image files and PNG bytes, decoded and encoded by the backend's image library. Safe off the main thread.
+class ImageCodec {
+public:
+    // SVG files are rasterised at their own size times `scale`.
+    static bool DecodeFile(const std::string& path, DecodedImage& out, std::string& error, float scale = 1.0f);
+    static bool DecodeBytes(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string& error);
+    static bool SavePNG(const DecodedImage& image, const std::string& path, std::string& error);
+};
+
+// UTF-8 text rasterised with the game's font (DejaVu Sans).
+class FontRenderer {
+public:
+    static bool Render(const std::string& utf8, int pixelSize, bool bold, int wrapWidth, DecodedImage& out, std::string& error);
+    static bool Measure(const std::string& utf8, int pixelSize, bool bold, int& w, int& h);
+};

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/RenderBackend.h"
+
+class Camera;
+class SceneObject;
+
+// Draws a frame: every active camera's sprites (by sorting order, then hierarchy order), then the screen
+// canvases in hierarchy order.
+class RenderSystem {
+public:
+    explicit RenderSystem(RenderBackend& backend) : backend_(backend) {}
+    RenderBackend& Backend() { return backend_; }
+    Vec2 ScreenSize() const { return {static_cast<float>(backend_.Width()), static_cast<float>(backend_.Height())}; }
+
+    void Render();
+    // Draws the world as `camera` sees it into `target` (the camera's texture, or the screen when null).
+    void RenderCamera(Camera& camera, Texture* target);
+    // Renders a frame and reads it back.
+    bool Capture(DecodedImage& out);
+    bool CaptureToPNG(const std::string& path, std::string& error);
+
+    int lastDrawCount = 0;
+
+private:
+    void DrawWorld(Camera& camera, float targetHeight);
+    void DrawCanvas(SceneObject* root);
+    void DrawUiNode(SceneObject* o, float scale, float screenH, const Rect* clip);
+    RenderBackend& backend_;
+};

@@ -1,0 +1,123 @@
+#include "platform/Resources.h"
+
+#include <sstream>
+
+#include "platform/Log.h"
+
+float Resources::globalRasterScale = 1.0f;
+
+int Sprite::AlphaAt(float u, float v) const {
+    if (alpha.empty() || rect.w <= 0 || rect.h <= 0) return 255;
+    if (u < 0 || u > 1 || v < 0 || v > 1) return 0;
+    int w = static_cast<int>(rect.w), h = static_cast<int>(rect.h);
+    int x = std::min(w - 1, static_cast<int>(u * w));
+    int y = std::min(h - 1, static_cast<int>((1 - v) * h));
+    size_t i = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+    return i < alpha.size() ? alpha[i] : 255;
+}
+
+Resources::Resources(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {}
+
+std::string Resources::FullPath(const std::string& relative) const { return assetsDir_ + "/" + relative; }
+
+bool Resources::IsSafeRelativePath(const std::string& p) {
+    if (p.empty() || p[0] == '/' || p[0] == '\\') return false;
+    std::stringstream ss(p);
+    std::string part;
+    while (std::getline(ss, part, '/'))
+        if (part == "..") return false;
+    return p.find('\\') == std::string::npos;
+}
+
+namespace {
+std::string CacheKey(const std::string& path, const SpriteOptions& o) {
+    std::ostringstream k;
+    k << path << '|' << o.pixelsPerUnit << '|' << o.pivot.x << ',' << o.pivot.y << '|' << o.rasterScale;
+    return k.str();
+}
+std::string DecodeKey(const std::string& path, float scale) {
+    std::ostringstream k;
+    k << path << '|' << scale;
+    return k.str();
+}
+bool IsSvg(const std::string& p) { return p.size() > 4 && p.compare(p.size() - 4, 4, ".svg") == 0; }
+}  // namespace
+
+void Resources::PreDecode(const std::string& path, float rasterScale) {
+    if (!IsSafeRelativePath(path)) return;
+    float scale = IsSvg(path) ? rasterScale * globalRasterScale : 1.0f;
+    std::string key = DecodeKey(path, scale);
+    {
+        std::lock_guard lock(decodedMutex_);
+        if (decoded_.count(key)) return;
+    }
+    auto img = std::make_shared<DecodedImage>();
+    std::string error;
+    if (!ImageCodec::DecodeFile(FullPath(path), *img, error, scale)) return;  // reported again at use
+    std::lock_guard lock(decodedMutex_);
+    decoded_[key] = std::move(img);
+}
+
+std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, const SpriteOptions& options, std::string& error) {
+    if (!IsSafeRelativePath(path)) {
+        error = "asset path '" + path + "' must be relative to the data folder";
+        return nullptr;
+    }
+    std::string key = CacheKey(path, options);
+    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+
+    float scale = IsSvg(path) ? options.rasterScale * globalRasterScale : 1.0f;
+    std::shared_ptr<DecodedImage> img;
+    {
+        std::lock_guard lock(decodedMutex_);
+        auto it = decoded_.find(DecodeKey(path, scale));
+        if (it != decoded_.end()) {
+            img = it->second;
+            decoded_.erase(it);  // the texture holds the pixels from now on
+        }
+    }
+    if (!img) {
+        img = std::make_shared<DecodedImage>();
+        if (!ImageCodec::DecodeFile(FullPath(path), *img, error, scale)) return nullptr;
+    }
+    SpriteOptions o = options;
+    // A picture rasterised larger keeps its size in the world.
+    o.pixelsPerUnit = options.pixelsPerUnit * scale;
+    auto sprite = SpriteFromImage(*img, o, path);
+    sprites_[key] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<Texture> Resources::TextureFromImage(const DecodedImage& image) {
+    return backend_ ? backend_->CreateTexture(image) : nullptr;
+}
+
+std::shared_ptr<Sprite> Resources::SpriteFromImage(const DecodedImage& image, const SpriteOptions& options, const std::string& name) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->path = name;
+    sprite->texture = TextureFromImage(image);
+    sprite->rect = {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
+    sprite->pivot = options.pivot;
+    sprite->pixelsPerUnit = options.pixelsPerUnit > 0 ? options.pixelsPerUnit : 100;
+    sprite->alpha.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
+    for (size_t i = 0; i < sprite->alpha.size(); ++i) sprite->alpha[i] = image.rgba[i * 4 + 3];
+    return sprite;
+}
+
+size_t Resources::UnloadUnused() {
+    size_t n = 0;
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        if (it->second.use_count() == 1) {
+            it = sprites_.erase(it);
+            ++n;
+        } else {
+            ++it;
+        }
+    }
+    std::lock_guard lock(decodedMutex_);
+    n += decoded_.size();
+    decoded_.clear();
+    return n;
+}
+
+size_t Resources::CachedSpriteCount() const { return sprites_.size(); }

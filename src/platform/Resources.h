@@ -1,0 +1,62 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/RenderBackend.h"
+
+// A picture cut from a texture. Pixels per unit and pivot decide its size and origin in the world.
+struct Sprite {
+    std::shared_ptr<Texture> texture;  // null in a run without a renderer
+    std::string path;
+    Rect rect;                          // pixels in the texture, top-left origin
+    Vec2 pivot{0.5f, 0.5f};             // normalised, from the bottom-left corner
+    float pixelsPerUnit = 100;
+    std::vector<uint8_t> alpha;         // rect.w * rect.h coverage, rows top to bottom (hit tests)
+    Vec2 SizeUnits() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
+    // Alpha (0..255) at normalised coordinates u, v (0..1, from the bottom-left); 255 when unknown.
+    int AlphaAt(float u, float v) const;
+};
+
+struct SpriteOptions {
+    float pixelsPerUnit = 100;
+    Vec2 pivot{0.5f, 0.5f};
+    float rasterScale = 1.0f;  // SVG only
+};
+
+// Assets by path, relative to the designer data folder. Loaded once, shared, and released by
+// UnloadUnused once nothing references them.
+class Resources {
+public:
+    explicit Resources(std::string assetsDir);
+    void SetBackend(RenderBackend* backend) { backend_ = backend; }
+    RenderBackend* Backend() const { return backend_; }
+    const std::string& AssetsDir() const { return assetsDir_; }
+    std::string FullPath(const std::string& relative) const;
+    // Refuses paths that climb out of the data folder or are absolute.
+    static bool IsSafeRelativePath(const std::string& relative);
+
+    std::shared_ptr<Sprite> LoadSprite(const std::string& path, const SpriteOptions& options, std::string& error);
+    // A sprite over pixels made at run time (portraits, text).
+    std::shared_ptr<Sprite> SpriteFromImage(const DecodedImage& image, const SpriteOptions& options, const std::string& name);
+    std::shared_ptr<Texture> TextureFromImage(const DecodedImage& image);
+
+    // Decodes a file ahead of use; safe on a loading thread.
+    void PreDecode(const std::string& path, float rasterScale = 1.0f);
+
+    // Drops every cached asset that only the cache still holds. Returns how many went.
+    size_t UnloadUnused();
+    size_t CachedSpriteCount() const;
+
+    static float globalRasterScale;  // SVGs are drawn at this multiple of their size (screen / reference)
+
+private:
+    std::string assetsDir_;
+    RenderBackend* backend_ = nullptr;
+    std::map<std::string, std::shared_ptr<Sprite>> sprites_;
+    mutable std::mutex decodedMutex_;
+    std::map<std::string, std::shared_ptr<DecodedImage>> decoded_;
+};

@@ -1,0 +1,425 @@
+#include "platform/SceneLoader.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+
+using json = nlohmann::json;
+
+namespace {
+
+Value FromJson(const json& j) {
+    switch (j.type()) {
+    case json::value_t::null: return Value();
+    case json::value_t::boolean: return Value(j.get<bool>());
+    case json::value_t::number_integer: return Value(static_cast<double>(j.get<int64_t>()), true);
+    case json::value_t::number_unsigned: return Value(static_cast<double>(j.get<uint64_t>()), true);
+    case json::value_t::number_float: return Value(j.get<double>());
+    case json::value_t::string: return Value(j.get<std::string>());
+    case json::value_t::array: {
+        Value a = Value::MakeArray();
+        for (auto& x : j) a.Push(FromJson(x));
+        return a;
+    }
+    case json::value_t::object: {
+        Value o = Value::MakeObject();
+        for (auto it = j.begin(); it != j.end(); ++it) o.Set(it.key(), FromJson(it.value()));
+        return o;
+    }
+    default: return Value();
+    }
+}
+
+void LineColumn(const std::string& text, size_t byte, size_t& line, size_t& col) {
+    line = 1;
+    col = 1;
+    for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            col = 1;
+        } else {
+            ++col;
+        }
+    }
+}
+
+bool IsPictureField(const FieldInfo& f) { return f.ops.kind == FieldKind::Sprite; }
+
+void CollectImages(const Value& node, std::vector<std::string>& out) {
+    // Any "*.svg"/"*.png"/"*.jpg" string in the file is a candidate for decoding ahead.
+    if (node.IsString()) {
+        const std::string& s = node.AsString();
+        auto ends = [&](const char* e) {
+            size_t n = std::char_traits<char>::length(e);
+            return s.size() > n && s.compare(s.size() - n, n, e) == 0;
+        };
+        if (ends(".svg") || ends(".png") || ends(".jpg")) out.push_back(s);
+    } else if (node.IsArray()) {
+        for (auto& x : node.Items()) CollectImages(x, out);
+    } else if (node.IsObject()) {
+        for (auto& [k, v] : node.Members()) CollectImages(v, out);
+    }
+}
+
+// ---- building
+
+struct PendingComponent {
+    Component* component;
+    const Value* node;
+    SceneObject* object;
+    std::string where;
+};
+
+class Builder : public LoadContext {
+public:
+    Builder(const ParsedFile& file) : file_(file) {}
+
+    [[noreturn]] void Fail(const std::string& where, const std::string& what) {
+        throw SceneLoadError(file_.path + ": " + where + ": " + what);
+    }
+
+    std::unique_ptr<SceneObject> BuildObject(const Value& node, SceneObject* parent, const std::string& parentPath) {
+        if (!node.IsObject()) Fail(parentPath.empty() ? "top level" : "children of '" + parentPath + "'", "an object entry must be a JSON object, found " + node.TypeName());
+        const Value* nameV = node.Find("name");
+        std::string name = nameV && nameV->IsString() ? nameV->AsString() : "";
+        std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+
+        std::unique_ptr<SceneObject> obj;
+        if (const Value* tpl = node.Find("template")) {
+            if (!tpl->IsString()) Fail("object '" + path + "'", "\"template\" must be a template name");
+            SceneObject* original = TemplateOrFail(tpl->AsString(), "object '" + path + "'");
+            obj = CloneTree(*original);
+            if (name.empty()) name = obj->name;
+            path = parentPath.empty() ? name : parentPath + "/" + name;
+        } else {
+            if (name.empty()) Fail("object under '" + (parentPath.empty() ? std::string("top level") : parentPath) + "'", "every object needs a \"name\"");
+            bool parentIsRect = parent && parent->GetRectTransform();
+            bool rect = node.Has("rect") || (parentIsRect && !node.Has("transform"));
+            obj = std::make_unique<SceneObject>(name, rect);
+        }
+        obj->name = name;
+        for (auto& [key, v] : node.Members()) {
+            static const std::set<std::string> known = {"name", "tag", "active", "transform", "rect", "components", "children", "template"};
+            if (!known.count(key)) Fail("object '" + path + "'", "unknown key \"" + key + "\"");
+        }
+        if (const Value* tag = node.Find("tag")) {
+            if (!tag->IsString()) Fail("object '" + path + "'", "\"tag\" must be a string");
+            obj->tag = tag->AsString();
+        }
+        if (const Value* active = node.Find("active")) {
+            if (!active->IsBool()) Fail("object '" + path + "'", "\"active\" must be true or false");
+            obj->SetActiveSilently(active->AsBool());
+        }
+        SceneObject* raw = obj.get();
+        if (parent) parent->AdoptChildSilently(std::move(obj));
+        // The transform's fields are set in the second pass like any component's.
+        const Value* tnode = node.Find("rect") ? node.Find("rect") : node.Find("transform");
+        if (tnode) {
+            if (!tnode->IsObject()) Fail("object '" + path + "'", "the transform must be an object");
+            pending_.push_back({&raw->GetTransform(), tnode, raw, "object '" + path + "', " + raw->GetTransform().GetTypeInfo().name});
+        }
+        if (const Value* comps = node.Find("components")) {
+            if (!comps->IsArray()) Fail("object '" + path + "'", "\"components\" must be an array");
+            for (size_t i = 0; i < comps->Size(); ++i) {
+                const Value& c = (*comps)[i];
+                std::string where = "object '" + path + "', component " + std::to_string(i);
+                if (!c.IsObject()) Fail(where, "a component must be a JSON object");
+                const Value* type = c.Find("type");
+                if (!type || !type->IsString()) Fail(where, "a component needs a \"type\"");
+                const TypeInfo* info = TypeRegistry::Find(type->AsString());
+                if (!info) Fail(where, "unknown component type '" + type->AsString() + "'");
+                if (!info->create) Fail(where, "component type '" + info->name + "' can't be created");
+                if (info->IsA(&Transform::Type())) Fail(where, "the transform is set with \"transform\" or \"rect\"");
+                Component* comp = raw->AttachComponent(info->create());
+                pending_.push_back({comp, &c, raw, "object '" + path + "', " + info->name});
+            }
+        }
+        if (const Value* children = node.Find("children")) {
+            if (!children->IsArray()) Fail("object '" + path + "'", "\"children\" must be an array");
+            for (auto& ch : children->Items()) BuildObject(ch, raw, path);
+        }
+        return obj;  // empty when adopted by the parent
+    }
+
+    void SetFields() {
+        for (auto& p : pending_) {
+            current_ = p.object;
+            const TypeInfo& type = p.component->GetTypeInfo();
+            for (auto& [key, v] : p.node->Members()) {
+                if (key == "type") continue;
+                std::string fieldName = key;
+                if (fieldName == "pos") fieldName = "anchoredPosition";
+                if (fieldName == "size") fieldName = "sizeDelta";
+                const FieldInfo* f = type.FindField(fieldName);
+                if (!f) Fail(p.where, "unknown field '" + key + "'");
+                if (!f->DesignerSettable()) Fail(p.where + ", field '" + key + "'", "this field is runtime state and can't be set in a file");
+                std::string error;
+                bool ok = f->ops.load(f->access(p.component), v, *this, error);
+                if (!ok || !error.empty()) Fail(p.where + ", field '" + key + "'", error.empty() ? "bad value" : error);
+                (void)IsPictureField;
+            }
+        }
+    }
+
+    // ---- LoadContext
+    SceneObject* ResolveObject(const Value& v, std::string& error) override {
+        if (!v.IsString()) {
+            error = "an object reference is a path string, found " + v.TypeName();
+            return nullptr;
+        }
+        const std::string& p = v.AsString();
+        SceneObject* o = nullptr;
+        if (p.rfind("template:", 0) == 0) {
+            std::string rest = p.substr(9);
+            std::string tname = rest, sub;
+            // The template name is the longest prefix that names a file.
+            Templates& t = Engine::Current().GetTemplates();
+            std::string err;
+            SceneObject* root = nullptr;
+            size_t cut = rest.size();
+            while (true) {
+                tname = rest.substr(0, cut);
+                if (std::filesystem::exists(t.FileOf(tname))) {
+                    root = t.TryGet(tname, err);
+                    sub = cut < rest.size() ? rest.substr(cut + 1) : "";
+                    break;
+                }
+                size_t slash = rest.rfind('/', cut == 0 ? 0 : cut - 1);
+                if (slash == std::string::npos || cut == 0) break;
+                cut = slash;
+            }
+            if (!root) {
+                error = err.empty() ? "no template named '" + rest + "'" : err;
+                return nullptr;
+            }
+            o = sub.empty() ? root : root->FindChild(sub);
+        } else if (p == ".") {
+            o = current_;
+        } else if (p.rfind("./", 0) == 0) {
+            o = current_ ? current_->FindChild(p.substr(2)) : nullptr;
+        } else if (p.rfind("//", 0) == 0) {
+            std::string n = p.substr(2);
+            std::function<SceneObject*(SceneObject*)> find = [&](SceneObject* s) -> SceneObject* {
+                if (s->name == n) return s;
+                for (auto& ch : s->Children())
+                    if (auto* r = find(ch.get())) return r;
+                return nullptr;
+            };
+            for (auto* r : roots_)
+                if ((o = find(r))) break;
+        } else {
+            size_t slash = p.find('/');
+            std::string first = p.substr(0, slash);
+            for (auto* r : roots_)
+                if (r->name == first) {
+                    o = slash == std::string::npos ? r : r->FindChild(p.substr(slash + 1));
+                    if (o) break;
+                }
+        }
+        if (!o) error = "no object at '" + p + "'";
+        return o;
+    }
+
+    std::shared_ptr<Sprite> LoadSprite(const Value& v, std::string& error) override {
+        SpriteOptions opts;
+        std::string path;
+        if (v.IsString()) {
+            path = v.AsString();
+        } else if (v.IsObject()) {
+            const Value* p = v.Find("path");
+            if (!p || !p->IsString()) {
+                error = "a sprite is a path or {\"path\", \"ppu\", \"pivot\", \"scale\"}";
+                return nullptr;
+            }
+            path = p->AsString();
+            if (const Value* ppu = v.Find("ppu"); ppu && ppu->IsNumber()) opts.pixelsPerUnit = static_cast<float>(ppu->AsNumber());
+            if (const Value* s = v.Find("scale"); s && s->IsNumber()) opts.rasterScale = static_cast<float>(s->AsNumber());
+            if (const Value* pv = v.Find("pivot"); pv && pv->IsArray() && pv->Size() == 2)
+                opts.pivot = {static_cast<float>((*pv)[0].AsNumber()), static_cast<float>((*pv)[1].AsNumber())};
+        } else {
+            error = "a sprite is a path string, found " + v.TypeName();
+            return nullptr;
+        }
+        return Engine::Current().GetResources().LoadSprite(path, opts, error);
+    }
+
+    std::shared_ptr<AudioClip> LoadAudio(const Value& v, std::string& error) override;
+
+    SceneObject* TemplateOrFail(const std::string& name, const std::string& where) {
+        std::string err;
+        SceneObject* t = Engine::Current().GetTemplates().TryGet(name, err);
+        if (!t) Fail(where, err);
+        return t;
+    }
+
+    std::vector<SceneObject*> roots_;
+
+private:
+    const ParsedFile& file_;
+    std::vector<PendingComponent> pending_;
+    SceneObject* current_ = nullptr;
+};
+
+}  // namespace
+
+// Audio clips arrive with the audio module; until then a reference to one is refused with a clear message.
+using AudioLoader = std::function<std::shared_ptr<AudioClip>(const std::string&, std::string&)>;
+AudioLoader& AudioClipLoader() {
+    static AudioLoader loader;
+    return loader;
+}
+
+std::shared_ptr<AudioClip> Builder::LoadAudio(const Value& v, std::string& error) {
+    if (!v.IsString()) {
+        error = "an audio clip is a path string";
+        return nullptr;
+    }
+    if (!Resources::IsSafeRelativePath(v.AsString())) {
+        error = "asset path '" + v.AsString() + "' must be relative to the data folder";
+        return nullptr;
+    }
+    if (!AudioClipLoader()) {
+        error = "audio clips are not supported in this build";
+        return nullptr;
+    }
+    return AudioClipLoader()(v.AsString(), error);
+}
+
+Value SceneLoader::ParseText(const std::string& text, const std::string& path) {
+    try {
+        return FromJson(json::parse(text));
+    } catch (const json::parse_error& e) {
+        size_t line, col;
+        LineColumn(text, e.byte, line, col);
+        std::string what = e.what();
+        // The library prefixes its own location; ours is clearer.
+        if (auto pos = what.find("syntax error"); pos != std::string::npos) what = what.substr(pos);
+        throw SceneLoadError(path + ":" + std::to_string(line) + ":" + std::to_string(col) + ": " + what);
+    }
+}
+
+std::shared_ptr<ParsedFile> SceneLoader::Parse(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw SceneLoadError(path + ": can't read the file");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto file = std::make_shared<ParsedFile>();
+    file->path = path;
+    file->root = ParseText(ss.str(), path);
+    CollectImages(file->root, file->images);
+    return file;
+}
+
+void SceneLoader::PreDecode(const ParsedFile& file, Resources& resources) {
+    for (auto& img : file.images) resources.PreDecode(img);
+}
+
+std::unique_ptr<Scene> SceneLoader::BuildScene(const ParsedFile& file, const std::string& sceneName) {
+    const Value& root = file.root;
+    if (!root.IsObject()) throw SceneLoadError(file.path + ": a scene file is an object with \"objects\"");
+    const Value* objects = root.Find("objects");
+    if (!objects || !objects->IsArray()) throw SceneLoadError(file.path + ": a scene file needs an \"objects\" array");
+    auto scene = std::make_unique<Scene>(sceneName);
+    Builder b(file);
+    for (auto& node : objects->Items()) {
+        auto obj = b.BuildObject(node, nullptr, "");
+        b.roots_.push_back(scene->AddRoot(std::move(obj)));
+    }
+    b.SetFields();
+    return scene;
+}
+
+std::unique_ptr<SceneObject> SceneLoader::BuildTemplate(const ParsedFile& file) {
+    Builder b(file);
+    const Value& root = file.root;
+    auto obj = b.BuildObject(root, nullptr, "");
+    b.roots_.push_back(obj.get());
+    b.SetFields();
+    return obj;
+}
+
+// ---- templates
+
+std::string Templates::FileOf(const std::string& name) const { return dir_ + "/" + name + ".json"; }
+
+SceneObject* Templates::Get(const std::string& name) {
+    std::string error;
+    SceneObject* t = TryGet(name, error);
+    if (!t) throw SceneLoadError(error);
+    return t;
+}
+
+SceneObject* Templates::TryGet(const std::string& name, std::string& error) {
+    if (auto it = loaded_.find(name); it != loaded_.end()) return it->second.get();
+    if (!Resources::IsSafeRelativePath(name)) {
+        error = "template name '" + name + "' must be a relative name";
+        return nullptr;
+    }
+    if (loading_.count(name)) {
+        error = "template '" + name + "' contains itself";
+        return nullptr;
+    }
+    std::string file = FileOf(name);
+    if (!std::filesystem::exists(file)) {
+        error = "no template named '" + name + "' (" + file + ")";
+        return nullptr;
+    }
+    loading_.insert(name);
+    try {
+        auto parsed = SceneLoader::Parse(file);
+        auto obj = SceneLoader::BuildTemplate(*parsed);
+        loading_.erase(name);
+        SceneObject* raw = obj.get();
+        loaded_[name] = std::move(obj);
+        return raw;
+    } catch (const SceneLoadError& e) {
+        loading_.erase(name);
+        error = e.what();
+        return nullptr;
+    }
+}
+
+void Templates::Clear() { loaded_.clear(); }
+
+// ---- cloning
+
+namespace {
+std::unique_ptr<SceneObject> CloneNode(const SceneObject& o, std::map<Object*, Object*>& map, std::vector<Component*>& clones) {
+    auto copy = std::make_unique<SceneObject>(o.name, o.GetRectTransform() != nullptr);
+    copy->tag = o.tag;
+    copy->SetActiveSilently(o.ActiveSelf());
+    map[const_cast<SceneObject*>(&o)] = copy.get();
+    for (auto& c : o.Components()) {
+        const TypeInfo& t = c->GetTypeInfo();
+        if (!t.clone) {
+            Log::Error("Instantiate: component " + t.name + " on '" + o.name + "' can't be copied; skipped");
+            continue;
+        }
+        Component* cc = copy->AttachComponent(t.clone(*c));
+        map[c.get()] = cc;
+        clones.push_back(cc);
+    }
+    for (auto& ch : o.Children()) copy->AdoptChildSilently(CloneNode(*ch, map, clones));
+    return copy;
+}
+}  // namespace
+
+std::unique_ptr<SceneObject> CloneTree(const SceneObject& original) {
+    std::map<Object*, Object*> map;
+    std::vector<Component*> clones;
+    auto copy = CloneNode(original, map, clones);
+    RemapFn remap = [&map](Object* o) -> Object* {
+        auto it = map.find(o);
+        return it == map.end() ? o : it->second;
+    };
+    for (Component* c : clones)
+        for (const FieldInfo* f : c->GetTypeInfo().AllFields())
+            if (f->ops.remap) f->ops.remap(f->access(c), remap);
+    return copy;
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+
+#include "platform/Component.h"
+#include "platform/Resources.h"
+
+// Draws a sprite in the world, by sorting order and then hierarchy order.
+class SpriteRenderer : public Component {
+    COMPONENT_TYPE(SpriteRenderer)
+public:
+    std::shared_ptr<Sprite> sprite;
+    Color color;
+    int sortingOrder = 0;
+    bool flipX = false;
+    bool flipY = false;
+
+    // World-space bounds (axis aligned) of the drawn sprite; empty without a sprite.
+    Rect WorldBounds() const;
+    // Whether a world point lies on the sprite; with `alphaTest`, transparent pixels don't count.
+    bool ContainsWorldPoint(Vec2 world, bool alphaTest, int alphaThreshold = 16) const;
+};

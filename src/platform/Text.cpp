@@ -1,0 +1,41 @@
+#include "platform/Text.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/RenderBackend.h"
+#include "platform/Resources.h"
+
+template <>
+const EnumInfo& EnumOf<TextAnchor>() {
+    static EnumInfo e{"TextAnchor",
+                      {{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3}, {"MiddleCenter", 4},
+                       {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}}};
+    return e;
+}
+
+DEFINE_TYPE(Text, TypeBuilder<Text>("Text")
+                      .Base<Graphic>()
+                      .Field("text", &Text::text, CanBeEmpty)
+                      .Field("fontSize", &Text::fontSize)
+                      .Field("bold", &Text::bold)
+                      .Field("wrap", &Text::wrap)
+                      .Field("alignment", &Text::alignment))
+
+Texture* Text::Raster(int pixelSize, int wrapWidth) {
+    if (text.empty() || pixelSize <= 0) return nullptr;
+    if (!wrap) wrapWidth = 0;
+    if (raster_ && rasterText_ == text && rasterSize_ == pixelSize && rasterWrap_ == wrapWidth && rasterBold_ == bold) return raster_.get();
+    DecodedImage img;
+    std::string error;
+    raster_.reset();
+    rasterText_ = text;
+    rasterSize_ = pixelSize;
+    rasterWrap_ = wrapWidth;
+    rasterBold_ = bold;
+    if (!FontRenderer::Render(text, pixelSize, bold, wrapWidth, img, error)) {
+        Log::Error("Text on '" + Name() + "': " + error);
+        return nullptr;
+    }
+    raster_ = Engine::Current().GetResources().TextureFromImage(img);
+    return raster_.get();
+}

@@ -1,0 +1,114 @@
+// FontRenderer over SDL2_ttf. FreeType is not thread-safe, and text is rasterised on loading threads
+// too, so one mutex covers the library, the font cache and every call into them.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "platform/Log.h"
+#include "platform/RenderBackend.h"
+#include "platform/sdl/SdlSurface.h"
+
+namespace {
+
+constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr int kMinSize = 1, kMaxSize = 512;
+
+struct FontState {
+    std::mutex mutex;
+    bool initTried = false;
+    bool ready = false;
+    std::string initError;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts;
+};
+
+FontState& State() {
+    static FontState s;
+    return s;
+}
+
+// Caller holds the mutex. Fonts stay open for the whole run: a handful of sizes, reused every frame.
+TTF_Font* GetFont(int pixelSize, bool bold, std::string& error) {
+    FontState& s = State();
+    if (!s.initTried) {
+        s.initTried = true;
+        s.ready = TTF_WasInit() > 0 || TTF_Init() == 0;
+        if (!s.ready) s.initError = std::string("font library: ") + TTF_GetError();
+    }
+    if (!s.ready) {
+        error = s.initError;
+        return nullptr;
+    }
+    int size = std::clamp(pixelSize, kMinSize, kMaxSize);
+    if (size != pixelSize) Log::Error("font size " + std::to_string(pixelSize) + " clamped to " + std::to_string(size));
+    auto key = std::make_pair(size, bold);
+    if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
+    const char* path = bold ? kBoldPath : kRegularPath;
+    TTF_Font* font = TTF_OpenFont(path, size);
+    if (!font) {
+        error = std::string(path) + ": " + TTF_GetError();
+        return nullptr;  // not cached: a font installed later is picked up
+    }
+    s.fonts[key] = font;
+    return font;
+}
+
+}  // namespace
+
+bool FontRenderer::Render(const std::string& utf8, int pixelSize, bool bold, int wrapWidth, DecodedImage& out,
+                          std::string& error) {
+    out = DecodedImage{};
+    std::lock_guard lock(State().mutex);
+    TTF_Font* font = GetFont(pixelSize, bold, error);
+    if (!font) return false;
+    if (utf8.empty()) return true;  // nothing to draw; the caller gets an empty image
+    const SDL_Color white{255, 255, 255, 255};
+    // The wrapping renderer also breaks at newlines (a width of 0 breaks only there); the plain one
+    // would draw them as boxes.
+    bool wrapped = wrapWidth > 0 || utf8.find('\n') != std::string::npos;
+    SDL_Surface* surface = wrapped ? TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white,
+                                                                    static_cast<Uint32>(std::max(0, wrapWidth)))
+                                   : TTF_RenderUTF8_Blended(font, utf8.c_str(), white);
+    if (!surface) {
+        error = std::string("text \"") + utf8.substr(0, 40) + "\": " + TTF_GetError();
+        return false;
+    }
+    std::string why;
+    bool ok = SdlSurfaceToImage(surface, out, why);
+    SDL_FreeSurface(surface);
+    if (!ok) error = "text: " + why;
+    return ok;
+}
+
+bool FontRenderer::Measure(const std::string& utf8, int pixelSize, bool bold, int& w, int& h) {
+    w = h = 0;
+    std::lock_guard lock(State().mutex);
+    std::string error;
+    TTF_Font* font = GetFont(pixelSize, bold, error);
+    if (!font) {
+        Log::Error(error);
+        return false;
+    }
+    // Line by line, stacked as the wrapping renderer stacks them.
+    int lines = 0;
+    size_t start = 0;
+    for (;;) {
+        size_t end = utf8.find('\n', start);
+        std::string line = utf8.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        int lw = 0, lh = 0;
+        if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &lw, &lh) != 0) {
+            Log::Error(std::string("measuring text: ") + TTF_GetError());
+            return false;
+        }
+        w = std::max(w, lw);
+        ++lines;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    h = lines == 1 ? TTF_FontHeight(font) : TTF_FontLineSkip(font) * (lines - 1) + TTF_FontHeight(font);
+    return true;
+}

@@ -1,0 +1,232 @@
+// ImageCodec over SDL2_image. Runs on loading threads: nothing here touches the renderer, and SDL keeps its
+// error text per thread.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <optional>
+
+#include "platform/RenderBackend.h"
+#include "platform/sdl/SdlSurface.h"
+
+namespace {
+
+// Larger than any phone's texture limit; a bigger request is a typo in the art, not a picture.
+constexpr int kMaxSide = 16384;
+
+void InitOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+bool EndsWithNoCase(const std::string& s, const char* suffix) {
+    size_t n = std::char_traits<char>::length(suffix);
+    if (s.size() < n) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != suffix[i]) return false;
+    return true;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// A length as the rasteriser reads it at 96 dpi. Percentages and font-relative units have no size of
+// their own here.
+std::optional<float> ParseLength(std::string_view v) {
+    while (!v.empty() && IsSpace(v.front())) v.remove_prefix(1);
+    while (!v.empty() && IsSpace(v.back())) v.remove_suffix(1);
+    float number = 0;
+    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), number);
+    if (ec != std::errc() || !(number > 0)) return std::nullopt;
+    std::string_view unit(end, static_cast<size_t>(v.data() + v.size() - end));
+    if (unit.empty() || unit == "px") return number;
+    if (unit == "pt") return number * 96.0f / 72.0f;
+    if (unit == "pc") return number * 16.0f;
+    if (unit == "mm") return number * 96.0f / 25.4f;
+    if (unit == "cm") return number * 96.0f / 2.54f;
+    if (unit == "in") return number * 96.0f;
+    return std::nullopt;
+}
+
+// The root element's width and height, falling back to its viewBox per side. False when the file does
+// not say (the rasteriser then measures the drawing itself).
+bool SvgIntrinsicSize(const std::string& text, float& w, float& h) {
+    size_t at = 0;
+    for (;;) {
+        at = text.find("<svg", at);
+        if (at == std::string::npos) return false;
+        char next = at + 4 < text.size() ? text[at + 4] : '\0';
+        if (IsSpace(next) || next == '>' || next == '/') break;
+        at += 4;
+    }
+    std::optional<float> width, height, viewW, viewH;
+    size_t i = at + 4;
+    while (i < text.size()) {
+        while (i < text.size() && IsSpace(text[i])) ++i;
+        if (i >= text.size() || text[i] == '>' || text[i] == '/') break;
+        size_t nameStart = i;
+        while (i < text.size() && !IsSpace(text[i]) && text[i] != '=' && text[i] != '>') ++i;
+        std::string_view name(text.data() + nameStart, i - nameStart);
+        while (i < text.size() && IsSpace(text[i])) ++i;
+        if (i >= text.size() || text[i] != '=') continue;  // a bare attribute
+        ++i;
+        while (i < text.size() && IsSpace(text[i])) ++i;
+        if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) return false;
+        char quote = text[i++];
+        size_t close = text.find(quote, i);
+        if (close == std::string::npos) return false;
+        std::string_view value(text.data() + i, close - i);
+        i = close + 1;
+        if (name == "width") width = ParseLength(value);
+        else if (name == "height") height = ParseLength(value);
+        else if (name == "viewBox") {
+            std::string box(value);
+            for (char& c : box)
+                if (c == ',') c = ' ';
+            float parts[4] = {0, 0, 0, 0};
+            const char* p = box.data();
+            const char* e = box.data() + box.size();
+            int n = 0;
+            for (; n < 4; ++n) {
+                while (p < e && IsSpace(*p)) ++p;
+                auto [next, ec] = std::from_chars(p, e, parts[n]);
+                if (ec != std::errc()) break;
+                p = next;
+            }
+            if (n == 4 && parts[2] > 0 && parts[3] > 0) {
+                viewW = parts[2];
+                viewH = parts[3];
+            }
+        }
+    }
+    if (!width) width = viewW;
+    if (!height) height = viewH;
+    if (!width || !height) return false;
+    w = *width;
+    h = *height;
+    return true;
+}
+
+bool ReadFile(const std::string& path, std::string& data) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool FinishDecode(SDL_Surface* surface, const std::string& what, DecodedImage& out, std::string& error) {
+    if (!surface) {
+        error = what + ": " + SDL_GetError();
+        out = DecodedImage{};
+        return false;
+    }
+    std::string why;
+    bool ok = SdlSurfaceToImage(surface, out, why);
+    SDL_FreeSurface(surface);
+    if (!ok) error = what + ": " + why;
+    return ok;
+}
+
+bool DecodeSvg(const std::string& path, float scale, DecodedImage& out, std::string& error) {
+    std::string text;
+    if (!ReadFile(path, text)) {
+        error = path + ": cannot read the file";
+        return false;
+    }
+    if (text.size() > static_cast<size_t>(INT_MAX)) {
+        error = path + ": file too large";
+        return false;
+    }
+    // The rasteriser does not close the stream it reads.
+    auto rasterise = [&](int pw, int ph) {
+        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+        SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        return s;
+    };
+    float w = 0, h = 0;
+    if (!SvgIntrinsicSize(text, w, h)) {
+        // No size in the file: let the rasteriser measure it at its own size first.
+        SDL_Surface* natural = rasterise(0, 0);
+        if (!natural || natural->w <= 0 || natural->h <= 0 || scale == 1.0f)
+            return FinishDecode(natural, path, out, error);
+        w = static_cast<float>(natural->w);
+        h = static_cast<float>(natural->h);
+        SDL_FreeSurface(natural);
+    }
+    double sw = std::round(static_cast<double>(w) * scale), sh = std::round(static_cast<double>(h) * scale);
+    if (sw > kMaxSide || sh > kMaxSide) {
+        error = path + ": rasterising at " + std::to_string(sw) + "x" + std::to_string(sh) + " is larger than " +
+                std::to_string(kMaxSide) + " pixels a side";
+        return false;
+    }
+    int pw = std::max(1, static_cast<int>(sw)), ph = std::max(1, static_cast<int>(sh));
+    return FinishDecode(rasterise(pw, ph), path, out, error);
+}
+
+}  // namespace
+
+bool ImageCodec::DecodeFile(const std::string& path, DecodedImage& out, std::string& error, float scale) {
+    InitOnce();
+    out = DecodedImage{};
+    if (EndsWithNoCase(path, ".svg")) {
+        if (!(scale > 0) || !std::isfinite(scale)) {
+            error = path + ": raster scale " + std::to_string(scale) + " is not a positive number";
+            return false;
+        }
+        return DecodeSvg(path, scale, out, error);
+    }
+    return FinishDecode(IMG_Load(path.c_str()), path, out, error);
+}
+
+bool ImageCodec::DecodeBytes(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string& error) {
+    InitOnce();
+    out = DecodedImage{};
+    std::string what = "image bytes (" + std::to_string(bytes.size()) + ")";
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
+        error = what + ": " + (bytes.empty() ? "no data" : "too large");
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return FinishDecode(IMG_Load_RW(rw, 1), what, out, error);
+}
+
+bool ImageCodec::SavePNG(const DecodedImage& image, const std::string& path, std::string& error) {
+    InitOnce();
+    size_t expected = image.Empty() ? 0 : static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
+    if (image.Empty() || image.rgba.size() != expected || image.width > INT_MAX / 4) {
+        error = path + ": image of " + std::to_string(image.width) + "x" + std::to_string(image.height) + " with " +
+                std::to_string(image.rgba.size()) + " bytes of pixels cannot be saved";
+        return false;
+    }
+    // IMG_SavePNG only reads the pixels.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
+                                                              image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        error = path + ": " + SDL_GetError();
+        return false;
+    }
+    // Written beside and renamed over, so an interrupted save never leaves half a picture under the name.
+    std::string temp = path + ".tmp";
+    int rc = IMG_SavePNG(surface, temp.c_str());
+    SDL_FreeSurface(surface);
+    std::error_code ec;
+    if (rc != 0) {
+        error = path + ": " + SDL_GetError();
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        error = path + ": " + ec.message();
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}

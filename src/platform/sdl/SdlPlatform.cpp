@@ -1,0 +1,279 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/sdl/SdlRenderBackend.h"
+
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+constexpr int kMaxScreenSide = 16384;
+
+KeyCode KeyFromScancode(SDL_Scancode code) {
+    switch (code) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: return KeyCode::Escape;  // the phone's back button
+    case SDL_SCANCODE_P: return KeyCode::P;
+    case SDL_SCANCODE_SPACE: return KeyCode::Space;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return KeyCode::Return;
+    default: return KeyCode::None;
+    }
+}
+
+struct Finger {
+    int id = 0;
+    Vec2 position;
+};
+
+}  // namespace
+
+struct SdlPlatform::Impl {
+    PlatformOptions options;
+    bool initialised = false;
+    bool closed = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;  // headless drawing surface
+    SdlRenderBackend backend;
+    // SDL's finger ids are device-wide 64-bit numbers; the game sees small ones, reused once lifted.
+    std::map<std::pair<SDL_TouchID, SDL_FingerID>, Finger> fingers;
+
+    void Release() {
+        backend.Detach();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (surface) SDL_FreeSurface(surface);
+        renderer = nullptr;
+        window = nullptr;
+        surface = nullptr;
+        fingers.clear();
+    }
+
+    // Mouse events arrive in the game screen's pixels (SDL maps them through the logical size).
+    Vec2 FromScreen(float x, float y) const { return {x, static_cast<float>(options.height) - y}; }
+
+    // With a logical size set, SDL already normalises touches to the letterboxed screen (0..1 across it,
+    // clamped, over width - 1 pixels) rather than to the whole window; this undoes that normalisation.
+    Vec2 FromFinger(float nx, float ny) const {
+        return FromScreen(nx * static_cast<float>(options.width - 1), ny * static_cast<float>(options.height - 1));
+    }
+
+    int FreeFingerId() const {
+        std::set<int> used;
+        for (const auto& [key, f] : fingers) used.insert(f.id);
+        int id = 0;
+        while (used.count(id)) ++id;
+        return id;
+    }
+
+    // Fingers that will never report a lift (the window lost focus, the app went to the background).
+    void CancelFingers() {
+        for (const auto& [key, f] : fingers) Input::QueueTouchUp(f.id, f.position, true);
+        fingers.clear();
+    }
+
+    void Handle(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: closed = true; break;
+        case SDL_APP_WILLENTERBACKGROUND: CancelFingers(); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelFingers();
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat) {
+                KeyCode key = KeyFromScancode(e.key.keysym.scancode);
+                if (key != KeyCode::None) Input::QueueKey(key);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                Input::QueueMouseDown(FromScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            else
+                Input::QueueMouseUp(FromScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            Input::QueueMouseMove(FromScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_FINGERDOWN: {
+            auto key = std::make_pair(e.tfinger.touchId, e.tfinger.fingerId);
+            Vec2 pos = FromFinger(e.tfinger.x, e.tfinger.y);
+            auto it = fingers.find(key);
+            if (it != fingers.end()) {  // a lift we never saw
+                Input::QueueTouchUp(it->second.id, it->second.position, true);
+                fingers.erase(it);
+            }
+            Finger f{FreeFingerId(), pos};
+            fingers[key] = f;
+            Input::QueueTouchDown(f.id, pos);
+            break;
+        }
+        case SDL_FINGERMOTION: {
+            auto it = fingers.find(std::make_pair(e.tfinger.touchId, e.tfinger.fingerId));
+            if (it == fingers.end()) break;
+            it->second.position = FromFinger(e.tfinger.x, e.tfinger.y);
+            Input::QueueTouchMove(it->second.id, it->second.position);
+            break;
+        }
+        case SDL_FINGERUP: {
+            auto it = fingers.find(std::make_pair(e.tfinger.touchId, e.tfinger.fingerId));
+            if (it == fingers.end()) break;
+            Input::QueueTouchUp(it->second.id, FromFinger(e.tfinger.x, e.tfinger.y));
+            fingers.erase(it);
+            break;
+        }
+        default: break;
+        }
+    }
+};
+
+SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {}
+
+SdlPlatform::~SdlPlatform() { Shutdown(); }
+
+bool SdlPlatform::Init(const PlatformOptions& options, std::string& error) {
+    Impl& m = *impl_;
+    if (m.initialised) {
+        error = "the platform is already running";
+        return false;
+    }
+    if (options.width <= 0 || options.height <= 0 || options.width > kMaxScreenSide || options.height > kMaxScreenSide) {
+        error = "screen size " + std::to_string(options.width) + "x" + std::to_string(options.height) + " is not usable";
+        return false;
+    }
+    m.options = options;
+    m.closed = false;
+
+    if (options.headless) {
+        // Pinned so that every headless run draws the same pixels, whatever the environment says.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Nobody reads SDL_QUIT here, so Ctrl-C must keep its usual meaning.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    }
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
+        error = std::string("SDL: ") + SDL_GetError();
+        return false;
+    }
+
+    if (options.headless) {
+        m.surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
+        m.renderer = m.surface ? SDL_CreateSoftwareRenderer(m.surface) : nullptr;
+    } else {
+        int ww = options.windowWidth > 0 ? options.windowWidth : options.width;
+        int wh = options.windowHeight > 0 ? options.windowHeight : options.height;
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
+        if (m.window) {
+            m.renderer = SDL_CreateRenderer(m.window, -1,
+                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+            if (!m.renderer) {
+                Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+                m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+            }
+        }
+        if (m.renderer && SDL_RenderSetLogicalSize(m.renderer, options.width, options.height) != 0) {
+            error = std::string("SDL: cannot letterbox the screen: ") + SDL_GetError();
+            m.Release();
+            SDL_QuitSubSystem(kSubsystems);
+            return false;
+        }
+    }
+    if (!m.renderer) {
+        error = std::string("SDL: cannot create the ") + (options.headless ? "headless surface" : "window") + ": " +
+                SDL_GetError();
+        m.Release();
+        SDL_QuitSubSystem(kSubsystems);
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m.renderer, &info);
+    Log::Info(std::string("renderer: ") + (info.name ? info.name : "?") + ", screen " + std::to_string(options.width) +
+              "x" + std::to_string(options.height) + (options.headless ? " (headless)" : ""));
+    m.backend.Attach(m.renderer, options.width, options.height, !options.headless);
+    m.initialised = true;
+    return true;
+}
+
+void SdlPlatform::Shutdown() {
+    Impl& m = *impl_;
+    if (!m.initialised) return;
+    m.Release();
+    SDL_QuitSubSystem(kSubsystems);
+    m.initialised = false;
+}
+
+bool SdlPlatform::Headless() const { return impl_->options.headless; }
+
+RenderBackend& SdlPlatform::Renderer() { return impl_->backend; }
+
+bool SdlPlatform::PumpEvents() {
+    Impl& m = *impl_;
+    if (!m.initialised) return false;
+    if (m.options.headless) {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        return true;
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) m.Handle(e);
+    return !m.closed;
+}
+
+double SdlPlatform::NowSeconds() {
+    static const Uint64 start = SDL_GetPerformanceCounter();
+    static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+}
+
+void SdlPlatform::DelaySeconds(double s) {
+    if (!(s > 0)) return;
+    SDL_Delay(static_cast<Uint32>(std::lround(std::min(s, 60.0) * 1000.0)));
+}
+
+bool SdlPlatform::OpenURL(const std::string& url) {
+    // The address comes from designer data and goes to the system's opener: only a plain web address
+    // passes (no other scheme, nothing an opener could read as an option, no spaces or control bytes).
+    auto startsWith = [&](const char* prefix) {
+        size_t n = std::char_traits<char>::length(prefix);
+        if (url.size() <= n) return false;
+        for (size_t i = 0; i < n; ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+        return true;
+    };
+    bool ok = (startsWith("http://") || startsWith("https://")) && url.size() < 2048;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f) ok = false;
+    if (!ok) {
+        std::string shown = url.substr(0, 200);
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+        Log::Error("not opening '" + shown + "': only http and https addresses are opened");
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Error("cannot open " + url + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}

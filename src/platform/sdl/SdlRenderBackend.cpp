@@ -1,0 +1,314 @@
+#include "platform/sdl/SdlRenderBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <mutex>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/Log.h"
+
+namespace {
+
+class SdlTexture;
+
+Uint8 ToByte(float v) {
+    if (!(v > 0)) return 0;  // also NaN
+    if (v >= 1) return 255;
+    return static_cast<Uint8>(std::lround(v * 255.0f));
+}
+
+int RoundToInt(float v) { return static_cast<int>(std::lround(v)); }
+
+// Rounds the edges rather than the size, so neighbouring rects still meet exactly.
+SDL_Rect ToSdlRect(const Rect& r) {
+    int x0 = RoundToInt(r.x), y0 = RoundToInt(r.y);
+    int x1 = RoundToInt(r.x + r.w), y1 = RoundToInt(r.y + r.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+}  // namespace
+
+struct SdlRenderBackend::Registry {
+    std::mutex mutex;
+    SDL_Renderer* renderer = nullptr;
+    std::thread::id owner;
+    std::unordered_set<Texture*> live;
+    // Released off the renderer's thread; destroyed there at the next frame.
+    std::vector<SDL_Texture*> pending;
+    // The texture drawn into now (null: the screen). A dying target hands drawing back to the screen, as
+    // SDL does when the texture is destroyed.
+    std::atomic<Texture*> target{nullptr};
+};
+
+namespace {
+
+class SdlTexture : public Texture {
+public:
+    SdlTexture(std::shared_ptr<SdlRenderBackend::Registry> registry, SDL_Texture* handle, int w, int h, bool target)
+        : registry_(std::move(registry)), handle_(handle), target_(target) {
+        width = w;
+        height = h;
+    }
+    ~SdlTexture() override {
+        std::lock_guard lock(registry_->mutex);
+        registry_->live.erase(this);
+        Texture* self = this;
+        registry_->target.compare_exchange_strong(self, nullptr);
+        if (!handle_ || !registry_->renderer) return;
+        if (std::this_thread::get_id() == registry_->owner)
+            SDL_DestroyTexture(handle_);
+        else
+            registry_->pending.push_back(handle_);
+    }
+    SdlTexture(const SdlTexture&) = delete;
+    SdlTexture& operator=(const SdlTexture&) = delete;
+
+    const SdlRenderBackend::Registry* Owner() const { return registry_.get(); }
+    // Null once the renderer that made it has gone; guarded by the registry's mutex for writers.
+    SDL_Texture* Handle() const { return handle_; }
+    void Forget() { handle_ = nullptr; }
+    bool IsTarget() const { return target_; }
+
+private:
+    std::shared_ptr<SdlRenderBackend::Registry> registry_;
+    SDL_Texture* handle_;
+    bool target_;
+};
+
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend() : registry_(std::make_shared<Registry>()) {}
+
+SdlRenderBackend::~SdlRenderBackend() { Detach(); }
+
+void SdlRenderBackend::Attach(SDL_Renderer* renderer, int width, int height, bool windowed) {
+    Detach();
+    registry_ = std::make_shared<Registry>();
+    registry_->renderer = renderer;
+    registry_->owner = std::this_thread::get_id();
+    width_ = width;
+    height_ = height;
+    windowed_ = windowed;
+    screenEmptyClip_ = targetEmptyClip_ = false;
+}
+
+void SdlRenderBackend::Detach() {
+    std::lock_guard lock(registry_->mutex);
+    if (!registry_->renderer) return;
+    for (Texture* t : registry_->live) {
+        auto* tex = static_cast<SdlTexture*>(t);
+        if (tex->Handle()) SDL_DestroyTexture(tex->Handle());
+        tex->Forget();
+    }
+    registry_->live.clear();
+    for (SDL_Texture* t : registry_->pending) SDL_DestroyTexture(t);
+    registry_->pending.clear();
+    registry_->renderer = nullptr;
+    registry_->target = nullptr;
+}
+
+bool SdlRenderBackend::Attached() const { return registry_->renderer != nullptr; }
+
+Texture* SdlRenderBackend::CurrentTarget() const { return registry_->target.load(); }
+
+bool SdlRenderBackend::ClipIsEmpty() const { return CurrentTarget() ? targetEmptyClip_ : screenEmptyClip_; }
+
+size_t SdlRenderBackend::LiveTextureCount() const {
+    std::lock_guard lock(registry_->mutex);
+    return registry_->live.size();
+}
+
+void SdlRenderBackend::DestroyPending() {
+    std::vector<SDL_Texture*> pending;
+    {
+        std::lock_guard lock(registry_->mutex);
+        pending.swap(registry_->pending);
+    }
+    for (SDL_Texture* t : pending) SDL_DestroyTexture(t);
+}
+
+std::shared_ptr<Texture> SdlRenderBackend::Wrap(SDL_Texture* texture, int width, int height, bool target) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    auto tex = std::make_shared<SdlTexture>(registry_, texture, width, height, target);
+    std::lock_guard lock(registry_->mutex);
+    registry_->live.insert(tex.get());
+    return tex;
+}
+
+std::shared_ptr<Texture> SdlRenderBackend::CreateTexture(const DecodedImage& image) {
+    SDL_Renderer* r = registry_->renderer;
+    if (!r) return nullptr;
+    DestroyPending();
+    size_t expected = image.Empty() ? 0 : static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
+    if (image.Empty() || image.rgba.size() != expected) {
+        Log::Error("texture: image of " + std::to_string(image.width) + "x" + std::to_string(image.height) + " has " +
+                   std::to_string(image.rgba.size()) + " bytes of pixels, not " + std::to_string(expected));
+        return nullptr;
+    }
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!t) {
+        Log::Error("texture: " + SdlError(("cannot create " + std::to_string(image.width) + "x" +
+                                           std::to_string(image.height)).c_str()));
+        return nullptr;
+    }
+    if (SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4) != 0) {
+        Log::Error("texture: " + SdlError("cannot upload pixels"));
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    return Wrap(t, image.width, image.height, false);
+}
+
+std::shared_ptr<Texture> SdlRenderBackend::CreateRenderTarget(int width, int height) {
+    SDL_Renderer* r = registry_->renderer;
+    if (!r) return nullptr;
+    DestroyPending();
+    if (width <= 0 || height <= 0) {
+        Log::Error("render target: size " + std::to_string(width) + "x" + std::to_string(height) + " is empty");
+        return nullptr;
+    }
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!t) {
+        Log::Error("render target: " + SdlError(("cannot create " + std::to_string(width) + "x" +
+                                                 std::to_string(height)).c_str()));
+        return nullptr;
+    }
+    return Wrap(t, width, height, true);
+}
+
+void SdlRenderBackend::SetTarget(Texture* target) {
+    SDL_Renderer* r = registry_->renderer;
+    if (!r) return;
+    SDL_Texture* handle = nullptr;
+    if (target) {
+        auto* tex = dynamic_cast<SdlTexture*>(target);
+        if (!tex || tex->Owner() != registry_.get() || !tex->IsTarget() || !tex->Handle()) {
+            Log::Error("render target: the texture is not a render target of this renderer");
+            return;
+        }
+        handle = tex->Handle();
+    }
+    if (SDL_SetRenderTarget(r, handle) != 0) {
+        Log::Error("render target: " + SdlError("cannot switch"));
+        return;
+    }
+    // SDL keeps the screen's clip while a texture is the target and starts each texture unclipped.
+    if (handle) targetEmptyClip_ = false;
+    registry_->target = handle ? target : nullptr;
+}
+
+void SdlRenderBackend::Clear(Color color) {
+    SDL_Renderer* r = registry_->renderer;
+    if (!r) return;
+    if (!windowed_ || CurrentTarget()) {
+        SDL_SetRenderDrawColor(r, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+        SDL_RenderClear(r);
+        return;
+    }
+    // The bars around the 9:16 screen stay black whatever the game clears to.
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_Rect clip;
+    bool clipped = SDL_RenderIsClipEnabled(r);
+    SDL_RenderGetClipRect(r, &clip);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_RenderFillRect(r, nullptr);
+    if (clipped) SDL_RenderSetClipRect(r, &clip);
+}
+
+void SdlRenderBackend::Draw(Texture& texture, const Rect& src, const Rect& dst, float angleDeg, Vec2 center,
+                            Color tint, bool flipX, bool flipY) {
+    SDL_Renderer* r = registry_->renderer;
+    if (!r || ClipIsEmpty() || !(dst.w > 0) || !(dst.h > 0)) return;
+    auto* tex = dynamic_cast<SdlTexture*>(&texture);
+    if (!tex || !tex->Handle()) return;  // made by a renderer that has gone
+    if (tex->Owner() != registry_.get()) {
+        Log::Error("draw: the texture belongs to another renderer");
+        return;
+    }
+    SDL_Texture* h = tex->Handle();
+    SDL_SetTextureColorMod(h, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(h, ToByte(tint.a));
+    SDL_Rect s = ToSdlRect(src);
+    SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    SDL_FPoint c{center.x - dst.x, center.y - dst.y};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(r, h, &s, &d, angleDeg, &c, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderBackend::FillRect(const Rect& dst, Color color) {
+    SDL_Renderer* r = registry_->renderer;
+    if (!r || ClipIsEmpty() || !(dst.w > 0) || !(dst.h > 0)) return;
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    SDL_RenderFillRectF(r, &d);
+}
+
+void SdlRenderBackend::SetClip(const Rect* clip) {
+    SDL_Renderer* r = registry_->renderer;
+    if (!r) return;
+    bool& empty = CurrentTarget() ? targetEmptyClip_ : screenEmptyClip_;
+    empty = false;
+    if (!clip) {
+        SDL_RenderSetClipRect(r, nullptr);
+        return;
+    }
+    SDL_Rect c = ToSdlRect(*clip);
+    // SDL would take an empty rectangle as "no clip"; here it means nothing shows.
+    if (c.w <= 0 || c.h <= 0) {
+        empty = true;
+        return;
+    }
+    SDL_RenderSetClipRect(r, &c);
+}
+
+bool SdlRenderBackend::ReadPixels(DecodedImage& out) {
+    SDL_Renderer* r = registry_->renderer;
+    out = DecodedImage{};
+    if (!r) return false;
+    SDL_Rect area{0, 0, width_, height_};
+    bool explicitArea = false;
+    if (Texture* target = CurrentTarget()) {
+        area.w = target->width;
+        area.h = target->height;
+    } else if (windowed_) {
+        // The letterboxed screen, in window pixels: the viewport is kept in logical units.
+        SDL_Rect vp;
+        float sx = 1, sy = 1;
+        int ow = 0, oh = 0;
+        SDL_RenderGetViewport(r, &vp);
+        SDL_RenderGetScale(r, &sx, &sy);
+        SDL_GetRendererOutputSize(r, &ow, &oh);
+        int x0 = std::clamp(RoundToInt(vp.x * sx), 0, ow), y0 = std::clamp(RoundToInt(vp.y * sy), 0, oh);
+        int x1 = std::clamp(RoundToInt((vp.x + vp.w) * sx), 0, ow), y1 = std::clamp(RoundToInt((vp.y + vp.h) * sy), 0, oh);
+        area = {x0, y0, x1 - x0, y1 - y0};
+        explicitArea = true;
+    }
+    if (area.w <= 0 || area.h <= 0) return false;
+    out.width = area.w;
+    out.height = area.h;
+    out.rgba.assign(static_cast<size_t>(area.w) * static_cast<size_t>(area.h) * 4, 0);
+    if (SDL_RenderReadPixels(r, explicitArea ? &area : nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), area.w * 4) != 0) {
+        Log::Error("read pixels: " + std::string(SDL_GetError()));
+        out = DecodedImage{};
+        return false;
+    }
+    return true;
+}
+
+void SdlRenderBackend::Present() {
+    SDL_Renderer* r = registry_->renderer;
+    if (!r) return;
+    DestroyPending();
+    SDL_RenderPresent(r);
+}

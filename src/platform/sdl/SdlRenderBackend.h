@@ -1,0 +1,59 @@
+#pragma once
+// RenderBackend over an SDL_Renderer: the window's accelerated renderer or the headless software
+// renderer. Textures may outlive the renderer (a sprite cache torn down after the platform) and may be
+// released on a loading thread; both are handled by a registry that the textures share with the backend.
+#include <memory>
+#include <thread>
+
+#include "platform/RenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+class SdlRenderBackend : public RenderBackend {
+public:
+    SdlRenderBackend();
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    // Takes over drawing through `renderer` (not owned) for a game screen of width x height.
+    // `windowed` paints the letterbox bars black on Clear.
+    void Attach(SDL_Renderer* renderer, int width, int height, bool windowed);
+    // Forgets the renderer before the platform destroys it; live textures become inert.
+    void Detach();
+    bool Attached() const;
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+
+    std::shared_ptr<Texture> CreateTexture(const DecodedImage& image) override;
+    std::shared_ptr<Texture> CreateRenderTarget(int width, int height) override;
+    void SetTarget(Texture* target) override;
+
+    void Clear(Color color) override;
+    void Draw(Texture& texture, const Rect& src, const Rect& dst, float angleDeg, Vec2 center, Color tint,
+              bool flipX = false, bool flipY = false) override;
+    void FillRect(const Rect& dst, Color color) override;
+    void SetClip(const Rect* clip) override;
+    bool ReadPixels(DecodedImage& out) override;
+    void Present() override;
+
+    // Textures alive on this renderer, for leak checks in tests.
+    size_t LiveTextureCount() const;
+
+    struct Registry;
+
+private:
+    std::shared_ptr<Texture> Wrap(SDL_Texture* texture, int width, int height, bool target);
+    void DestroyPending();
+
+    Texture* CurrentTarget() const;
+    bool ClipIsEmpty() const;
+
+    std::shared_ptr<Registry> registry_;
+    int width_ = 0, height_ = 0;
+    bool windowed_ = false;
+    // An empty clip shows nothing; SDL has no such state, so it is kept here, per target like SDL's clip.
+    bool screenEmptyClip_ = false, targetEmptyClip_ = false;
+};

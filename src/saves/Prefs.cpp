@@ -1,0 +1,26 @@
+#include "saves/Prefs.h"
+
+#include "platform/Application.h"
+#include "saves/PrefKeys.h"
+
+bool Prefs::IsSoundEnabled() { return Preferences::GetInt(PrefKeys::muz, 1) == 1; }
+void Prefs::IsSoundEnabled(bool value) { Preferences::SetInt(PrefKeys::muz, value ? 1 : 0); }
+bool Prefs::IsTutor_Complete() { return Preferences::GetInt(PrefKeys::Tutor_Complete, 0) == 1; }
+void Prefs::IsTutor_Complete(bool value) { Preferences::SetInt(PrefKeys::Tutor_Complete, value ? 1 : 0); }
+int Prefs::TutorStep() { return Preferences::GetInt(PrefKeys::TutorStep, 0); }
+void Prefs::TutorStep(int value) { Preferences::SetInt(PrefKeys::TutorStep, value); }
+int Prefs::save_count() { return Preferences::GetInt(PrefKeys::save_count); }
+void Prefs::save_count(int value) { Preferences::SetInt(PrefKeys::save_count, value); }
+int Prefs::current_save() { return Preferences::GetInt(PrefKeys::current_save); }
+void Prefs::current_save(int value) { Preferences::SetInt(PrefKeys::current_save, value); }
+int Prefs::new_couple_pressed() { return Preferences::GetInt(PrefKeys::new_couple_pressed, 1); }
+void Prefs::new_couple_pressed(int value) { Preferences::SetInt(PrefKeys::new_couple_pressed, value); }
+int Prefs::current_couple_id() { return Preferences::GetInt(PrefKeys::current_couple_id, 1); }
+void Prefs::current_couple_id(int value) { Preferences::SetInt(PrefKeys::current_couple_id, value); }
+float Prefs::amountrate() { return Preferences::GetFloat(PrefKeys::amountrate); }
+void Prefs::amountrate(float value) { Preferences::SetFloat(PrefKeys::amountrate, value); }
+int Prefs::break_city_() { return Preferences::GetInt(PrefKeys::break_city_, 1); }
+void Prefs::break_city_(int value) { Preferences::SetInt(PrefKeys::break_city_, value); }
+
+bool Prefs::GetNewAchiveExist(int save) { return Preferences::GetInt(PrefKeys::NewAchive(save)) == 1; }
+void Prefs::SetNewAchiveExist(int save, bool value) { Preferences::SetInt(PrefKeys::NewAchive(save), value ? 1 : 0); }

@@ -1,0 +1,29 @@
+#pragma once
+// Typed access to the keys several parts of the game share. Every member reads or writes at once;
+// nothing is cached.
+class Prefs {
+public:
+    Prefs() = delete;
+
+    static bool IsSoundEnabled();
+    static void IsSoundEnabled(bool value);
+    static bool IsTutor_Complete();
+    static void IsTutor_Complete(bool value);
+    static int TutorStep();
+    static void TutorStep(int value);
+    static int save_count();
+    static void save_count(int value);
+    static int current_save();
+    static void current_save(int value);
+    static int new_couple_pressed();
+    static void new_couple_pressed(int value);
+    static int current_couple_id();
+    static void current_couple_id(int value);
+    static float amountrate();
+    static void amountrate(float value);
+    static int break_city_();
+    static void break_city_(int value);
+
+    static bool GetNewAchiveExist(int save);
+    static void SetNewAchiveExist(int save, bool value);
+};

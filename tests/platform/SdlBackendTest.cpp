@@ -1,0 +1,555 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/RenderBackend.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlRenderBackend.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Rgba = std::array<int, 4>;
+
+Rgba PixelAt(const DecodedImage& img, int x, int y) {
+    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4;
+    return {img.rgba[i], img.rgba[i + 1], img.rgba[i + 2], img.rgba[i + 3]};
+}
+
+::testing::AssertionResult Near(Rgba got, Rgba want, int tolerance = 0) {
+    for (int i = 0; i < 4; ++i)
+        if (std::abs(got[i] - want[i]) > tolerance)
+            return ::testing::AssertionFailure() << "got (" << got[0] << "," << got[1] << "," << got[2] << "," << got[3]
+                                                 << ") want (" << want[0] << "," << want[1] << "," << want[2] << ","
+                                                 << want[3] << ")";
+    return ::testing::AssertionSuccess();
+}
+
+// A w x h picture whose left half is `left` and right half `right`.
+DecodedImage Halves(int w, int h, Rgba left, Rgba right) {
+    DecodedImage img;
+    img.width = w;
+    img.height = h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c : (x < w / 2 ? left : right)) img.rgba.push_back(static_cast<uint8_t>(c));
+    return img;
+}
+
+DecodedImage Solid(int w, int h, Rgba c) { return Halves(w, h, c, c); }
+
+constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255},
+    kWhite{255, 255, 255, 255}, kClear{0, 0, 0, 0};
+constexpr Rect kWholeScreen{0, 0, 64, 48};
+
+class SdlHeadless : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        PlatformOptions o;
+        o.headless = true;
+        o.width = 64;
+        o.height = 48;
+        ASSERT_TRUE(platform.Init(o, error)) << error;
+        r = &platform.Renderer();
+        r->Clear({0, 0, 0, 1});
+    }
+    DecodedImage Screen() {
+        DecodedImage img;
+        EXPECT_TRUE(r->ReadPixels(img));
+        return img;
+    }
+
+    SdlPlatform platform;
+    RenderBackend* r = nullptr;
+};
+
+class TempDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("sdl-backend-test-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Write(const std::string& name, const std::string& content) {
+        std::string path = (dir / name).string();
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+    fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(SdlHeadless, DrawsTexturesWhereAskedTopLeftOrigin) {
+    auto red = r->CreateTexture(Solid(10, 10, kRed));
+    ASSERT_TRUE(red);
+    r->Draw(*red, {0, 0, 10, 10}, {5, 7, 10, 10}, 0, {10, 12}, Color::White());
+    DecodedImage img = Screen();
+    ASSERT_EQ(img.width, 64);
+    ASSERT_EQ(img.height, 48);
+    EXPECT_TRUE(Near(PixelAt(img, 5, 7), kRed));
+    EXPECT_TRUE(Near(PixelAt(img, 14, 16), kRed));
+    for (auto [x, y] : {std::pair{4, 7}, {15, 7}, {5, 6}, {5, 17}}) EXPECT_TRUE(Near(PixelAt(img, x, y), kBlack)) << x << "," << y;
+
+    // Red on the left, green on the right, drawn 1:1 so no filtering blurs the halves.
+    auto halves = r->CreateTexture(Halves(20, 10, kRed, kGreen));
+    struct Case {
+        const char* name;
+        Rect src;
+        float angle;
+        Vec2 center;
+        bool flipX, flipY;
+        std::vector<std::pair<std::array<int, 2>, Rgba>> expect;
+    };
+    const Case cases[] = {
+        {"plain", {0, 0, 20, 10}, 0, {30, 25}, false, false, {{{25, 25}, kRed}, {{35, 25}, kGreen}, {{19, 25}, kBlack}, {{40, 25}, kBlack}}},
+        {"flipped x", {0, 0, 20, 10}, 0, {30, 25}, true, false, {{{25, 25}, kGreen}, {{35, 25}, kRed}}},
+        {"source rect", {10, 0, 10, 10}, 0, {30, 25}, false, false, {{{25, 25}, kGreen}, {{35, 25}, kGreen}}},
+        // Clockwise around the destination's top-left corner (20, 20): the red end points up.
+        {"quarter turn", {0, 0, 20, 10}, 90, {20, 20}, false, false, {{{15, 25}, kRed}, {{15, 35}, kGreen}, {{25, 25}, kBlack}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r->Clear({0, 0, 0, 1});
+        r->Draw(*halves, c.src, {20, 20, 20, 10}, c.angle, c.center, Color::White(), c.flipX, c.flipY);
+        DecodedImage shot = Screen();
+        for (auto& [at, want] : c.expect) EXPECT_TRUE(Near(PixelAt(shot, at[0], at[1]), want)) << at[0] << "," << at[1];
+    }
+}
+
+TEST_F(SdlHeadless, TintAndAlphaBlendOverWhatIsThere) {
+    auto white = r->CreateTexture(Solid(4, 4, kWhite));
+    struct Case {
+        const char* name;
+        bool fill;  // FillRect instead of a tinted texture
+        Color background, color;
+        Rgba expect;
+    };
+    const Case cases[] = {
+        {"tint", false, {0, 0, 0, 1}, {1, 0, 0, 1}, {255, 0, 0, 255}},
+        {"half alpha", false, {0, 0, 0, 1}, {1, 1, 1, 0.5f}, {128, 128, 128, 255}},
+        {"tinted half over red", false, {1, 0, 0, 1}, {0, 0, 1, 0.5f}, {127, 0, 128, 255}},
+        {"out of range clamps", false, {0, 0, 0, 1}, {2, -1, 0.5f, 1}, {255, 0, 128, 255}},
+        {"fill blends", true, {1, 0, 0, 1}, {0, 1, 0, 0.25f}, {191, 64, 0, 255}},
+        {"transparent fill", true, {0, 0, 1, 1}, {1, 1, 1, 0}, {0, 0, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r->Clear(c.background);
+        if (c.fill)
+            r->FillRect({8, 8, 4, 4}, c.color);
+        else
+            r->Draw(*white, {0, 0, 4, 4}, {8, 8, 4, 4}, 0, {10, 10}, c.color);
+        EXPECT_TRUE(Near(PixelAt(Screen(), 9, 9), c.expect, 1));
+    }
+}
+
+TEST_F(SdlHeadless, ClipLimitsDrawingAndEmptyClipShowsNothing) {
+    Rect clip{10, 10, 5, 5};
+    r->SetClip(&clip);
+    r->FillRect(kWholeScreen, {1, 1, 1, 1});
+    DecodedImage img = Screen();
+    EXPECT_TRUE(Near(PixelAt(img, 10, 10), kWhite));
+    EXPECT_TRUE(Near(PixelAt(img, 14, 14), kWhite));
+    for (auto [x, y] : {std::pair{9, 12}, {15, 12}, {12, 9}, {12, 15}}) EXPECT_TRUE(Near(PixelAt(img, x, y), kBlack)) << x << "," << y;
+
+    Rect empty{30, 30, 0, 5};
+    r->SetClip(&empty);
+    auto red = r->CreateTexture(Solid(4, 4, kRed));
+    r->FillRect(kWholeScreen, {1, 0, 0, 1});
+    r->Draw(*red, {0, 0, 4, 4}, {30, 30, 4, 4}, 0, {32, 32}, Color::White());
+    img = Screen();
+    EXPECT_TRUE(Near(PixelAt(img, 31, 31), kBlack));
+    EXPECT_TRUE(Near(PixelAt(img, 12, 12), kWhite));
+
+    r->SetClip(nullptr);
+    r->FillRect(kWholeScreen, {0, 0, 1, 1});
+    EXPECT_TRUE(Near(PixelAt(Screen(), 0, 0), kBlue));
+}
+
+TEST_F(SdlHeadless, RenderTargetRoundTrip) {
+    auto target = r->CreateRenderTarget(8, 6);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->width, 8);
+    EXPECT_EQ(target->height, 6);
+
+    // The screen's clip does not follow drawing into a texture, and comes back afterwards.
+    Rect screenClip{0, 0, 21, 48};
+    r->SetClip(&screenClip);
+    r->SetTarget(target.get());
+    r->Clear({0, 0, 0, 0});
+    r->FillRect({2, 1, 3, 2}, {0, 0, 1, 1});
+    DecodedImage inside;
+    ASSERT_TRUE(r->ReadPixels(inside));
+    ASSERT_EQ(inside.width, 8);
+    ASSERT_EQ(inside.height, 6);
+    EXPECT_TRUE(Near(PixelAt(inside, 2, 1), kBlue));
+    EXPECT_TRUE(Near(PixelAt(inside, 4, 2), kBlue));
+    EXPECT_TRUE(Near(PixelAt(inside, 5, 1), kClear));
+    EXPECT_TRUE(Near(PixelAt(inside, 0, 0), kClear));
+
+    r->SetTarget(nullptr);
+    r->Draw(*target, {0, 0, 8, 6}, {18, 20, 8, 6}, 0, {22, 23}, Color::White());
+    DecodedImage screen = Screen();
+    EXPECT_TRUE(Near(PixelAt(screen, 20, 21), kBlue));
+    EXPECT_TRUE(Near(PixelAt(screen, 18, 20), kBlack));  // transparent over black
+    EXPECT_TRUE(Near(PixelAt(screen, 21, 21), kBlack));  // clipped away on the screen
+
+    // A plain texture is refused as a target; drawing stays on the screen.
+    auto plain = r->CreateTexture(Solid(2, 2, kRed));
+    r->SetTarget(plain.get());
+    DecodedImage still;
+    ASSERT_TRUE(r->ReadPixels(still));
+    EXPECT_EQ(still.width, 64);
+}
+
+TEST_F(SdlHeadless, TexturesAreFreedAndMayOutliveTheRenderer) {
+    auto& backend = dynamic_cast<SdlRenderBackend&>(platform.Renderer());
+    DecodedImage broken = Solid(4, 4, kRed);
+    broken.rgba.resize(10);
+    EXPECT_EQ(r->CreateTexture(broken), nullptr);
+    EXPECT_EQ(r->CreateTexture(DecodedImage{}), nullptr);
+    EXPECT_EQ(r->CreateRenderTarget(0, 5), nullptr);
+
+    auto a = r->CreateTexture(Solid(4, 4, kRed));
+    auto b = r->CreateTexture(Solid(4, 4, kRed));
+    auto target = r->CreateRenderTarget(4, 4);
+    EXPECT_EQ(backend.LiveTextureCount(), 3u);
+    a.reset();
+    EXPECT_EQ(backend.LiveTextureCount(), 2u);
+    // Released by a loading thread: freed on the renderer's thread at the next frame.
+    std::thread([t = std::move(b)]() mutable { t.reset(); }).join();
+    EXPECT_EQ(backend.LiveTextureCount(), 1u);
+    r->Present();
+
+    // The target dies while drawn into: drawing goes back to the screen.
+    r->SetTarget(target.get());
+    target.reset();
+    r->FillRect({0, 0, 2, 2}, {1, 0, 0, 1});
+    EXPECT_TRUE(Near(PixelAt(Screen(), 0, 0), kRed));
+
+    auto survivor = r->CreateTexture(Solid(4, 4, kRed));
+    platform.Shutdown();
+    EXPECT_EQ(r->CreateTexture(Solid(4, 4, kRed)), nullptr);
+    r->Draw(*survivor, {0, 0, 4, 4}, {0, 0, 4, 4}, 0, {}, Color::White());
+    DecodedImage none;
+    EXPECT_FALSE(r->ReadPixels(none));
+    survivor.reset();
+
+    std::string error;
+    PlatformOptions o;
+    o.headless = true;
+    ASSERT_TRUE(platform.Init(o, error)) << error;
+    EXPECT_EQ(platform.Renderer().Width(), 540);
+    EXPECT_TRUE(platform.PumpEvents());
+}
+
+TEST(SdlHeadlessRepeat, SameDrawingSamePixelsAcrossRuns) {
+    auto drawOnce = [] {
+        SdlPlatform platform;
+        std::string error;
+        PlatformOptions o;
+        o.headless = true;
+        o.width = 90;
+        o.height = 160;
+        EXPECT_TRUE(platform.Init(o, error)) << error;
+        RenderBackend& r = platform.Renderer();
+        r.Clear({0.2f, 0.3f, 0.4f, 1});
+        auto tex = r.CreateTexture(Halves(16, 8, {255, 0, 0, 200}, {0, 255, 0, 90}));
+        r.Draw(*tex, {0, 0, 16, 8}, {10.3f, 20.7f, 37, 13}, 33.0f, {25, 27}, {1, 0.8f, 0.6f, 0.7f}, true, false);
+        DecodedImage text;
+        std::string textError;
+        EXPECT_TRUE(FontRenderer::Render("Привет", 14, false, 0, text, textError)) << textError;
+        auto textTex = r.CreateTexture(text);
+        r.Draw(*textTex, {0, 0, float(text.width), float(text.height)}, {5, 100, text.width * 1.5f, text.height * 1.5f},
+               -12, {30, 110}, {1, 1, 0, 1});
+        DecodedImage img;
+        EXPECT_TRUE(r.ReadPixels(img));
+        return img.rgba;
+    };
+    std::vector<uint8_t> first = drawOnce();
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first == drawOnce());
+}
+
+// The window path runs on SDL's display-less driver: it has no accelerated renderer, so this also takes
+// the software fallback. Events are pushed as the window system would deliver them, in window pixels.
+TEST(SdlWindow, PointerEventsArriveInScreenPixelsYUp) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Input::Reset();
+    SdlPlatform platform;
+    std::string error;
+    PlatformOptions o;
+    o.width = 90;
+    o.height = 160;
+    o.windowWidth = 305;  // the screen is scaled by 0.5 and centred: 130 px bars left and right
+    o.windowHeight = 80;
+    ASSERT_TRUE(platform.Init(o, error)) << error;
+    // SDL maps mouse events through the logical size only for events addressed to the window.
+    Uint32 windowId = 0;
+    for (Uint32 id = 1; id < 1000 && !windowId; ++id)
+        if (SDL_GetWindowFromID(id)) windowId = id;
+    ASSERT_NE(windowId, 0u);
+
+    // The letterboxed screen reads back at window resolution, bars excluded.
+    platform.Renderer().Clear({0, 1, 0, 1});
+    DecodedImage shot;
+    ASSERT_TRUE(platform.Renderer().ReadPixels(shot));
+    EXPECT_EQ(shot.width, 45);
+    EXPECT_EQ(shot.height, 80);
+    EXPECT_TRUE(Near(PixelAt(shot, 0, 0), kGreen));
+    EXPECT_TRUE(Near(PixelAt(shot, 44, 79), kGreen));
+
+    auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+    auto finger = [&](Uint32 type, SDL_FingerID id, float wx, float wy) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 7;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = wx / 304.0f;  // normalised to the window, as the device reports it
+        e.tfinger.y = wy / 79.0f;
+        push(e);
+    };
+    auto mouse = [&](Uint32 type, int wx, int wy, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = windowId;
+        e.button.which = which;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = wx;
+        e.button.y = wy;
+        push(e);
+    };
+    ASSERT_TRUE(platform.PumpEvents());  // drop the window's own start-up events
+    Input::Reset();
+
+    finger(SDL_FINGERDOWN, 123456789, 130 + 2 * 20, 2 * 30);  // screen (20, 30) from the top
+    finger(SDL_FINGERDOWN, 42, 130 + 2 * 40, 2 * 10);
+    mouse(SDL_MOUSEBUTTONDOWN, 130 + 2 * 20, 2 * 30);
+    mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID);  // a touch echoed as a click is not a click
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    push(key);
+    ASSERT_TRUE(platform.PumpEvents());
+    Input::BeginFrame();
+
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_NEAR(Input::GetTouch(0).position.x, 20, 0.01);
+    EXPECT_NEAR(Input::GetTouch(0).position.y, 160 - 30, 0.01);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+    EXPECT_NEAR(Input::GetTouch(1).position.x, 40, 0.01);
+    EXPECT_NEAR(Input::GetTouch(1).position.y, 160 - 10, 0.01);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), Vec2(20, 130));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+
+    // A lifted finger's id is handed to the next one.
+    finger(SDL_FINGERUP, 123456789, 130 + 2 * 20, 2 * 30);
+    platform.PumpEvents();
+    Input::BeginFrame();
+    Input::BeginFrame();
+    finger(SDL_FINGERDOWN, 99, 130, 0);
+    platform.PumpEvents();
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(1).position, Vec2(0, 160));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    EXPECT_FALSE(platform.PumpEvents());
+    Input::Reset();
+}
+
+TEST_F(TempDir, SvgRasterisesAtItsOwnSizeTimesScale) {
+    const std::string body =
+        R"(<rect x="0" y="0" width="10" height="10" fill="#ff0000"/><rect x="10" y="0" width="10" height="10" fill="#0000ff"/></svg>)";
+    struct Case {
+        const char* file;
+        std::string root;
+        float scale;
+        int w, h;
+    };
+    const Case cases[] = {
+        {"plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)", 1, 20, 10},
+        {"doubled.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)", 2, 40, 20},
+        {"odd.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)", 1.55f, 31, 16},
+        {"px.SVG", R"(<?xml version="1.0"?><svg stroke-width="3" width='20px' height='10px' viewBox="0 0 20 10">)", 1, 20, 10},
+        {"points.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="15pt" height="7.5pt" viewBox="0 0 20 10">)", 1, 20, 10},
+        {"viewbox-only.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40,20">)", 0.5f, 20, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string path = Write(c.file, c.root + body);
+        DecodedImage img;
+        std::string error;
+        ASSERT_TRUE(ImageCodec::DecodeFile(path, img, error, c.scale)) << error;
+        ASSERT_EQ(img.width, c.w);
+        ASSERT_EQ(img.height, c.h);
+        ASSERT_EQ(img.rgba.size(), size_t(c.w) * c.h * 4);
+        EXPECT_TRUE(Near(PixelAt(img, c.w / 4, c.h / 2), kRed, 2));
+        EXPECT_TRUE(Near(PixelAt(img, c.w * 3 / 4, c.h / 2), kBlue, 2));
+    }
+}
+
+TEST_F(TempDir, PngSavesAndDecodesExactly) {
+    DecodedImage img;
+    img.width = 3;
+    img.height = 2;
+    img.rgba = {255, 0, 0, 255, 0, 255, 0, 128, 10, 20, 30, 0,  //
+                200, 100, 50, 1, 1, 2, 3, 254, 255, 255, 255, 255};
+    std::string path = (dir / "portrait.png").string();
+    Write("portrait.png", "an older file that the save replaces");
+    std::string error;
+    ASSERT_TRUE(ImageCodec::SavePNG(img, path, error)) << error;
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    DecodedImage fromBytes, fromFile;
+    ASSERT_TRUE(ImageCodec::DecodeBytes(bytes, fromBytes, error)) << error;
+    ASSERT_TRUE(ImageCodec::DecodeFile(path, fromFile, error)) << error;
+    for (const DecodedImage* d : {&fromBytes, &fromFile}) {
+        EXPECT_EQ(d->width, 3);
+        EXPECT_EQ(d->height, 2);
+        EXPECT_EQ(d->rgba, img.rgba);
+    }
+}
+
+TEST_F(TempDir, BadImagesFailWithTheReason) {
+    DecodedImage good = Solid(4, 4, kRed);
+    std::string pngPath = (dir / "good.png").string();
+    std::string error;
+    ASSERT_TRUE(ImageCodec::SavePNG(good, pngPath, error)) << error;
+    std::ifstream in(pngPath, std::ios::binary);
+    std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    std::string garbage = Write("garbage.png", "this is not a picture at all, just words");
+    std::string truncated = Write("truncated.png", png.substr(0, 40));
+    std::string notSvg = Write("words.svg", "no markup here");
+    std::string huge = Write("huge.svg", R"(<svg width="100000" height="10"><rect width="5" height="5"/></svg>)");
+    std::string fine = Write("fine.svg", R"(<svg width="10" height="10"><rect width="5" height="5"/></svg>)");
+    std::string missing = (dir / "missing.png").string();
+    DecodedImage badSize = good;
+    badSize.rgba.pop_back();
+
+    struct Case {
+        const char* name;
+        std::string mention;  // a path the error names, if any
+        std::function<bool(DecodedImage&, std::string&)> call;
+    };
+    auto bytes = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
+    const Case cases[] = {
+        {"missing file", missing, [&](DecodedImage& o, std::string& e) { return ImageCodec::DecodeFile(missing, o, e); }},
+        {"garbage file", garbage, [&](DecodedImage& o, std::string& e) { return ImageCodec::DecodeFile(garbage, o, e); }},
+        {"truncated png", truncated, [&](DecodedImage& o, std::string& e) { return ImageCodec::DecodeFile(truncated, o, e); }},
+        {"svg without markup", notSvg, [&](DecodedImage& o, std::string& e) { return ImageCodec::DecodeFile(notSvg, o, e); }},
+        {"svg too large", huge, [&](DecodedImage& o, std::string& e) { return ImageCodec::DecodeFile(huge, o, e); }},
+        {"svg at zero scale", fine, [&](DecodedImage& o, std::string& e) { return ImageCodec::DecodeFile(fine, o, e, 0); }},
+        {"svg at NaN scale", fine, [&](DecodedImage& o, std::string& e) { return ImageCodec::DecodeFile(fine, o, e, NAN); }},
+        {"no bytes", "", [&](DecodedImage& o, std::string& e) { return ImageCodec::DecodeBytes({}, o, e); }},
+        {"garbage bytes", "", [&](DecodedImage& o, std::string& e) { return ImageCodec::DecodeBytes(bytes("not a png"), o, e); }},
+        {"truncated bytes", "", [&](DecodedImage& o, std::string& e) { return ImageCodec::DecodeBytes(bytes(png.substr(0, 60)), o, e); }},
+        {"save into missing folder", (dir / "no/such/dir/x.png").string(),
+         [&](DecodedImage&, std::string& e) { return ImageCodec::SavePNG(good, (dir / "no/such/dir/x.png").string(), e); }},
+        {"save inconsistent image", (dir / "bad.png").string(),
+         [&](DecodedImage&, std::string& e) { return ImageCodec::SavePNG(badSize, (dir / "bad.png").string(), e); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DecodedImage out = Solid(1, 1, kRed);  // stale contents must not survive a failure
+        std::string e;
+        EXPECT_FALSE(c.call(out, e));
+        EXPECT_FALSE(e.empty());
+        EXPECT_NE(e.find(c.mention), std::string::npos) << e;
+        if (std::string(c.name).rfind("save", 0) != 0) EXPECT_TRUE(out.Empty());
+    }
+    EXPECT_FALSE(fs::exists(dir / "bad.png"));
+}
+
+TEST(FontRendererTest, RendersLatinAndCyrillicInWhite) {
+    auto render = [](const std::string& text, bool bold = false, int wrap = 0) {
+        DecodedImage img;
+        std::string error;
+        EXPECT_TRUE(FontRenderer::Render(text, 20, bold, wrap, img, error)) << error;
+        return img;
+    };
+    for (const char* text : {"Hello", "Привет"}) {
+        SCOPED_TRACE(text);
+        DecodedImage img = render(text);
+        ASSERT_FALSE(img.Empty());
+        int w = 0, h = 0;
+        ASSERT_TRUE(FontRenderer::Measure(text, 20, false, w, h));
+        EXPECT_EQ(w, img.width);
+        EXPECT_EQ(h, img.height);
+        int inked = 0;
+        for (size_t i = 0; i < img.rgba.size(); i += 4)
+            if (img.rgba[i + 3] > 200) {
+                ++inked;
+                EXPECT_EQ(img.rgba[i], 255);
+            }
+        EXPECT_GT(inked, 20);
+    }
+    // Two different letters: a font without Cyrillic would draw the same missing-glyph box twice.
+    EXPECT_NE(render("П").rgba, render("Д").rgba);
+    EXPECT_GT(render("Hello", true).width, render("Hello").width);
+
+    DecodedImage wrapped = render("a sentence long enough to need several lines", false, 80);
+    EXPECT_LE(wrapped.width, 80);
+    EXPECT_GT(wrapped.height, render("a").height * 2);
+    DecodedImage twoLines = render("one\nline two");
+    int w = 0, h = 0;
+    ASSERT_TRUE(FontRenderer::Measure("one\nline two", 20, false, w, h));
+    EXPECT_EQ(twoLines.height, h);
+    EXPECT_EQ(twoLines.width, w);
+
+    DecodedImage empty = Solid(1, 1, kRed);
+    std::string error;
+    EXPECT_TRUE(FontRenderer::Render("", 20, false, 0, empty, error));
+    EXPECT_TRUE(empty.Empty());
+}
+
+TEST(FontRendererTest, TextAndImagesDecodeOnSeveralThreadsAtOnce) {
+    DecodedImage reference;
+    std::string error;
+    ASSERT_TRUE(FontRenderer::Render("Привет, мир", 18, true, 0, reference, error)) << error;
+    std::vector<std::thread> threads;
+    std::atomic<int> mismatches{0};
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 25; ++i) {
+                DecodedImage img;
+                std::string e;
+                // Other sizes open fonts while the reference size is in use.
+                if (!FontRenderer::Render("Привет, мир", 18, true, 0, img, e) || img.rgba != reference.rgba) ++mismatches;
+                if (!FontRenderer::Render("x", 10 + t * 7 + i, false, 0, img, e)) ++mismatches;
+            }
+        });
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(mismatches.load(), 0);
+}
+
+TEST(SdlPlatformTest, OpensOnlyWebAddresses) {
+    for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "-e http://x", "http://a b", "http://a\nb",
+                            "https://", "ftp://example.com"})
+        EXPECT_FALSE(SdlPlatform::OpenURL(url)) << url;
+}
