@@ -30,8 +30,13 @@ void Canvas::UpdateRoot() {
     RectTransform* rt = Owner() ? Owner()->GetRectTransform() : nullptr;
     if (!rt) return;
     float s = ScaleFactor();
-    Vec2 screen = Engine::HasCurrent() && Engine::Current().GetRenderSystem() ? Engine::Current().GetRenderSystem()->ScreenSize()
-                                                                               : Vec2{referenceResolution.x * s, referenceResolution.y * s};
+    Vec2 screen{referenceResolution.x * s, referenceResolution.y * s};
+    if (Engine::HasCurrent()) {
+        if (RenderSystem* rs = Engine::Current().GetRenderSystem())
+            screen = rs->ScreenSize();
+        else
+            screen = {static_cast<float>(Engine::Current().Config().screenWidth), static_cast<float>(Engine::Current().Config().screenHeight)};
+    }
     rt->isCanvasRoot = true;
     rt->rootSize = {screen.x / s, screen.y / s};
     rt->pivot = {0.5f, 0.5f};

@@ -14,7 +14,7 @@ const EnumInfo& EnumOf<FillMethod>() {
 DEFINE_TYPE(Image, TypeBuilder<Image>("Image")
                        .Base<Graphic>()
                        .Field("sprite", &Image::sprite, CanBeNull)
-                       .Field("type", &Image::type)
+                       .Field("imageType", &Image::type)
                        .Field("fillMethod", &Image::fillMethod)
                        .Field("fillOrigin", &Image::fillOrigin)
                        .Field("fillAmount", &Image::fillAmount)

@@ -298,7 +298,7 @@ TEST(SdlWindow, PointerEventsArriveInScreenPixelsYUp) {
     PlatformOptions o;
     o.width = 90;
     o.height = 160;
-    o.windowWidth = 305;  // the screen is scaled by 0.5 and centred: 130 px bars left and right
+    o.windowWidth = 305;  // the screen is drawn at half size (45 x 80), centred between 130 px bars
     o.windowHeight = 80;
     ASSERT_TRUE(platform.Init(o, error)) << error;
     // SDL maps mouse events through the logical size only for events addressed to the window.
@@ -339,9 +339,9 @@ TEST(SdlWindow, PointerEventsArriveInScreenPixelsYUp) {
     ASSERT_TRUE(platform.PumpEvents());  // drop the window's own start-up events
     Input::Reset();
 
-    finger(SDL_FINGERDOWN, 123456789, 130 + 2 * 20, 2 * 30);  // screen (20, 30) from the top
-    finger(SDL_FINGERDOWN, 42, 130 + 2 * 40, 2 * 10);
-    mouse(SDL_MOUSEBUTTONDOWN, 130 + 2 * 20, 2 * 30);
+    finger(SDL_FINGERDOWN, 123456789, 130 + 20 / 2, 30 / 2);  // screen (20, 30) from the top
+    finger(SDL_FINGERDOWN, 42, 130 + 40 / 2, 10 / 2);
+    mouse(SDL_MOUSEBUTTONDOWN, 130 + 20 / 2, 30 / 2);
     mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID);  // a touch echoed as a click is not a click
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
@@ -352,26 +352,28 @@ TEST(SdlWindow, PointerEventsArriveInScreenPixelsYUp) {
 
     ASSERT_EQ(Input::touchCount(), 2);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
-    EXPECT_NEAR(Input::GetTouch(0).position.x, 20, 0.01);
-    EXPECT_NEAR(Input::GetTouch(0).position.y, 160 - 30, 0.01);
+    // Within a pixel: SDL normalises touches over width - 1 window and screen pixels.
+    EXPECT_NEAR(Input::GetTouch(0).position.x, 20, 1);
+    EXPECT_NEAR(Input::GetTouch(0).position.y, 160 - 30, 1);
     EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
-    EXPECT_NEAR(Input::GetTouch(1).position.x, 40, 0.01);
-    EXPECT_NEAR(Input::GetTouch(1).position.y, 160 - 10, 0.01);
+    EXPECT_NEAR(Input::GetTouch(1).position.x, 40, 1);
+    EXPECT_NEAR(Input::GetTouch(1).position.y, 160 - 10, 1);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_EQ(Input::mousePosition(), Vec2(20, 130));
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
 
     // A lifted finger's id is handed to the next one.
-    finger(SDL_FINGERUP, 123456789, 130 + 2 * 20, 2 * 30);
+    finger(SDL_FINGERUP, 123456789, 130 + 20 / 2, 30 / 2);
     platform.PumpEvents();
     Input::BeginFrame();
     Input::BeginFrame();
-    finger(SDL_FINGERDOWN, 99, 130, 0);
+    finger(SDL_FINGERDOWN, 99, 20, 70);  // on the left bar: held to the screen's edge
     platform.PumpEvents();
     Input::BeginFrame();
     ASSERT_EQ(Input::touchCount(), 2);
     EXPECT_EQ(Input::GetTouch(1).fingerId, 0);
-    EXPECT_EQ(Input::GetTouch(1).position, Vec2(0, 160));
+    EXPECT_NEAR(Input::GetTouch(1).position.x, 0, 1e-3);
+    EXPECT_NEAR(Input::GetTouch(1).position.y, 160 - 140, 1);
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
@@ -395,7 +397,7 @@ TEST_F(TempDir, SvgRasterisesAtItsOwnSizeTimesScale) {
         {"odd.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)", 1.55f, 31, 16},
         {"px.SVG", R"(<?xml version="1.0"?><svg stroke-width="3" width='20px' height='10px' viewBox="0 0 20 10">)", 1, 20, 10},
         {"points.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="15pt" height="7.5pt" viewBox="0 0 20 10">)", 1, 20, 10},
-        {"viewbox-only.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40,20">)", 0.5f, 20, 10},
+        {"viewbox-only.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20,10">)", 2, 40, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -456,6 +458,7 @@ TEST_F(TempDir, BadImagesFailWithTheReason) {
         const char* name;
         std::string mention;  // a path the error names, if any
         std::function<bool(DecodedImage&, std::string&)> call;
+        bool decodes = true;
     };
     auto bytes = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
     const Case cases[] = {
@@ -470,9 +473,9 @@ TEST_F(TempDir, BadImagesFailWithTheReason) {
         {"garbage bytes", "", [&](DecodedImage& o, std::string& e) { return ImageCodec::DecodeBytes(bytes("not a png"), o, e); }},
         {"truncated bytes", "", [&](DecodedImage& o, std::string& e) { return ImageCodec::DecodeBytes(bytes(png.substr(0, 60)), o, e); }},
         {"save into missing folder", (dir / "no/such/dir/x.png").string(),
-         [&](DecodedImage&, std::string& e) { return ImageCodec::SavePNG(good, (dir / "no/such/dir/x.png").string(), e); }},
+         [&](DecodedImage&, std::string& e) { return ImageCodec::SavePNG(good, (dir / "no/such/dir/x.png").string(), e); }, false},
         {"save inconsistent image", (dir / "bad.png").string(),
-         [&](DecodedImage&, std::string& e) { return ImageCodec::SavePNG(badSize, (dir / "bad.png").string(), e); }},
+         [&](DecodedImage&, std::string& e) { return ImageCodec::SavePNG(badSize, (dir / "bad.png").string(), e); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -481,7 +484,9 @@ TEST_F(TempDir, BadImagesFailWithTheReason) {
         EXPECT_FALSE(c.call(out, e));
         EXPECT_FALSE(e.empty());
         EXPECT_NE(e.find(c.mention), std::string::npos) << e;
-        if (std::string(c.name).rfind("save", 0) != 0) EXPECT_TRUE(out.Empty());
+        if (c.decodes) {
+            EXPECT_TRUE(out.Empty());
+        }
     }
     EXPECT_FALSE(fs::exists(dir / "bad.png"));
 }
@@ -502,11 +507,11 @@ TEST(FontRendererTest, RendersLatinAndCyrillicInWhite) {
         EXPECT_EQ(w, img.width);
         EXPECT_EQ(h, img.height);
         int inked = 0;
-        for (size_t i = 0; i < img.rgba.size(); i += 4)
-            if (img.rgba[i + 3] > 200) {
-                ++inked;
-                EXPECT_EQ(img.rgba[i], 255);
-            }
+        for (size_t i = 0; i < img.rgba.size(); i += 4) {
+            if (img.rgba[i + 3] <= 200) continue;
+            ++inked;
+            EXPECT_EQ(img.rgba[i], 255);
+        }
         EXPECT_GT(inked, 20);
     }
     // Two different letters: a font without Cyrillic would draw the same missing-glyph box twice.
@@ -528,7 +533,7 @@ TEST(FontRendererTest, RendersLatinAndCyrillicInWhite) {
     EXPECT_TRUE(empty.Empty());
 }
 
-TEST(FontRendererTest, TextAndImagesDecodeOnSeveralThreadsAtOnce) {
+TEST(FontRendererTest, RendersOnSeveralThreadsAtOnce) {
     DecodedImage reference;
     std::string error;
     ASSERT_TRUE(FontRenderer::Render("Привет, мир", 18, true, 0, reference, error)) << error;

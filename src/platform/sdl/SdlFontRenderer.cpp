@@ -26,9 +26,10 @@ struct FontState {
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
 };
 
+// Never destroyed: a loading thread may still be drawing text while the process exits.
 FontState& State() {
-    static FontState s;
-    return s;
+    static FontState* s = new FontState;
+    return *s;
 }
 
 // Caller holds the mutex. Fonts stay open for the whole run: a handful of sizes, reused every frame.

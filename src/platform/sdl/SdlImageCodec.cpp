@@ -54,13 +54,15 @@ std::optional<float> ParseLength(std::string_view v) {
     return std::nullopt;
 }
 
-// The root element's width and height, falling back to its viewBox per side. False when the file does
+enum class SvgRoot { Missing, Unsized, Sized };
+
+// The root element's width and height, falling back to its viewBox per side. Unsized when the file does
 // not say (the rasteriser then measures the drawing itself).
-bool SvgIntrinsicSize(const std::string& text, float& w, float& h) {
+SvgRoot SvgIntrinsicSize(const std::string& text, float& w, float& h) {
     size_t at = 0;
     for (;;) {
         at = text.find("<svg", at);
-        if (at == std::string::npos) return false;
+        if (at == std::string::npos) return SvgRoot::Missing;
         char next = at + 4 < text.size() ? text[at + 4] : '\0';
         if (IsSpace(next) || next == '>' || next == '/') break;
         at += 4;
@@ -77,10 +79,10 @@ bool SvgIntrinsicSize(const std::string& text, float& w, float& h) {
         if (i >= text.size() || text[i] != '=') continue;  // a bare attribute
         ++i;
         while (i < text.size() && IsSpace(text[i])) ++i;
-        if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) return false;
+        if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) return SvgRoot::Unsized;
         char quote = text[i++];
         size_t close = text.find(quote, i);
-        if (close == std::string::npos) return false;
+        if (close == std::string::npos) return SvgRoot::Unsized;
         std::string_view value(text.data() + i, close - i);
         i = close + 1;
         if (name == "width") width = ParseLength(value);
@@ -107,10 +109,10 @@ bool SvgIntrinsicSize(const std::string& text, float& w, float& h) {
     }
     if (!width) width = viewW;
     if (!height) height = viewH;
-    if (!width || !height) return false;
+    if (!width || !height) return SvgRoot::Unsized;
     w = *width;
     h = *height;
-    return true;
+    return SvgRoot::Sized;
 }
 
 bool ReadFile(const std::string& path, std::string& data) {
@@ -151,7 +153,12 @@ bool DecodeSvg(const std::string& path, float scale, DecodedImage& out, std::str
         return s;
     };
     float w = 0, h = 0;
-    if (!SvgIntrinsicSize(text, w, h)) {
+    SvgRoot root = SvgIntrinsicSize(text, w, h);
+    if (root == SvgRoot::Missing) {
+        error = path + ": not an SVG document (no <svg> element)";
+        return false;
+    }
+    if (root == SvgRoot::Unsized) {
         // No size in the file: let the rasteriser measure it at its own size first.
         SDL_Surface* natural = rasterise(0, 0);
         if (!natural || natural->w <= 0 || natural->h <= 0 || scale == 1.0f)
@@ -166,8 +173,11 @@ bool DecodeSvg(const std::string& path, float scale, DecodedImage& out, std::str
                 std::to_string(kMaxSide) + " pixels a side";
         return false;
     }
+    // The rasteriser scales both sides alike and sizes the picture from that one scale, so asking for
+    // both sides can shrink the longer one by a pixel. The longer side is asked for exactly; the other
+    // follows the aspect ratio (rounded up by the rasteriser).
     int pw = std::max(1, static_cast<int>(sw)), ph = std::max(1, static_cast<int>(sh));
-    return FinishDecode(rasterise(pw, ph), path, out, error);
+    return FinishDecode(w >= h ? rasterise(pw, 0) : rasterise(0, ph), path, out, error);
 }
 
 }  // namespace

@@ -91,6 +91,11 @@ struct SdlPlatform::Impl {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelFingers();
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // The graphics context was lost (a phone pausing the app): pictures drawn into textures are gone.
+            Log::Warning("the renderer lost the contents of its render targets");
+            break;
         case SDL_KEYDOWN:
             if (!e.key.repeat) {
                 KeyCode key = KeyFromScancode(e.key.keysym.scancode);

@@ -3,7 +3,6 @@
 // renderer. Textures may outlive the renderer (a sprite cache torn down after the platform) and may be
 // released on a loading thread; both are handled by a registry that the textures share with the backend.
 #include <memory>
-#include <thread>
 
 #include "platform/RenderBackend.h"
 

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+// Where the game keeps its files on a desktop.
+class AppPaths {
+public:
+    // $XDG_DATA_HOME/atelier-duo, else ~/.local/share/atelier-duo.
+    static std::string DefaultDataDir();
+    // $XDG_PICTURES_DIR (or `xdg-user-dir PICTURES`, else ~/Pictures) + "/Atelier Duo".
+    static std::string DefaultPicturesDir(const std::string& album);
+    // Empties a data folder for --fresh. Refuses (false, error set) when the folder holds files the game
+    // did not write, so a mistyped path never wipes somebody's documents.
+    static bool EmptyDataDir(const std::string& dir, std::string& error);
+    static std::string MakeTempDataDir();
+};

@@ -1,0 +1,138 @@
+#include "app/GameApp.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "app/AppPaths.h"
+#include "app/Registration.h"
+#include "app/ScriptRunner.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/EventSystem.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/RenderSystem.h"
+#include "platform/Resources.h"
+#include "platform/Time.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace fs = std::filesystem;
+
+GameApp::GameApp(CommandLineOptions options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+    // The world goes first: its components may still write preferences or hold textures.
+    engine_.reset();
+    render_.reset();
+    store_.reset();
+    if (platform_) platform_->Shutdown();
+}
+
+bool GameApp::Init(std::string& error) {
+    Log::SetVerbose(options_.verbose);
+    bool headless = options_.headless || !options_.script.empty();
+
+    assetsDir_ = !options_.assetsDir.empty() ? options_.assetsDir : ATELIER_DEFAULT_ASSETS;
+    if (!fs::is_directory(assetsDir_)) {
+        error = "the designer data folder " + assetsDir_ + " does not exist (use --assets DIR)";
+        return false;
+    }
+
+    if (!options_.dataDir.empty()) {
+        dataDir_ = options_.dataDir;
+        if (options_.fresh && !AppPaths::EmptyDataDir(dataDir_, error)) return false;
+    } else {
+        // --fresh without a folder never touches the player's real data.
+        dataDir_ = options_.fresh ? AppPaths::MakeTempDataDir() : AppPaths::DefaultDataDir();
+    }
+    std::error_code ec;
+    fs::create_directories(dataDir_, ec);
+    if (ec) {
+        error = "can't create the data folder " + dataDir_ + ": " + ec.message();
+        return false;
+    }
+    Log::AttachFile(dataDir_ + "/game.log");
+    Application::SetPersistentDataPath(dataDir_);
+
+    Settings::Load(assetsDir_ + "/settings.json");
+    Application::SetPicturesPath(!options_.picturesDir.empty()
+                                     ? options_.picturesDir
+                                     : AppPaths::DefaultPicturesDir(Settings::GetString("galleryAlbum", "Atelier Duo")));
+    if (options_.hasSeed) Random::Seed(options_.seed);
+
+    PlatformOptions po;
+    po.headless = headless;
+    po.windowWidth = options_.windowWidth;
+    po.windowHeight = options_.windowHeight;
+    po.fullscreen = options_.fullscreen;
+    po.title = Application::productName();
+    // The game screen is always 9:16; the window letterboxes it.
+    po.height = headless ? options_.windowHeight : 960;
+    po.width = headless ? options_.windowHeight * 9 / 16 : 540;
+    platform_ = std::make_unique<SdlPlatform>();
+    if (!platform_->Init(po, error)) return false;
+    Resources::globalRasterScale = static_cast<float>(po.height) / 960.0f;
+
+    store_ = std::make_unique<PreferenceStore>(dataDir_ + "/prefs.sqlite3");
+
+    EngineConfig cfg;
+    cfg.assetsDir = assetsDir_;
+    cfg.dataDir = dataDir_;
+    cfg.screenWidth = po.width;
+    cfg.screenHeight = po.height;
+    engine_ = std::make_unique<Engine>(cfg);
+    render_ = std::make_unique<RenderSystem>(platform_->Renderer());
+    engine_->SetRenderSystem(render_.get());
+    engine_->SetPreferenceStore(store_.get());
+    engine_->GetResources().SetBackend(&platform_->Renderer());
+    EventSystem::Install();
+    RegisterComponentTypes();
+
+    if (headless)
+        Application::SetUrlOpener([](const std::string&) { return true; });  // logged by OpenURL
+    else
+        Application::SetUrlOpener([](const std::string& url) { return SdlPlatform::OpenURL(url); });
+    return true;
+}
+
+bool GameApp::StartGame() { return engine_->LoadFirstScene(assetsDir_ + "/scenes/Preloader.json"); }
+
+int GameApp::Run() {
+    if (!options_.script.empty()) return RunScript();
+    if (options_.headless) {
+        std::cerr << "--headless runs need --script FILE\n";
+        return 2;
+    }
+    return RunWindow();
+}
+
+int GameApp::RunScript() {
+    ScriptRunner runner(*engine_, *store_, render_.get());
+    std::string error;
+    if (!runner.Load(options_.script, error)) {
+        std::cerr << error << "\n";
+        return 2;
+    }
+    return runner.Run([this] { return StartGame(); });
+}
+
+int GameApp::RunWindow() {
+    if (!StartGame()) return engine_->ExitCode() ? engine_->ExitCode() : 1;
+    double last = SdlPlatform::NowSeconds();
+    const double frameBudget = 1.0 / 60.0;
+    while (!engine_->QuitRequested()) {
+        if (!platform_->PumpEvents()) break;
+        double now = SdlPlatform::NowSeconds();
+        // A long stall (a dragged window) must not fast-forward the game.
+        float dt = static_cast<float>(std::min(now - last, 0.1));
+        last = now;
+        engine_->RunFrame(dt);
+        if (engine_->QuitRequested()) break;
+        engine_->Render();
+        platform_->Renderer().Present();
+        double spent = SdlPlatform::NowSeconds() - now;
+        if (spent < frameBudget) SdlPlatform::DelaySeconds(frameBudget - spent);
+    }
+    return engine_->ExitCode();
+}

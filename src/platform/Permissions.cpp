@@ -1,0 +1,39 @@
+#include "platform/Permissions.h"
+
+#include <map>
+#include <mutex>
+
+#include "platform/Log.h"
+
+namespace {
+struct PermissionState {
+    std::mutex mutex;
+    std::map<std::string, bool> answers;
+};
+PermissionState& State() {
+    static PermissionState s;
+    return s;
+}
+}  // namespace
+
+bool Permissions::HasUserAuthorizedPermission(const std::string& name) {
+    std::lock_guard lock(State().mutex);
+    auto it = State().answers.find(name);
+    return it == State().answers.end() ? true : it->second;
+}
+
+void Permissions::RequestUserPermission(const std::string& name, std::function<void(bool granted)> done) {
+    bool granted = HasUserAuthorizedPermission(name);
+    Log::Info("Permission " + name + (granted ? " granted" : " denied"));
+    if (done) done(granted);
+}
+
+void Permissions::SetAnswer(const std::string& name, bool granted) {
+    std::lock_guard lock(State().mutex);
+    State().answers[name] = granted;
+}
+
+void Permissions::Reset() {
+    std::lock_guard lock(State().mutex);
+    State().answers.clear();
+}
