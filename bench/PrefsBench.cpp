@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
+#include "saves/Prefs.h"
 
 namespace {
 
@@ -107,7 +109,63 @@ void BM_PreferenceStoreGetInt(benchmark::State& state) {
 BENCHMARK(BM_PreferenceStoreGetInt);
 
 // ---- Prefs (the game's wrapper over PreferenceStore) ----
-// Its benchmarks go here, on the same TempFolder/Keys helpers, so they read side by side with the store's.
+// Both of these write into one store file: the raw statement opens the file the store created, so the only
+// difference left is the wrapper (Prefs -> Preferences -> the engine's store -> SQLite).
+
+void BM_RawUpsertOnStoreFile(benchmark::State& state) {
+    TempFolder folder;
+    if (!folder.Ok()) return state.SkipWithError("no temp folder");
+    std::string path = folder.File("prefs.sqlite3");
+    { PreferenceStore create(path); }  // the store's own schema
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    bool ready = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+                 sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                 sqlite3_prepare_v2(db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                                    -1, &upsert, nullptr) == SQLITE_OK;
+    if (!ready) {
+        state.SkipWithError(sqlite3_errmsg(db));
+    } else {
+        static const char* keys[] = {"save_count", "current_save", "TutorStep", "break_city_"};
+        int32_t i = 0;
+        for (auto _ : state) {
+            const char* key = keys[i % 4];
+            sqlite3_bind_text(upsert, 1, key, -1, SQLITE_STATIC);
+            sqlite3_bind_int(upsert, 2, i++);
+            if (sqlite3_step(upsert) != SQLITE_DONE) {
+                state.SkipWithError(sqlite3_errmsg(db));
+                break;
+            }
+            sqlite3_reset(upsert);
+        }
+        state.SetItemsProcessed(state.iterations());
+    }
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_RawUpsertOnStoreFile);
+
+void BM_PrefsWrapperSetInt(benchmark::State& state) {
+    TempFolder folder;
+    if (!folder.Ok()) return state.SkipWithError("no temp folder");
+    PreferenceStore store(folder.File("prefs.sqlite3"));
+    EngineConfig cfg;
+    cfg.assetsDir = folder.File("assets");
+    Engine engine(cfg);
+    engine.SetPreferenceStore(&store);
+    int32_t i = 0;
+    for (auto _ : state) {
+        switch (i % 4) {
+        case 0: Prefs::save_count(i); break;
+        case 1: Prefs::current_save(i); break;
+        case 2: Prefs::TutorStep(i); break;
+        default: Prefs::break_city_(i); break;
+        }
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PrefsWrapperSetInt);
 
 }  // namespace
 

@@ -157,8 +157,13 @@ bool ParseCommandLine(int argc, char** argv, CommandLineOptions& out, std::strin
 std::string UsageText() {
     std::string text = "usage: atelier-duo [options]\n";
     for (auto& s : Specs()) {
-        std::string left = "  " + std::string(s.name);
-        if (s.takes == Takes::Value) left += " " + std::string(s.valueName);
+        // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on "literal" + std::string at -O3.
+        std::string left = "  ";
+        left += s.name;
+        if (s.takes == Takes::Value) {
+            left += ' ';
+            left += s.valueName;
+        }
         if (left.size() < 24) left.resize(24, ' ');
         else left += ' ';
         text += left + std::string(s.help) + "\n";

@@ -1,0 +1,138 @@
+// Runs the real game binary on copies of the designer data: broken files and a damaged store.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ProcessResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+ProcessResult RunGame(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {ATELIER_BINARY_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> cargv;
+    for (auto& a : argv) cargv.push_back(a.data());
+    cargv.push_back(nullptr);
+
+    int pipefd[2];
+    if (pipe(pipefd) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, pipefd[1], 2);
+    posix_spawn_file_actions_addclose(&actions, pipefd[0]);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, cargv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipefd[1]);
+    ProcessResult result;
+    if (rc != 0) {
+        close(pipefd[0]);
+        return result;
+    }
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(pipefd[0], buf, sizeof buf)) > 0) result.output.append(buf, static_cast<size_t>(n));
+    close(pipefd[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
+}
+
+class GameBinaryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("atelier-bin-" + std::to_string(getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "data");
+        fs::copy(fs::path(ATELIER_SOURCE_DIR) / "data", root_ / "assets", fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    fs::path Write(const std::string& name, const std::string& text) {
+        fs::path p = root_ / name;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << text;
+        return p;
+    }
+    std::string Read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    ProcessResult Play(const std::string& script) {
+        fs::path s = Write("run.script", script);
+        return RunGame({"--headless", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(),
+                        "--script", s.string()});
+    }
+    fs::path root_;
+};
+
+TEST_F(GameBinaryTest, BrokenSceneFilesStopTheGameNamingFileAndPlace) {
+    struct Case {
+        const char* file;
+        std::string (*breakIt)(std::string);
+        std::vector<std::string> mustMention;
+    };
+    const Case cases[] = {
+        {"scenes/Preloader.json", [](std::string s) { return s.insert(s.find("\"objects\""), "{ oops "); },
+         {"scenes/Preloader.json:", "syntax error"}},
+        {"scenes/GameDressUp.json",
+         [](std::string s) {
+             auto at = s.find("\"type\": \"Game\"");
+             return s.replace(at, 14, "\"type\": \"NoSuchThing\"");
+         },
+         {"scenes/GameDressUp.json", "object 'Main Camera'", "unknown component type 'NoSuchThing'"}},
+        {"scenes/Preloader.json",
+         [](std::string s) {
+             auto at = s.find("\"fillAmount\": 0");
+             return s.replace(at, 15, "\"fillAmount\": \"full\"");
+         },
+         {"scenes/Preloader.json", "Canvas/ProgressFrame/ProgressFill", "field 'fillAmount'", "expected a number"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        SetUp();
+        fs::path file = root_ / "assets" / c.file;
+        std::string original = Read(file);
+        std::ofstream(file, std::ios::binary) << c.breakIt(original);
+        ProcessResult r = Play("wait 6\nexpect-scene GameDressUp\n");
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        for (auto& m : c.mustMention) EXPECT_NE(r.output.find(m), std::string::npos) << "missing '" << m << "' in:\n" << r.output;
+    }
+}
+
+TEST_F(GameBinaryTest, GarbageStoreIsMovedAsideAndTheGameStarts) {
+    Write("data/prefs.sqlite3", std::string(4096, '\x5a') + "not a database");
+    ProcessResult r = Play("set-pref probe int 3\nwait 5.2\nexpect-scene GameDressUp\nexpect-pref probe int 3\n");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    bool movedAside = false;
+    for (auto& e : fs::directory_iterator(root_ / "data"))
+        if (e.path().filename().string().rfind("prefs.sqlite3.corrupt-", 0) == 0) movedAside = true;
+    EXPECT_TRUE(movedAside);
+    EXPECT_NE(r.output.find("prefs.sqlite3"), std::string::npos) << r.output;
+}
+
+TEST_F(GameBinaryTest, BadFlagPrintsUsageAndExitsTwo) {
+    ProcessResult r = RunGame({"--no-such-flag"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find("--script FILE"), std::string::npos) << r.output;
+}
+
+}  // namespace
