@@ -15,6 +15,7 @@
 #include "platform/RenderSystem.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace fs = std::filesystem;
@@ -26,7 +27,10 @@ GameApp::~GameApp() {
     engine_.reset();
     render_.reset();
     store_.reset();
-    if (platform_) platform_->Shutdown();
+    if (platform_) {
+        SdlAudio::Close();
+        platform_->Shutdown();
+    }
 }
 
 bool GameApp::Init(std::string& error) {
@@ -73,6 +77,8 @@ bool GameApp::Init(std::string& error) {
     platform_ = std::make_unique<SdlPlatform>();
     if (!platform_->Init(po, error)) return false;
     Resources::globalRasterScale = static_cast<float>(po.height) / 960.0f;
+    // Never fails the run: without a sound device the game plays silently on the null output.
+    SdlAudio::Open(headless);
 
     store_ = std::make_unique<PreferenceStore>(dataDir_ + "/prefs.sqlite3");
 

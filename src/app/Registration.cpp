@@ -1,15 +1,58 @@
 #include "app/Registration.h"
 
+// Item and doll model
+#include "core/Doll.h"
+#include "core/DynamicSprite.h"
+#include "core/DynamicUnloader.h"
+#include "core/EquippableItem.h"
+#include "core/EquippableItemGroup.h"
+#include "core/EquippableItemGroupList.h"
+#include "core/Hidden.h"
+#include "core/Hiding.h"
+
+// Dress-up controller, panels and touches
+#include "core/BtnItem.h"
+#include "core/CamSize.h"
+#include "core/DistanceToCentr.h"
+#include "core/GameDressUp.h"
+#include "core/SelectionOrdering.h"
+#include "core/TouchScreen.h"
+
+// Colours, outfit checks, voice, sound and presentation
+#include "appearance/ChangedIcons.h"
+#include "appearance/CheckDiadem.h"
+#include "appearance/CheckItemComplect.h"
+#include "appearance/ClorChange.h"
+#include "appearance/ColorPanelItems.h"
+#include "appearance/Eyes_Eyelids.h"
+#include "core/DollVoice.h"
+#include "sound/AudioS.h"
+#include "sound/BtnMusic.h"
+#include "sound/CameraAudioListner.h"
+#include "sound/Music.h"
+#include "sound/PreloaderMusic.h"
+#include "sound/SoudsStarter.h"
+#include "sound/backg.h"
+
 #include "core/CheckedBehaviour.h"
 #include "core/Game.h"
 #include "core/MainActivity.h"
 #include "core/Preloader.h"
+#include "platform/Animator.h"
+#include "platform/AudioClip.h"
+#include "platform/AudioSource.h"
+#include "platform/BoxCollider2D.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
+#include "platform/HorizontalLayout.h"
 #include "platform/Image.h"
 #include "platform/OpacityGroup.h"
+#include "platform/ParticleEffect.h"
 #include "platform/RectMask.h"
+#include "platform/ScrollView.h"
+#include "platform/Slider.h"
+#include "platform/SpriteCollider2D.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 
@@ -18,7 +61,25 @@ void RegisterComponentTypes() {
     for (const TypeInfo* t : {&Transform::Type(), &RectTransform::Type(), &Camera::Type(), &SpriteRenderer::Type(), &Canvas::Type(),
                               &Image::Type(), &Text::Type(), &Button::Type(), &OpacityGroup::Type(), &RectMask::Type()})
         TypeRegistry::Register(*t);
+    for (const TypeInfo* t : {&ScrollView::Type(), &HorizontalLayout::Type(), &Slider::Type(), &Animator::Type(), &ParticleEffect::Type(),
+                              &Collider2D::Type(), &BoxCollider2D::Type(), &SpriteCollider2D::Type(), &AudioSource::Type()})
+        TypeRegistry::Register(*t);
+    AudioClips::InstallSceneLoaderHook();
     // Game
     for (const TypeInfo* t : {&CheckedBehaviour::Type(), &Game::Type(), &Preloader::Type(), &MainActivity::Type()})
+        TypeRegistry::Register(*t);
+    // Item and doll model
+    for (const TypeInfo* t : {&EquippableItem::Type(), &EquippableItemGroup::Type(), &EquippableItemGroupList::Type(), &Hidden::Type(),
+                              &Hiding::Type(), &DynamicSprite::Type(), &DynamicUnloader::Type(), &Doll::Type()})
+        TypeRegistry::Register(*t);
+    // Dress-up controller, panels and touches
+    for (const TypeInfo* t : {&GameDressUp::Type(), &TouchScreen::Type(), &BtnItem::Type(), &DistanceToCentr::Type(),
+                              &SelectionOrdering::Type(), &CamSize::Type()})
+        TypeRegistry::Register(*t);
+    // Colours, outfit checks, voice, sound and presentation
+    for (const TypeInfo* t : {&ClorChange::Type(), &ColorPanelItems::Type(), &ChangedIcons::Type(), &Eyes_Eyelids::Type(),
+                              &CheckItemComplect::Type(), &CheckDiadem::Type(), &DollVoice::Type(), &DollVoice::RunnerType(),
+                              &BtnMusic::Type(), &CameraAudioListner::Type(), &AudioS::Type(), &Music::Type(), &PreloaderMusic::Type(),
+                              &SoudsStarter::Type(), &backg::Type()})
         TypeRegistry::Register(*t);
 }

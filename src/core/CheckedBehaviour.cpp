@@ -1,7 +1,7 @@
 #include "core/CheckedBehaviour.h"
 
 #include <algorithm>
-#include <sstream>
+#include <charconv>
 
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -9,10 +9,17 @@
 DEFINE_TYPE(CheckedBehaviour, TypeBuilder<CheckedBehaviour>("CheckedBehaviour").Base<Component>())
 
 namespace {
-std::string Decimal(double v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
+// The value as the designer typed it: whole numbers in full, fractions in their shortest form.
+std::string Decimal(FieldKind kind, double v) {
+    char buf[40];
+    std::to_chars_result r;
+    if (kind == FieldKind::Int)
+        r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+    else if (kind == FieldKind::Float)
+        r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
+    else
+        r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
 }
 }  // namespace
 
@@ -76,7 +83,7 @@ void CheckedBehaviour::ValidateConfiguration() {
             case FieldKind::Float:
             case FieldKind::Double:
                 if (v.AsNumber() < 0 && !f.Has(CanBeNegative))
-                    Log::Error(f.name + " is " + Decimal(v.AsNumber()) + " in " + PrintScriptLocation() +
+                    Log::Error(f.name + " is " + Decimal(f.ops.kind, v.AsNumber()) + " in " + PrintScriptLocation() +
                                ". It can't be < 0. You should set it to something >= 0 in the Inspector");
                 break;
             default: break;

@@ -66,4 +66,5 @@ private:
     bool enabledHookCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;          // OnDestroy ran
     bool destroyRequested_ = false;
+    bool startQueued_ = false;        // waiting in the frame loop's Start list
 };

@@ -65,11 +65,33 @@ bool Engine::LoadFirstScene(const std::string& file) {
     return true;
 }
 
-void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
+namespace {
+// Scene names can come from designer data (a button's argument): they name a file in the scenes folder only.
+bool IsPlainSceneName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos && name != "." && name != "..";
+}
+std::string BadSceneName(const std::string& name) { return "scene name '" + name + "' must be a plain name from the scenes folder"; }
+}  // namespace
+
+void Engine::LoadScene(const std::string& name) {
+    if (!IsPlainSceneName(name)) {
+        Fatal(BadSceneName(name));
+        return;
+    }
+    pendingScene_ = name;
+}
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
     op->sceneName_ = name;
+    if (!IsPlainSceneName(name)) {
+        // Refused when it would activate, like a file that can't be read.
+        op->error_ = BadSceneName(name);
+        op->progress = 0.9f;
+        op->parsed_ = true;
+        asyncOps_.push_back(op);
+        return op;
+    }
     std::string file = SceneFile(name);
     Resources* res = resources_.get();
     AsyncOperation* raw = op.get();
@@ -93,10 +115,9 @@ void Engine::SwitchTo(std::unique_ptr<Scene> next) {
     if (activeScene_) UnloadScene(std::move(activeScene_));
     activeScene_ = std::move(next);
     for (auto& hook : sceneLoadedHooks) hook(*activeScene_);
-    for (size_t i = 0; activeScene_ && i < activeScene_->Roots().size(); ++i) {
-        SceneObject* root = activeScene_->Roots()[i].get();
-        if (root->ActiveInHierarchy()) CallAwakeAndEnable(root);
-    }
+    // An Awake may move its object out of the list (a survivor, a new parent): walk a copy of it.
+    for (auto& root : Snapshot(activeScene_->Roots()))
+        if (SceneObject* o = root.Get(); o && o->GetScene() && o->ActiveInHierarchy()) CallAwakeAndEnable(o);
 }
 
 void Engine::UnloadScene(std::unique_ptr<Scene> scene) {
@@ -107,15 +128,17 @@ void Engine::UnloadScene(std::unique_ptr<Scene> scene) {
         for (auto& ch : o->Children()) collect(ch.get());
     };
     for (auto& r : scene->Roots()) collect(r.get());
+    // Hooks may add components: walk by index.
     for (auto* o : all)
-        for (auto& c : o->Components())
-            if (c->enabledHookCalled_) {
+        for (size_t i = 0; i < o->Components().size(); ++i)
+            if (Component* c = o->Components()[i].get(); c->enabledHookCalled_) {
                 c->enabledHookCalled_ = false;
                 c->OnDisable();
             }
     for (auto* o : all)
-        for (auto& c : o->Components()) {
-            StopSequencesOf(c.get());
+        for (size_t i = 0; i < o->Components().size(); ++i) {
+            Component* c = o->Components()[i].get();
+            StopSequencesOf(c);
             if (c->awoken_ && !c->destroyed_) {
                 c->destroyed_ = true;
                 c->OnDestroy();
@@ -241,6 +264,13 @@ SceneObject* Engine::FindPath(const std::string& path) const {
 
 // ---------------------------------------------------------------- lifecycle
 
+std::vector<Ref<SceneObject>> Engine::Snapshot(const std::vector<std::unique_ptr<SceneObject>>& list) {
+    std::vector<Ref<SceneObject>> out;
+    out.reserve(list.size());
+    for (auto& o : list) out.emplace_back(o.get());
+    return out;
+}
+
 void Engine::CallAwakeAndEnable(SceneObject* o) {
     if (!o->ActiveInHierarchy()) return;
     // Hooks may add or remove components: walk by index and re-check the object each time.
@@ -256,15 +286,20 @@ void Engine::CallAwakeAndEnable(SceneObject* o) {
             c->enabledHookCalled_ = true;
             c->OnEnable();
         }
-        if (!c->started_) pendingStart_.push_back(Ref<Component>(c));
+        QueueStart(c);
     }
-    for (size_t i = 0; i < o->ChildCount(); ++i) {
-        SceneObject* ch = o->Child(i);
-        if (ch->ActiveSelf()) CallAwakeAndEnable(ch);
-    }
+    // A child that moves elsewhere in its Awake is still woken where it went; the others keep their turn.
+    for (auto& child : Snapshot(o->Children()))
+        if (SceneObject* ch = child.Get(); ch && ch->ActiveSelf() && ch->GetScene()) CallAwakeAndEnable(ch);
 }
 
 void Engine::ActivateTree(SceneObject* o) { CallAwakeAndEnable(o); }
+
+void Engine::QueueStart(Component* c) {
+    if (c->started_ || c->startQueued_) return;
+    c->startQueued_ = true;
+    pendingStart_.push_back(Ref<Component>(c));
+}
 
 void Engine::DeactivateTree(SceneObject* o) {
     for (size_t i = 0; i < o->Components().size(); ++i) {
@@ -275,10 +310,9 @@ void Engine::DeactivateTree(SceneObject* o) {
             c->OnDisable();
         }
     }
-    for (size_t i = 0; i < o->ChildCount(); ++i) {
-        SceneObject* ch = o->Child(i);
-        if (ch->ActiveSelf()) DeactivateTree(ch);
-    }
+    // A child that an OnDisable moved out of this subtree is no longer affected.
+    for (auto& child : Snapshot(o->Children()))
+        if (SceneObject* ch = child.Get(); ch && ch->Parent() == o && ch->ActiveSelf()) DeactivateTree(ch);
 }
 
 void Engine::EnableComponent(Component* c) {
@@ -292,7 +326,7 @@ void Engine::EnableComponent(Component* c) {
         c->enabledHookCalled_ = true;
         c->OnEnable();
     }
-    if (!c->started_) pendingStart_.push_back(Ref<Component>(c));
+    QueueStart(c);
 }
 
 void Engine::DisableComponent(Component* c) {
@@ -383,10 +417,8 @@ void Engine::RunStarts() {
     for (auto& r : pending) {
         Component* c = r.Get();
         if (!c || c->started_) continue;
-        if (!c->IsActiveAndEnabled()) {
-            pendingStart_.push_back(r);  // starts once it is enabled and active
-            continue;
-        }
+        c->startQueued_ = false;
+        if (!c->IsActiveAndEnabled()) continue;  // queued again when it is next enabled and active
         c->started_ = true;
         c->Start();
     }
@@ -430,8 +462,9 @@ void Engine::DestroyComponentNow(Component* c) {
 void Engine::DestroyNow(SceneObject* o) {
     if (o->ActiveInHierarchy() && o->GetScene()) DeactivateTree(o);
     std::function<void(SceneObject*)> destroyHooks = [&](SceneObject* x) {
-        for (auto& c : x->Components()) {
-            StopSequencesOf(c.get());
+        for (size_t i = 0; i < x->Components().size(); ++i) {  // an OnDestroy may add components
+            Component* c = x->Components()[i].get();
+            StopSequencesOf(c);
             if (c->awoken_ && !c->destroyed_) {
                 c->destroyed_ = true;
                 c->OnDestroy();

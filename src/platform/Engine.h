@@ -129,6 +129,7 @@ private:
     void DestroyNow(SceneObject* o);
     void DestroyComponentNow(Component* c);
     void CallAwakeAndEnable(SceneObject* o);
+    void QueueStart(Component* c);
     void CollectGarbageSequences();
     std::unique_ptr<Scene> BuildSceneOrFail(const std::shared_ptr<ParsedFile>& parsed, const std::string& name);
     void RunStarts();
@@ -137,6 +138,8 @@ private:
     void RunAdvance(float dt);
     void FlushDestroys();
     std::vector<Ref<Component>> SnapshotComponents() const;
+    // Hooks may move objects between lists: walk handles to a copy.
+    static std::vector<Ref<SceneObject>> Snapshot(const std::vector<std::unique_ptr<SceneObject>>& list);
 
     static Engine* current_;
     EngineConfig config_;

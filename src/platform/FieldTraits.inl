@@ -19,6 +19,28 @@ inline bool ExpectNumber(const Value& v, std::string& error) {
     error = "expected a number, found " + v.TypeName();
     return false;
 }
+// A whole number that fits an int (designer data may hold anything).
+inline bool ReadInt(const Value& v, int& out, std::string& error) {
+    if (!ExpectNumber(v, error)) return false;
+    if (!v.IsIntegral()) {
+        error = "expected a whole number";
+        return false;
+    }
+    double d = v.AsNumber();
+    if (d < static_cast<double>(std::numeric_limits<int>::min()) || d > static_cast<double>(std::numeric_limits<int>::max())) {
+        error = "the number is out of range";
+        return false;
+    }
+    out = static_cast<int>(d);
+    return true;
+}
+// Shortest text that reads back as the same number ("7", "-0.5", "1e+20").
+inline std::string NumberText(double d) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, d);
+    return std::string(buf, r.ptr);
+}
+inline bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 inline bool ReadFloats(const Value& v, float* out, size_t n, size_t minN, std::string& error) {
     if (!v.IsArray() || v.Size() < minN || v.Size() > n) {
         error = "expected an array of " + std::to_string(minN) + (minN == n ? "" : " to " + std::to_string(n)) + " numbers";
@@ -62,12 +84,7 @@ struct FieldTraits<int> {
     static FieldOps Ops() {
         return fieldtraits::Simple<int>(
             FieldKind::Int,
-            [](int& f, const Value& v, std::string& e) {
-                if (!fieldtraits::ExpectNumber(v, e)) return false;
-                if (!v.IsIntegral()) { e = "expected a whole number"; return false; }
-                f = static_cast<int>(v.AsNumber());
-                return true;
-            },
+            [](int& f, const Value& v, std::string& e) { return fieldtraits::ReadInt(v, f, e); },
             [](const int& f) { return Value(f); });
     }
 };
@@ -160,14 +177,13 @@ struct FieldTraits<Color> {
                     const std::string& s = v.AsString();
                     if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
                         unsigned int parts[4] = {0, 0, 0, 255};
-                        for (size_t i = 0; i < (s.size() - 1) / 2; ++i) {
-                            try {
-                                parts[i] = static_cast<unsigned>(std::stoul(s.substr(1 + i * 2, 2), nullptr, 16));
-                            } catch (...) {
+                        for (size_t i = 1; i < s.size(); ++i)
+                            if (!fieldtraits::IsHexDigit(s[i])) {
                                 e = "bad colour '" + s + "'";
                                 return false;
                             }
-                        }
+                        for (size_t i = 0; i < (s.size() - 1) / 2; ++i)
+                            parts[i] = static_cast<unsigned>(std::stoul(s.substr(1 + i * 2, 2), nullptr, 16));
                         f = {parts[0] / 255.f, parts[1] / 255.f, parts[2] / 255.f, parts[3] / 255.f};
                         return true;
                     }
@@ -200,10 +216,9 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
                     return false;
                 }
                 if (v.IsIntegral()) {
-                    int x = static_cast<int>(v.AsNumber());
                     for (auto& [n, val] : info.values)
-                        if (val == x) { f = static_cast<E>(x); return true; }
-                    e = std::to_string(x) + " is not a value of " + info.name;
+                        if (val == v.AsNumber()) { f = static_cast<E>(val); return true; }
+                    e = fieldtraits::NumberText(v.AsNumber()) + " is not a value of " + info.name;
                     return false;
                 }
                 e = "expected a name of " + info.name + ", found " + v.TypeName();
@@ -257,7 +272,7 @@ struct FieldTraits<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static FieldOps Ops() {
         FieldOps ops;
         ops.kind = FieldKind::ComponentRef;
-        ops.refType = &C::Type();
+        ops.refType = TypeRef(+[]() -> const TypeInfo* { return &C::Type(); });
         ops.load = [](void* f, const Value& v, LoadContext& ctx, std::string& e) {
             auto& r = *static_cast<Ref<C>*>(f);
             if (v.IsNull() || (v.IsString() && v.AsString().empty())) { r.Reset(); return true; }
@@ -268,12 +283,19 @@ struct FieldTraits<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
                 const Value* i = v.Find("index");
                 if (!p) { e = "a component reference needs \"path\""; return false; }
                 path = *p;
-                if (i && i->IsIntegral()) index = static_cast<int>(i->AsNumber());
+                if (i && (!fieldtraits::ReadInt(*i, index, e) || index < 0)) {
+                    e = "\"index\" must be a whole number from 0 up";
+                    return false;
+                }
             }
             SceneObject* o = ctx.ResolveObject(path, e);
             if (!o) return false;
             Component* c = FindComponentOfType(o, &C::Type(), index);
-            if (!c) { e = "the object has no " + C::Type().name + " component"; return false; }
+            if (!c) {
+                e = index == 0 ? "the object has no " + C::Type().name + " component"
+                               : "the object has no " + C::Type().name + " component at index " + std::to_string(index);
+                return false;
+            }
             r = Ref<C>(static_cast<C*>(c));
             return true;
         };

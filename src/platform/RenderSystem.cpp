@@ -8,6 +8,8 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/OpacityGroup.h"
+#include "platform/ParticleEffect.h"
 #include "platform/RectMask.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
@@ -56,8 +58,10 @@ void RenderSystem::RenderCamera(Camera& camera, Texture* target) {
 }
 
 void RenderSystem::DrawWorld(Camera& camera, float targetHeight) {
+    // Sprite renderers and particle effects share one order: sorting order, then hierarchy order.
     struct Item {
         SpriteRenderer* r;
+        ParticleEffect* p;
         int order;
         size_t index;
     };
@@ -65,13 +69,43 @@ void RenderSystem::DrawWorld(Camera& camera, float targetHeight) {
     size_t index = 0;
     Engine::Current().ForEachObject([&](SceneObject* o) {
         if (!o->ActiveInHierarchy()) return;
-        for (auto* r : o->GetComponents<SpriteRenderer>())
-            if (r->Enabled() && r->sprite && r->sprite->texture) items.push_back({r, r->sortingOrder, index++});
+        for (auto& c : o->Components()) {
+            if (auto* r = dynamic_cast<SpriteRenderer*>(c.get())) {
+                if (r->Enabled() && r->sprite && r->sprite->texture) items.push_back({r, nullptr, r->sortingOrder, index++});
+            } else if (auto* p = dynamic_cast<ParticleEffect*>(c.get())) {
+                // Under a canvas they are drawn with the UI.
+                if (p->Enabled() && p->IsPlaying() && !o->GetRectTransform()) items.push_back({nullptr, p, p->sortingOrder, index++});
+            }
+        }
     });
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
     float ppu = camera.PixelsPerUnit();
     Vec2 px = camera.PixelSize();
+    auto offScreen = [&](const Rect& dst) {
+        float m = std::max(dst.w, dst.h);
+        return dst.x > px.x + m || dst.y > px.y + m || dst.x + dst.w < -m || dst.y + dst.h < -m;
+    };
     for (auto& it : items) {
+        if (it.p) {
+            ParticleEffect& p = *it.p;
+            Affine2 m = p.GetTransform().LocalToWorld();
+            Vec2 base = p.BaseSize();
+            Vec2 scale = m.Scale();
+            float angle = -m.RotationDegrees();
+            for (const auto& part : p.Particles()) {
+                Vec2 wc = m.Apply(part.position);
+                Vec2 sc = camera.WorldToScreenPoint({wc.x, wc.y, 0});
+                float k = p.ScaleOf(part);
+                float w = base.x * scale.x * k * ppu, h = base.y * scale.y * k * ppu;
+                if (w < 0.5f || h < 0.5f) continue;
+                Rect dst{sc.x - w / 2, targetHeight - sc.y - h / 2, w, h};
+                if (offScreen(dst)) continue;
+                Color tint = p.color;
+                tint.a *= p.AlphaOf(part);
+                DrawParticle(p, dst, angle, tint);
+            }
+            continue;
+        }
         SpriteRenderer& r = *it.r;
         Sprite& s = *r.sprite;
         Affine2 m = r.GetTransform().LocalToWorld();
@@ -84,13 +118,45 @@ void RenderSystem::DrawWorld(Camera& camera, float targetHeight) {
         float w = size.x * scale.x * ppu, h = size.y * scale.y * ppu;
         if (w < 0.5f || h < 0.5f) continue;
         Rect dst{sc.x - w / 2, targetHeight - sc.y - h / 2, w, h};
-        if (dst.x > px.x + std::max(w, h) || dst.y > px.y + std::max(w, h) || dst.x + dst.w < -std::max(w, h) ||
-            dst.y + dst.h < -std::max(w, h))
-            continue;
+        if (offScreen(dst)) continue;
         float angle = -m.RotationDegrees();
         backend_.Draw(*s.texture, s.rect, dst, angle, {w / 2, h / 2}, r.color, r.flipX != mirrored, r.flipY);
         ++lastDrawCount;
     }
+}
+
+void RenderSystem::DrawParticle(ParticleEffect& p, const Rect& dst, float angle, Color tint) {
+    if (tint.a <= 0.001f) return;
+    if (p.sprite && p.sprite->texture)
+        backend_.Draw(*p.sprite->texture, p.sprite->rect, dst, angle, {dst.w / 2, dst.h / 2}, tint);
+    else if (!p.sprite)
+        backend_.FillRect(dst, tint);
+    else
+        return;
+    ++lastDrawCount;
+}
+
+void RenderSystem::DrawUiParticles(ParticleEffect& p, float scale, float screenH, const Rect* clip) {
+    Affine2 m = p.GetTransform().LocalToWorld();  // to canvas units
+    Vec2 base = p.BaseSize();
+    Vec2 sc = m.Scale();
+    float angle = -m.RotationDegrees();
+    float groupAlpha = 1;
+    for (SceneObject* o = p.Owner(); o; o = o->Parent())
+        for (auto* g : o->GetComponents<OpacityGroup>())
+            if (g->Enabled()) groupAlpha *= g->alpha;
+    if (clip) backend_.SetClip(clip);
+    for (const auto& part : p.Particles()) {
+        Vec2 c = m.Apply(part.position);
+        float k = p.ScaleOf(part);
+        float w = base.x * sc.x * k * scale, h = base.y * sc.y * k * scale;
+        if (w < 0.5f || h < 0.5f) continue;
+        Rect dst{c.x * scale - w / 2, screenH - c.y * scale - h / 2, w, h};
+        Color tint = p.color;
+        tint.a *= p.AlphaOf(part) * groupAlpha;
+        DrawParticle(p, dst, angle, tint);
+    }
+    if (clip) backend_.SetClip(nullptr);
 }
 
 void RenderSystem::DrawCanvas(SceneObject* root) {
@@ -179,6 +245,8 @@ void RenderSystem::DrawUiNode(SceneObject* o, float scale, float screenH, const 
                 if (clip) backend_.SetClip(nullptr);
             }
         }
+        for (auto* p : o->GetComponents<ParticleEffect>())
+            if (p->Enabled() && p->IsPlaying()) DrawUiParticles(*p, scale, screenH, clip);
         if (auto* mask = o->GetComponent<RectMask>(); mask && mask->Enabled()) {
             Rect r = rt->CanvasRect();
             myClip = {r.x * scale, screenH - (r.y + r.h) * scale, r.w * scale, r.h * scale};

@@ -5,10 +5,11 @@
 #include "platform/RenderBackend.h"
 
 class Camera;
+class ParticleEffect;
 class SceneObject;
 
-// Draws a frame: every active camera's sprites (by sorting order, then hierarchy order), then the screen
-// canvases in hierarchy order.
+// Draws a frame: every active camera's sprites and particles (by sorting order, then hierarchy order), then
+// the screen canvases in hierarchy order.
 class RenderSystem {
 public:
     explicit RenderSystem(RenderBackend& backend) : backend_(backend) {}
@@ -28,5 +29,7 @@ private:
     void DrawWorld(Camera& camera, float targetHeight);
     void DrawCanvas(SceneObject* root);
     void DrawUiNode(SceneObject* o, float scale, float screenH, const Rect* clip);
+    void DrawUiParticles(ParticleEffect& p, float scale, float screenH, const Rect* clip);
+    void DrawParticle(ParticleEffect& p, const Rect& dst, float angle, Color tint);
     RenderBackend& backend_;
 };

@@ -10,11 +10,18 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
-using json = nlohmann::json;
+// Ordered: members keep the order the designer wrote them in.
+using json = nlohmann::ordered_json;
 
 namespace {
 
-Value FromJson(const json& j) {
+// Deeper data is refused instead of exhausting the stack while it is converted and built.
+constexpr int kMaxDepth = 200;
+
+struct TooDeep {};
+
+Value FromJson(const json& j, int depth = 0) {
+    if (depth > kMaxDepth) throw TooDeep{};
     switch (j.type()) {
     case json::value_t::null: return Value();
     case json::value_t::boolean: return Value(j.get<bool>());
@@ -24,12 +31,12 @@ Value FromJson(const json& j) {
     case json::value_t::string: return Value(j.get<std::string>());
     case json::value_t::array: {
         Value a = Value::MakeArray();
-        for (auto& x : j) a.Push(FromJson(x));
+        for (auto& x : j) a.Push(FromJson(x, depth + 1));
         return a;
     }
     case json::value_t::object: {
         Value o = Value::MakeObject();
-        for (auto it = j.begin(); it != j.end(); ++it) o.Set(it.key(), FromJson(it.value()));
+        for (auto it = j.begin(); it != j.end(); ++it) o.Set(it.key(), FromJson(it.value(), depth + 1));
         return o;
     }
     default: return Value();
@@ -43,8 +50,8 @@ void LineColumn(const std::string& text, size_t byte, size_t& line, size_t& col)
         if (text[i] == '\n') {
             ++line;
             col = 1;
-        } else {
-            ++col;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++col;  // columns count characters, as an editor shows them, not the bytes of UTF-8
         }
     }
 }
@@ -153,9 +160,18 @@ public:
             const TypeInfo& type = p.component->GetTypeInfo();
             for (auto& [key, v] : p.node->Members()) {
                 if (key == "type") continue;
+                if (key == "enabled") {
+                    // A component may start switched off (a camera preset, an animator that a step enables).
+                    if (!v.IsBool()) Fail(p.where + ", field 'enabled'", "expected true or false");
+                    p.component->SetEnabled(v.AsBool());
+                    continue;
+                }
                 std::string fieldName = key;
-                if (fieldName == "pos") fieldName = "anchoredPosition";
-                if (fieldName == "size") fieldName = "sizeDelta";
+                // A rectangle's short names; other types keep fields of these names for themselves.
+                if (type.IsA(&RectTransform::Type())) {
+                    if (fieldName == "pos") fieldName = "anchoredPosition";
+                    if (fieldName == "size") fieldName = "sizeDelta";
+                }
                 const FieldInfo* f = type.FindField(fieldName);
                 if (!f) Fail(p.where, "unknown field '" + key + "'");
                 if (!f->DesignerSettable()) Fail(p.where + ", field '" + key + "'", "this field is runtime state and can't be set in a file");
@@ -177,6 +193,10 @@ public:
         SceneObject* o = nullptr;
         if (p.rfind("template:", 0) == 0) {
             std::string rest = p.substr(9);
+            if (!Resources::IsSafeRelativePath(rest)) {
+                error = "template name '" + rest + "' must be a relative name";
+                return nullptr;
+            }
             std::string tname = rest, sub;
             // The template name is the longest prefix that names a file.
             Templates& t = Engine::Current().GetTemplates();
@@ -301,6 +321,8 @@ Value SceneLoader::ParseText(const std::string& text, const std::string& path) {
         // The library prefixes its own location; ours is clearer.
         if (auto pos = what.find("syntax error"); pos != std::string::npos) what = what.substr(pos);
         throw SceneLoadError(path + ":" + std::to_string(line) + ":" + std::to_string(col) + ": " + what);
+    } catch (const TooDeep&) {
+        throw SceneLoadError(path + ": values are nested deeper than " + std::to_string(kMaxDepth) + " levels");
     }
 }
 

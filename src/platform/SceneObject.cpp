@@ -26,6 +26,15 @@ std::vector<const TypeInfo*> TypeRegistry::All() {
     return out;
 }
 
+int MethodIntArg(const Value& v, const std::string& method) {
+    double d = v.AsNumber();
+    constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    if (d >= lo && d <= hi) return static_cast<int>(d);
+    int clamped = std::isnan(d) ? 0 : d < lo ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    Log::Error("method " + method + ": argument " + fieldtraits::NumberText(d) + " is out of range; " + std::to_string(clamped) + " is used");
+    return clamped;
+}
+
 Component* FindComponentOfType(SceneObject* object, const TypeInfo* type, int index) {
     return object ? object->GetComponentOfType(type, index) : nullptr;
 }
@@ -176,17 +185,16 @@ void Transform::SetPosition(Vec3 world) {
     Transform* p = Parent();
     float parentZ = 0;
     for (Transform* q = p; q; q = q->Parent()) parentZ += q->localPosition.z;
-    Vec2 local = world.XY();
-    if (p) {
-        // The local translation that lands the origin at `world` under the parent's matrix.
-        Affine2 inv = p->LocalToWorld().Inverse();
-        local = inv.Apply(world.XY());
-        if (auto* rt = dynamic_cast<RectTransform*>(this)) {
+    // The local translation that lands the origin at `world` under the parent's matrix.
+    Vec2 local = p ? p->LocalToWorld().Inverse().Apply(world.XY()) : world.XY();
+    if (auto* rt = dynamic_cast<RectTransform*>(this)) {
+        // A rectangle's translation is its anchored position (a canvas root is placed by the screen).
+        if (!rt->isCanvasRoot) {
             Affine2 lm = rt->LocalMatrix();
-            Vec2 delta = local - Vec2{lm.tx, lm.ty};
-            rt->anchoredPosition = rt->anchoredPosition + delta;
-            return;
+            rt->anchoredPosition = rt->anchoredPosition + (local - Vec2{lm.tx, lm.ty});
         }
+        localPosition.z = world.z - parentZ;
+        return;
     }
     localPosition = {local.x, local.y, world.z - parentZ};
 }
@@ -316,9 +324,16 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
             Log::Error("SetParent: '" + name + "' can't become a child of its own descendant");
             return;
         }
-    Vec3 world = transform_->Position();
-    bool wasActive = ActiveInHierarchy();
     Scene* oldScene = GetScene();
+    if (!newParent && !parent_ && !oldScene) return;  // a root outside any scene stays one
+    if (!newParent && !oldScene) {
+        // Nothing would own it as a root (a part of a template): refused rather than lost.
+        Log::Error("SetParent: '" + name + "' has no scene to become a root of");
+        return;
+    }
+    Vec3 world = transform_->Position();
+    // Hooks run for objects of a scene only: templates and detached trees never wake.
+    bool wasActive = oldScene && ActiveInHierarchy();
     std::unique_ptr<SceneObject> self;
     if (parent_) {
         auto& list = parent_->children_;
@@ -341,8 +356,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
         oldScene->AddRoot(std::move(self));
     }
     if (keepWorldPosition) transform_->SetPosition(world);
-    bool isActive = ActiveInHierarchy();
-    if (Engine::HasCurrent() && GetScene()) {
+    bool isActive = GetScene() && ActiveInHierarchy();
+    if (Engine::HasCurrent()) {
         if (!wasActive && isActive) Engine::Current().ActivateTree(this);
         if (wasActive && !isActive) Engine::Current().DeactivateTree(this);
     }
@@ -377,7 +392,7 @@ Component* SceneObject::AddComponent(const TypeInfo& type) {
         return transform_;
     }
     Component* c = AttachComponent(type.create());
-    if (c && Engine::HasCurrent() && GetScene() && ActiveInHierarchy()) Engine::Current().ActivateTree(this);
+    if (c && Engine::HasCurrent() && GetScene() && ActiveInHierarchy()) Engine::Current().EnableComponent(c);
     return c;
 }
 

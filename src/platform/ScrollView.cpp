@@ -111,12 +111,12 @@ Vec2 ScrollView::CalculateOffset(Vec2 delta) const {
     return offset;
 }
 
-void ScrollView::MoveContent(Vec2 viewDelta) {
+void ScrollView::MoveContent(Vec2 viewDelta, bool anyAxis) {
     RectTransform* v = View();
     RectTransform* c = content.Get();
     if (!v || !c) return;
-    if (!horizontal) viewDelta.x = 0;
-    if (!vertical) viewDelta.y = 0;
+    if (!horizontal && !anyAxis) viewDelta.x = 0;
+    if (!vertical && !anyAxis) viewDelta.y = 0;
     if (viewDelta.x == 0 && viewDelta.y == 0) return;
     // The anchored position lives in the content's parent frame.
     Affine2 parentToView = v->LocalToWorld().Inverse();
@@ -165,12 +165,8 @@ void ScrollView::SetNormalized(int axis, float value) {
     if (std::fabs(move) <= 0.01f) return;
     Vec2 d;
     Axis(d, axis) = move;
-    // Set directly, so even an axis the player can't drag can be placed by code.
-    bool h = horizontal, v = vertical;
-    horizontal = vertical = true;
-    MoveContent(d);
-    horizontal = h;
-    vertical = v;
+    // Even an axis the player can't drag can be placed by code.
+    MoveContent(d, true);
     Axis(velocity, axis) = 0;
 }
 
@@ -184,45 +180,45 @@ void ScrollView::SetNormalizedPosition(Vec2 v) {
 }
 
 int ScrollView::AddListener(std::function<void(Vec2)> fn) {
-    listeners_.emplace_back(nextListener_, std::move(fn));
-    return nextListener_++;
+    rt_.listeners.emplace_back(rt_.nextListener, std::move(fn));
+    return rt_.nextListener++;
 }
 
 void ScrollView::RemoveListener(int id) {
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [id](auto& l) { return l.first == id; }), listeners_.end());
+    rt_.listeners.erase(std::remove_if(rt_.listeners.begin(), rt_.listeners.end(), [id](auto& l) { return l.first == id; }), rt_.listeners.end());
 }
 
 void ScrollView::OnEnable() {
-    havePrev_ = false;
+    rt_.havePrev = false;
     RelayoutContent();
 }
 
 void ScrollView::OnDisable() {
-    dragging_ = false;
+    rt_.dragging = false;
     velocity = {};
 }
 
 void ScrollView::OnBeginDrag(PointerEventData& e) {
-    if (dragging_ || !content || !IsActiveAndEnabled()) return;
+    if (rt_.dragging || !content || !IsActiveAndEnabled()) return;
     Vec2 start;
     if (!ScreenToView(e.pressPosition, start)) return;
     RelayoutContent();
-    dragging_ = true;
-    dragPointer_ = e.pointerId;
+    rt_.dragging = true;
+    rt_.dragPointer = e.pointerId;
     velocity = {};
     // From the press, not from where the threshold was crossed: the grabbed point stays under the finger.
-    pointerStart_ = start;
-    contentStart_ = ContentBounds(false).min;
+    rt_.pointerStart = start;
+    rt_.contentStart = ContentBounds(false).min;
     OnDrag(e);
 }
 
 void ScrollView::OnDrag(PointerEventData& e) {
-    if (!dragging_ || e.pointerId != dragPointer_ || !content) return;
+    if (!rt_.dragging || e.pointerId != rt_.dragPointer || !content) return;
     Vec2 now;
     if (!ScreenToView(e.position, now)) return;
-    Vec2 pointerDelta = now - pointerStart_;
+    Vec2 pointerDelta = now - rt_.pointerStart;
     Vec2 current = ContentBounds(false).min;
-    Vec2 position = contentStart_ + pointerDelta;
+    Vec2 position = rt_.contentStart + pointerDelta;
     Vec2 offset = CalculateOffset(position - current);
     position = position + offset;
     if (movementType == ScrollMovement::Elastic) {
@@ -234,7 +230,7 @@ void ScrollView::OnDrag(PointerEventData& e) {
 }
 
 void ScrollView::OnEndDrag(PointerEventData& e) {
-    if (e.pointerId == dragPointer_) dragging_ = false;
+    if (e.pointerId == rt_.dragPointer) rt_.dragging = false;
 }
 
 void ScrollView::Update() {
@@ -243,7 +239,7 @@ void ScrollView::Update() {
     float dt = Time::unscaledDeltaTime();
     Vec2 offset = CalculateOffset({});
     if (dt > 0) {
-        if (!dragging_ && (offset.x != 0 || offset.y != 0 || velocity.x != 0 || velocity.y != 0)) {
+        if (!rt_.dragging && (offset.x != 0 || offset.y != 0 || velocity.x != 0 || velocity.y != 0)) {
             Vec2 move;
             for (int axis = 0; axis < 2; ++axis) {
                 float& v = Axis(velocity, axis);
@@ -269,10 +265,10 @@ void ScrollView::Update() {
             if (!vertical) velocity.y = 0;
             MoveContent(move);
         }
-        if (dragging_ && inertia) {
+        if (rt_.dragging && inertia) {
             Vec2 now = ContentBounds(false).min;
-            if (havePrev_) {
-                Vec2 fresh = (now - prevPosition_) * (1 / dt);
+            if (rt_.havePrev) {
+                Vec2 fresh = (now - rt_.prevPosition) * (1 / dt);
                 float k = std::min(1.0f, dt * 10);
                 velocity = velocity + (fresh - velocity) * k;
             }
@@ -284,15 +280,15 @@ void ScrollView::Update() {
 void ScrollView::NotifyIfMoved() {
     Vec2 now = ContentBounds(false).min;
     Vec2 viewSize = ViewBounds().Size();
-    bool moved = !havePrev_ || now.x != prevPosition_.x || now.y != prevPosition_.y || viewSize.x != prevViewSize_.x ||
-                 viewSize.y != prevViewSize_.y;
-    bool first = !havePrev_;
-    prevPosition_ = now;
-    prevViewSize_ = viewSize;
-    havePrev_ = true;
+    bool moved = !rt_.havePrev || now.x != rt_.prevPosition.x || now.y != rt_.prevPosition.y || viewSize.x != rt_.prevViewSize.x ||
+                 viewSize.y != rt_.prevViewSize.y;
+    bool first = !rt_.havePrev;
+    rt_.prevPosition = now;
+    rt_.prevViewSize = viewSize;
+    rt_.havePrev = true;
     if (!moved || first) return;
     auto bindings = onValueChanged;
-    auto listeners = listeners_;
+    auto listeners = rt_.listeners;
     for (auto& b : bindings) {
         std::string error;
         if (!InvokeBinding(b, error)) Log::Error("ScrollView '" + Name() + "': " + error);

@@ -41,7 +41,7 @@ public:
     Vec2 NormalizedPosition() const { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
     void SetNormalizedPosition(Vec2 v);
     void StopMovement() { velocity = {}; }
-    bool IsDragging() const { return dragging_; }
+    bool IsDragging() const { return rt_.dragging; }
 
     int AddListener(std::function<void(Vec2)> fn);
     void RemoveListener(int id);
@@ -50,6 +50,8 @@ public:
     void OnDisable() override;
     void Update() override;
 
+    // A finger on the list stops its glide.
+    void OnPointerDown(PointerEventData&) override { StopMovement(); }
     bool HandlesDrag() const override { return true; }
     void OnBeginDrag(PointerEventData&) override;
     void OnDrag(PointerEventData&) override;
@@ -67,20 +69,28 @@ private:
     Box ContentBounds(bool stretched = true) const;
     // What must be added to the content's position to bring it back inside, were it moved by `delta`.
     Vec2 CalculateOffset(Vec2 delta) const;
-    void MoveContent(Vec2 viewDelta);
+    // Moves the content by a distance in the viewport's frame, on the draggable axes unless `anyAxis`.
+    void MoveContent(Vec2 viewDelta, bool anyAxis = false);
     bool ScreenToView(Vec2 screen, Vec2& out) const;
     void SetNormalized(int axis, float value);
     float Normalized(int axis) const;
     void RelayoutContent() const;
     void NotifyIfMoved();
 
-    bool dragging_ = false;
-    int dragPointer_ = 0;
-    Vec2 pointerStart_;
-    Vec2 contentStart_;  // content bounds' minimum corner when the drag began
-    Vec2 prevPosition_;
-    Vec2 prevViewSize_;
-    bool havePrev_ = false;
-    std::vector<std::pair<int, std::function<void(Vec2)>>> listeners_;
-    int nextListener_ = 1;
+    // Runtime state: a copy (Instantiate) starts afresh, without the original's listeners.
+    struct Runtime {
+        Runtime() = default;
+        Runtime(const Runtime&) {}
+        Runtime& operator=(const Runtime&) { return *this; }
+        bool dragging = false;
+        int dragPointer = 0;
+        Vec2 pointerStart;
+        Vec2 contentStart;  // the content bounds' minimum corner when the drag began
+        Vec2 prevPosition;
+        Vec2 prevViewSize;
+        bool havePrev = false;
+        std::vector<std::pair<int, std::function<void(Vec2)>>> listeners;
+        int nextListener = 1;
+    };
+    Runtime rt_;
 };

@@ -39,7 +39,7 @@ void Slider::Set(float v, bool notify) {
     if (!notify || value == old) return;
     // Copies: a handler may rebind or destroy this slider.
     auto bindings = onValueChanged;
-    auto listeners = listeners_;
+    auto listeners = rt_.listeners;
     for (auto& b : bindings) {
         Binding call = b;
         if (call.arg.IsNull()) call.arg = ::Value(static_cast<double>(value));
@@ -58,12 +58,12 @@ float Slider::NormalizedValue() const {
 void Slider::SetNormalizedValue(float n) { SetValue(minValue + (maxValue - minValue) * std::clamp(n, 0.0f, 1.0f)); }
 
 int Slider::AddListener(std::function<void(float)> fn) {
-    listeners_.emplace_back(nextListener_, std::move(fn));
-    return nextListener_++;
+    rt_.listeners.emplace_back(rt_.nextListener, std::move(fn));
+    return rt_.nextListener++;
 }
 
 void Slider::RemoveListener(int id) {
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [id](auto& l) { return l.first == id; }), listeners_.end());
+    rt_.listeners.erase(std::remove_if(rt_.listeners.begin(), rt_.listeners.end(), [id](auto& l) { return l.first == id; }), rt_.listeners.end());
 }
 
 void Slider::UpdateVisuals() {
@@ -109,13 +109,13 @@ float Slider::PointerToNormalized(Vec2 screen) const {
 
 void Slider::OnPointerDown(PointerEventData& e) {
     if (!IsInteractable()) return;
-    gripOffset_ = 0;
+    rt_.gripOffset = 0;
     if (RectTransform* handle = handleRect.Get()) {
         Canvas* canvas = Canvas::Of(*this);
         Rect hr = handle->CanvasRect();
         if (canvas && hr.Contains(canvas->ScreenToCanvas(e.position))) {
             // Pressed on the handle: the handle doesn't jump to the finger.
-            gripOffset_ = PointerToNormalized(e.position) - NormalizedValue();
+            rt_.gripOffset = PointerToNormalized(e.position) - NormalizedValue();
             return;
         }
     }
@@ -124,5 +124,5 @@ void Slider::OnPointerDown(PointerEventData& e) {
 
 void Slider::OnDrag(PointerEventData& e) {
     if (!IsInteractable()) return;
-    SetNormalizedValue(PointerToNormalized(e.position) - gripOffset_);
+    SetNormalizedValue(PointerToNormalized(e.position) - rt_.gripOffset);
 }

@@ -33,7 +33,7 @@ public:
 
     int AddListener(std::function<void(float)> fn);
     void RemoveListener(int id);
-    void RemoveAllListeners() { listeners_.clear(); }
+    void RemoveAllListeners() { rt_.listeners.clear(); }
 
     // Places the handle and the fill for the current value.
     void UpdateVisuals();
@@ -54,7 +54,14 @@ private:
     bool IsInteractable() const;
     float PointerToNormalized(Vec2 screen) const;
 
-    float gripOffset_ = 0;  // normalised, between the handle's centre and the press
-    std::vector<std::pair<int, std::function<void(float)>>> listeners_;
-    int nextListener_ = 1;
+    // Runtime state: a copy (Instantiate) starts afresh, without the original's listeners.
+    struct Runtime {
+        Runtime() = default;
+        Runtime(const Runtime&) {}
+        Runtime& operator=(const Runtime&) { return *this; }
+        float gripOffset = 0;  // normalised, between the handle's centre and the press
+        std::vector<std::pair<int, std::function<void(float)>>> listeners;
+        int nextListener = 1;
+    };
+    Runtime rt_;
 };

@@ -1,8 +1,11 @@
 #pragma once
 // Reflection: one table per component type, read by the scene loader, by the checks of configurable
 // components, by control and animation bindings and by the automation script. A field's name is written once.
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,10 +74,26 @@ struct Binding {
 
 using RemapFn = std::function<Object*(Object*)>;
 
+// The component type a reference field holds, looked up on first use: a type's table is still being built
+// while its own fields are declared, and a type may hold references to its own kind.
+class TypeRef {
+public:
+    TypeRef() = default;
+    TypeRef(std::nullptr_t) {}
+    explicit TypeRef(const TypeInfo* (*resolve)()) : resolve_(resolve) {}
+    const TypeInfo* Get() const { return resolve_ ? resolve_() : nullptr; }
+    operator const TypeInfo*() const { return Get(); }
+    const TypeInfo* operator->() const { return Get(); }
+    const TypeInfo& operator*() const { return *Get(); }
+
+private:
+    const TypeInfo* (*resolve_)() = nullptr;
+};
+
 struct FieldOps {
     FieldKind kind = FieldKind::Other;
     bool isArray = false;
-    const TypeInfo* refType = nullptr;  // component type for ComponentRef fields (element type for arrays)
+    TypeRef refType;  // component type for ComponentRef fields (element type for arrays)
     const EnumInfo* enumInfo = nullptr;
     std::function<bool(void*, const Value&, LoadContext&, std::string&)> load;
     std::function<Value(const void*)> inspect;  // numbers, text, booleans; arrays as arrays; refs as presence
@@ -155,6 +174,9 @@ public:
 // ---- field traits: how each member type loads, inspects, remaps ----
 #include "platform/FieldTraits.inl"
 
+// A bound method's whole-number argument from data: out of range is clamped with an error-log line.
+int MethodIntArg(const Value& v, const std::string& method);  // SceneObject.cpp
+
 template <class T>
 class TypeBuilder {
 public:
@@ -195,7 +217,7 @@ public:
         return *this;
     }
     TypeBuilder& Method(const std::string& name, void (T::*m)(int)) {
-        info_.methods.push_back({name, ArgKind::Int, [m](Component* c, const MethodArg& a) { (static_cast<T*>(c)->*m)(static_cast<int>(a.value.AsNumber())); }});
+        info_.methods.push_back({name, ArgKind::Int, [m, name](Component* c, const MethodArg& a) { (static_cast<T*>(c)->*m)(MethodIntArg(a.value, name)); }});
         return *this;
     }
     TypeBuilder& Method(const std::string& name, void (T::*m)(float)) {

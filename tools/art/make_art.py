@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes every SVG under data/art/ from code, so the whole set keeps one style.
 
-Run from anywhere: python3 tools/art/make_art.py [--only ui|cities]
+Run from anywhere: python3 tools/art/make_art.py [--only ui|cities|dolls]
 """
 
 import os
@@ -25,9 +25,14 @@ def main(argv):
     sizes = {}
     if only in (None, "ui"):
         sizes.update(("ui/" + k, v) for k, v in gen_ui.build(os.path.join(ART, "ui")).items())
+        import gen_panels
+        sizes.update(("ui/" + k, v) for k, v in gen_panels.build(os.path.join(ART, "ui")).items())
     if only in (None, "cities"):
         import gen_cities
         sizes.update(("cities/" + k, v) for k, v in gen_cities.build(os.path.join(ART, "cities")).items())
+    if only in (None, "dolls"):
+        import gen_dolls
+        sizes.update(gen_dolls.build(ART))
     for name in sorted(sizes):
         flag = "  (large)" if sizes[name] > 30000 else ""
         print("%-32s %6d bytes%s" % (name + ".svg", sizes[name], flag))

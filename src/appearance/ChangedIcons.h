@@ -1,0 +1,12 @@
+#pragma once
+#include <memory>
+
+#include "platform/Component.h"
+#include "platform/Resources.h"
+
+// Marks a variant object of an item; its icon goes on the variant's button.
+class ChangedIcons : public Component {
+    COMPONENT_TYPE(ChangedIcons)
+public:
+    std::shared_ptr<Sprite> colorSprite;
+};

@@ -1,0 +1,97 @@
+#include "appearance/ClorChange.h"
+
+#include <sstream>
+
+#include "core/EquippableItem.h"
+#include "core/GameDressUp.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/Slider.h"
+#include "platform/SpriteRenderer.h"
+#include "saves/RestoringDollState.h"
+
+DEFINE_TYPE(ClorChange, TypeBuilder<ClorChange>("ClorChange")
+                            .Base<Component>()
+                            .Field("m_SliderHue", &ClorChange::m_SliderHue)
+                            .Field("panel_sliders", &ClorChange::panel_sliders)
+                            .Method("HideColor", &ClorChange::HideColor)
+                            .Method("BtnChangeColor", &ClorChange::BtnChangeColor))
+
+void ClorChange::Awake() {
+    diaps = {{0.0f, 0.054f, 0}, {0.055f, 0.12f, 9},  {0.121f, 0.177f, 13}, {0.178f, 0.44f, 3},
+             {0.441f, 0.73f, 2}, {0.731f, 0.76f, 11}, {0.761f, 0.93f, 8},   {0.931f, 1.0f, 4}};
+    if (!m_SliderHue) Log::Error("ClorChange on object " + Name() + ": m_SliderHue is not set, items can't be recoloured");
+    if (!panel_sliders) Log::Error("ClorChange on object " + Name() + ": panel_sliders is not set");
+}
+
+const ClorChange::ColorDiap* ClorChange::FindDiap(float hue) const {
+    for (const ColorDiap& d : diaps)
+        if (d.InDiap(hue)) return &d;
+    return nullptr;
+}
+
+void ClorChange::Update() {
+    if (!m_SliderHue) return;
+    m_Hue = m_SliderHue->value;
+    m_Saturation = 1.0f;
+    m_Value = 1.0f;
+    if (!m_Renderer || m_Hue == startValue) return;
+
+    // Hue 0 means "no tint": white leaves the item's own colours as drawn.
+    ApplyColor(m_Hue != 0.0f ? Color::FromHSV(m_Hue, m_Saturation, m_Value) : Color::White());
+    const ColorDiap* diap = FindDiap(m_Hue);
+    lastDiapCode_ = diap ? diap->code : -1;
+    startValue = m_Hue;
+    RestoringDollState::Inst().SaveItemColorCount(m_Renderer->Name(), m_Hue, coupleId);
+}
+
+void ClorChange::ChooseColoredGroup(EquippableItem* coloredItem) {
+    if (!coloredItem || !coloredItem->Owner()) {
+        Log::Error("ClorChange.ChooseColoredGroup: no worn copy to colour");
+        return;
+    }
+    if (GameDressUp::Instance) coupleId = GameDressUp::Instance->current_couple_id;
+    SceneObject* copy = coloredItem->Owner();
+
+    childRenderers.clear();
+    havechild = false;
+    if (coloredItem->colorizideChild) {
+        for (size_t i = 0; i < copy->ChildCount(); ++i)
+            if (auto* r = copy->Child(i)->GetComponent<SpriteRenderer>()) childRenderers.emplace_back(r);
+        havechild = true;
+    }
+    SpriteRenderer* renderer = nullptr;
+    if (coloredItem->colorizide)
+        renderer = copy->GetComponent<SpriteRenderer>();
+    else
+        HideColor();
+
+    m_Renderer = Ref<SpriteRenderer>(renderer);
+    if (!renderer) return;
+
+    if (panel_sliders) panel_sliders->SetActive(true);
+    if (m_SliderHue) m_SliderHue->SetValue(0.0f);
+    LoadColor();
+}
+
+void ClorChange::LoadColor() {
+    if (!m_Renderer) return;
+    const std::string& name = m_Renderer->Name();
+    float hue = RestoringDollState::Inst().GetItemColorCount(name, coupleId);
+    std::ostringstream line;
+    line << name << " have color count is " << hue;
+    Log::Info(line.str());
+    if (hue > 0.0f) ApplyColor(Color::FromHSV(hue, 1.0f, 1.0f));
+    if (m_SliderHue) m_SliderHue->SetValue(hue);
+}
+
+void ClorChange::ApplyColor(const Color& color) {
+    if (SpriteRenderer* r = m_Renderer.Get()) r->color = color;
+    if (!havechild) return;
+    for (auto& child : childRenderers)
+        if (SpriteRenderer* r = child.Get()) r->color = color;
+}
+
+void ClorChange::HideColor() {
+    if (panel_sliders) panel_sliders->SetActive(false);
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+class Button;
+class EquippableItem;
+class SceneObject;
+
+// The variant panel: one button per variant of the worn item (its children marked ChangedIcons). The
+// choice is remembered per couple under the worn copy's name. Buttons are pooled, never destroyed.
+class ColorPanelItems : public Component {
+    COMPONENT_TYPE(ColorPanelItems)
+public:
+    static ColorPanelItems* instance;
+
+    Ref<SceneObject> panelItems;
+    Ref<SceneObject> btnStubItem;
+    Ref<SceneObject> PanelWindow;
+    std::vector<Ref<Button>> btnItems;
+    std::vector<Ref<SceneObject>> eyes;
+    int countBtn = 0;
+    std::string parentEyesname;
+    int coupleId = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Shows the variants of the worn copy `item`, or hides the panel when it has none.
+    void PanelChooseEyes(EquippableItem* item);
+    void clear();
+    void ShowPanel(bool flag);
+    void OnItemBtnPressed(Button* btnItem);
+
+private:
+    void AddButton(SceneObject* variant);
+    void OpenVariant(int index);
+};

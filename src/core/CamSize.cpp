@@ -1,0 +1,21 @@
+#include "core/CamSize.h"
+
+#include "platform/Animator.h"
+#include "platform/Log.h"
+
+DEFINE_TYPE(CamSize, TypeBuilder<CamSize>("CamSize")
+                         .Base<Component>()
+                         .Field("cam", &CamSize::cam)
+                         .Field("portret", &CamSize::portret)
+                         .Method("BtnPortret", &CamSize::BtnPortret))
+
+CamSize* CamSize::Instance = nullptr;
+
+void CamSize::BtnPortret() {
+    Animator* animator = cam ? cam->GetComponent<Animator>() : nullptr;
+    if (animator)
+        animator->SetBool("camSize", !portret);
+    else
+        Log::Error("CamSize on object " + Name() + ": cam has no animator; the portrait view can't change");
+    portret = !portret;
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/SceneObject.h"
+
+// The portrait-view button: flips the camera animation between the dressing view and the portrait view.
+class CamSize : public Component {
+    COMPONENT_TYPE(CamSize)
+public:
+    static CamSize* Instance;
+    Ref<SceneObject> cam;  // carries an animator with the bool "camSize"
+    bool portret = false;
+
+    void Awake() override { Instance = this; }
+    void OnDestroy() override {
+        if (Instance == this) Instance = nullptr;
+    }
+    void BtnPortret();
+};

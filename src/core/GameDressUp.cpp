@@ -1,0 +1,423 @@
+#include "core/GameDressUp.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "appearance/CheckItemComplect.h"
+#include "appearance/ClorChange.h"
+#include "core/Doll.h"
+#include "core/EquippableItem.h"
+#include "core/EquippableItemGroup.h"
+#include "core/EquippableItemGroupList.h"
+#include "core/TouchScreen.h"
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/ScrollView.h"
+#include "platform/Time.h"
+#include "saves/PrefKeys.h"
+#include "saves/Prefs.h"
+#include "saves/RestoringDollState.h"
+#include "sound/WebLinks.h"
+#include "sound/backg.h"
+
+DEFINE_TYPE(GameDressUp,
+            TypeBuilder<GameDressUp>("GameDressUp")
+                .Base<Game>()
+                .Require<Camera>()
+                .Require<TouchScreen>()
+                // Linked from this object at creation: whatever a file says here is overwritten then.
+                .Field("touchScreen", &GameDressUp::touchScreen, AutoLink)
+                .Field("panelDollSelection", &GameDressUp::panelDollSelection)
+                .Field("doll_1", &GameDressUp::doll_1, HiddenFromDesigner)
+                .Field("dollInsteadOfSelector", &GameDressUp::dollInsteadOfSelector, CanBeNull)
+                .Field("itemGroupsLists", &GameDressUp::itemGroupsLists)
+                .Field("viewedItemGroups", &GameDressUp::viewedItemGroups, HiddenFromDesigner)
+                .Field("itemsInSelectedGroup", &GameDressUp::itemsInSelectedGroup, HiddenFromDesigner)
+                .Field("itemsEquippedByDefault", &GameDressUp::itemsEquippedByDefault, CanBeEmpty)
+                .Field("slotsThatCantBeEmpty", &GameDressUp::slotsThatCantBeEmpty, CanBeEmpty)
+                .Field("popupScreenshot", &GameDressUp::popupScreenshot)
+                .Field("popupUnequipQ", &GameDressUp::popupUnequipQ)
+                .Field("displayedItemToUnequip", &GameDressUp::displayedItemToUnequip, HiddenFromDesigner)
+                .Field("imgItemToUnequip", &GameDressUp::imgItemToUnequip)
+                .Field("scrollRectDoll", &GameDressUp::scrollRectDoll)
+                .Field("is_active_doll", &GameDressUp::is_active_doll)
+                .Field("colorChange", &GameDressUp::colorChange)
+                // Set by the couple selection before a start; the scene gives the first couple for direct starts.
+                .Field("current_couple_id", &GameDressUp::current_couple_id, CanBeZero)
+                .Field("cameraTransitionDurationSec", &GameDressUp::cameraTransitionDurationSec, CanBeZero)
+                .Method("StartGameWithDoll", &GameDressUp::StartGameWithDoll)
+                .Method("ResetDressUp", &GameDressUp::ResetDressUp)
+                .Method("MakePicture", &GameDressUp::MakePicture)
+                .Method("SetCameraParamsForItemGroup", &GameDressUp::SetCameraParamsForItemGroup)
+                .Method("BtnEnumGirl", &GameDressUp::BtnEnumGirl)
+                .Method("BtnEnumBoy", &GameDressUp::BtnEnumBoy)
+                .Method("BtnEndOfRate", &GameDressUp::BtnEndOfRate)
+                .Method("BtnBackInStartMenu", &GameDressUp::BtnBackInStartMenu)
+                .Method("PrivacyPol", &GameDressUp::PrivacyPol)
+                .Method("OnBtnMoreGamesPressed", &GameDressUp::OnBtnMoreGamesPressed)
+                .Method("OnBtnGiveRatingPressed", &GameDressUp::OnBtnGiveRatingPressed)
+                .Method("ViewItemGroupList", &GameDressUp::ViewItemGroupList)
+                .Method("CycleItemGroupList", &GameDressUp::CycleItemGroupList)
+                .Method("SelectItemGroup", &GameDressUp::SelectItemGroup)
+                .Method("OnItemGroupBtnPressed", &GameDressUp::OnItemGroupBtnPressed)
+                .Method("OnItemBtnPressed", &GameDressUp::OnItemBtnPressed)
+                .Method("ScrollLeftItemGroupsList", &GameDressUp::ScrollLeftItemGroupsList)
+                .Method("ScrollRightItemGroupsList", &GameDressUp::ScrollRightItemGroupsList)
+                .Method("OnUnequipItemA", &GameDressUp::OnUnequipItemA))
+
+GameDressUp* GameDressUp::Instance = nullptr;
+
+namespace {
+SceneObject* FindPanelObject(const char* name) {
+    SceneObject* o = Engine::Current().FindAnywhere(name);
+    if (!o) Log::Error(std::string("GameDressUp: the scene has no object named ") + name + "; its panel stays empty");
+    return o;
+}
+
+void Show(const Ref<SceneObject>& o, bool on) {
+    if (SceneObject* obj = o.Get()) obj->SetActive(on);
+}
+}  // namespace
+
+// ---------------------------------------------------------------- creation and scene events
+
+void GameDressUp::OnAwake() {
+    Preferences::SetInt(PrefKeys::hasentered, 0);
+    camera = GetComponent<Camera>();
+    defaultCameraPos = GetTransform().Position();
+    if (Camera* cam = camera.Get()) defaultCameraOrthoSize = cam->orthographicSize;
+
+    panelItemGroups = FindPanelObject("PanelItemGroups");
+    btnItemGroup0 = FindPanelObject("BtnItemGroup0");
+    panelItems = FindPanelObject("PanelItems");
+    btnItem0 = FindPanelObject("BtnItem0");
+    scrollRectItems = FindPanelObject("ScrollRectItems");
+    if (SceneObject* o = FindPanelObject("ScrollRectItemGroups")) {
+        scrollRectItemGroups = o->GetComponent<ScrollView>();
+        if (!scrollRectItemGroups) Log::Error("GameDressUp: ScrollRectItemGroups has no ScrollView");
+    }
+
+    // The group panel starts sized for no groups; the scene's first buttons become entry 0 of the lists.
+    PopulateItemGroupsButtons();
+    if (btnItemGroup0) btnItemGroups.push_back(btnItemGroup0);
+    if (btnItem0) btnItems.push_back(btnItem0);
+
+    BuildItemIds();
+    ResetDressUp();
+    Instance = this;
+    Preferences::SetInt(PrefKeys::group_index, 0);
+    Preferences::SetInt(PrefKeys::first_l, 1);
+}
+
+void GameDressUp::OnEnable() {
+    if (TouchScreen* ts = touchScreen.Get())
+        touchDownSubscription_ = ts->SubscribeTouchDown([this](Vec3 pos) { HandleOnTouchDownEvent(pos); });
+}
+
+void GameDressUp::OnDisable() {
+    if (TouchScreen* ts = touchScreen.Get(); ts && touchDownSubscription_) ts->UnsubscribeTouchDown(touchDownSubscription_);
+    touchDownSubscription_ = 0;
+}
+
+void GameDressUp::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameDressUp::BuildItemIds() {
+    for (auto& listRef : itemGroupsLists) {
+        EquippableItemGroupList* list = listRef.Get();
+        if (!list) continue;
+        for (auto& groupRef : list->groups) {
+            EquippableItemGroup* group = groupRef.Get();
+            if (!group) continue;
+            auto add = [&](EquippableItem* item) {
+                item->itemId = group->Name() + "/" + item->Name();
+                // The first item under an id wins; a namesake keeps its id but can't be restored.
+                restoreDict.emplace(item->itemId, Ref<EquippableItem>(item));
+            };
+            for (auto& itemRef : group->items) {
+                EquippableItem* item = itemRef.Get();
+                if (!item) continue;
+                if (!item->inHeadAndBody) {
+                    add(item);
+                    continue;
+                }
+                for (auto& child : item->Owner()->Children())
+                    if (auto* part = child->GetComponent<EquippableItem>()) add(part);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- dolls
+
+Doll* GameDressUp::GetDoll() const { return doll_1.Get(); }
+void GameDressUp::SetDoll(Doll* newDoll) { doll_1 = newDoll; }
+
+Doll* GameDressUp::ActiveDoll() const {
+    const int index = Preferences::GetInt(PrefKeys::is_active_doll);
+    // Mend: a stored index that names no doll is refused, never used.
+    if (index < 0 || index >= static_cast<int>(is_active_doll.size())) {
+        Log::Error("GameDressUp: is_active_doll " + std::to_string(index) + " names no doll (there are " +
+                   std::to_string(is_active_doll.size()) + "); the change is skipped");
+        return nullptr;
+    }
+    // Entry 0 is empty until a couple starts and again after it ends: no doll, nothing to dress.
+    return is_active_doll[static_cast<size_t>(index)].Get();
+}
+
+void GameDressUp::StartGameWithDoll(Doll* dollTemplate) {
+    new_start = true;
+    Preferences::SetInt(PrefKeys::hasentered, 1);
+    Prefs::current_couple_id(current_couple_id - 1);
+    Show(panelDollSelection, false);
+
+    if (!dollTemplate || !dollTemplate->Owner()) {
+        Log::Error("GameDressUp: StartGameWithDoll needs a doll template; dressing does not start");
+        new_start = false;
+        return;
+    }
+    SceneObject* copy = Engine::Current().Instantiate(*dollTemplate->Owner(), nullptr);
+    doll_1 = copy->GetComponent<Doll>();
+    if (is_active_doll.empty()) is_active_doll.resize(1);
+    is_active_doll[0] = doll_1;
+
+    if (!itemGroupsLists.empty()) ViewItemGroupList(0);
+
+    RestoringDollState& store = RestoringDollState::Inst();
+    const int savedCount = store.GetSavedCount(current_couple_id);
+    store.ClearTempSave();
+    if (savedCount != 0)
+        RestoreSavedOutfit();
+    else
+        EquipDefaultItems(false);
+
+    Preferences::SetInt(PrefKeys::FirstLaunch, 1);
+    StartSequence(TakePortraitOfNewCouple());
+    BtnEnumGirl();
+    new_start = false;
+    if (ClorChange* cc = colorChange.Get()) cc->HideColor();
+}
+
+void GameDressUp::RestoreSavedOutfit() {
+    using Item = RestoringDollState::Item;
+    RestoringDollState& store = RestoringDollState::Inst();
+    const std::string listName = PrefKeys::OutfitListName(current_couple_id);
+
+    // Mend: an element that doesn't split into "<group>/<item>" is dropped with an error line; the rest of
+    // the outfit still comes back.
+    std::vector<std::optional<Item>> loaded = RestoringDollState::LoadList<std::optional<Item>>(listName, [](const std::string& key) {
+        std::string text = Preferences::GetString(key);
+        try {
+            return std::optional<Item>(Item(text));
+        } catch (const SplittingError&) {
+            Log::Error("GameDressUp: saved outfit element " + key + " = '" + text + "' is not <group>/<item>; it is skipped");
+            return std::optional<Item>();
+        }
+    });
+    store.tempSave.clear();
+    for (auto& e : loaded)
+        if (e) store.tempSave.push_back(*e);
+    const std::vector<Item> entries = store.tempSave;
+
+    for (const Item& entry : entries) {
+        auto it = restoreDict.find(entry.ToString());
+        EquippableItem* item = it != restoreDict.end() ? it->second.Get() : nullptr;
+        // Mend: an id the scene's items no longer have (the item data changed) is skipped; it stays in the
+        // pending outfit so that nothing stored is thrown away.
+        if (!item) {
+            Log::Error("GameDressUp: saved item " + entry.ToString() + " is not in this scene's items; it is skipped");
+            continue;
+        }
+        Preferences::SetInt(PrefKeys::is_active_doll, RestoringDollState::DollNumberByItemGroup(entry.groupName));
+        if (!item->Owner()->GetComponent<backg>()) ToggleItemEquippedState(item, false);
+    }
+
+    // The background of the chosen city goes on the doll of the last entry. Until the city selection exists,
+    // the scene's default background (entry 0 of the defaults) stands in for it.
+    if (!itemsEquippedByDefault.empty() && itemsEquippedByDefault[0])
+        ToggleItemEquippedState(itemsEquippedByDefault[0].Get(), false);
+    else
+        Log::Error("GameDressUp: itemsEquippedByDefault has no background in entry 0; the restored outfit has none");
+}
+
+Sequence GameDressUp::TakePortraitOfNewCouple() {
+    co_await NextFrame();
+    if (Prefs::new_couple_pressed() == 1) {
+        MakePicture(current_couple_id);
+        Prefs::new_couple_pressed(0);
+    }
+}
+
+void GameDressUp::MakePicture(int id) {
+    // The couple-portrait maker sets its file name and captures here (cashImageDoll.Cash(true)) once portraits
+    // are built into the game.
+    Log::Info("MakePicture " + std::to_string(id) + ": no portrait maker in this scene yet");
+}
+
+void GameDressUp::EquipDefaultItems(bool /*needSave: the defaults are always recorded*/) {
+    for (auto& ref : itemsEquippedByDefault) {
+        EquippableItem* item = ref.Get();
+        if (!item) {
+            Log::Error("GameDressUp: an entry of itemsEquippedByDefault is missing; it is skipped");
+            continue;
+        }
+        // The doll is looked up for every item: "is_active_doll" as stored at that moment decides.
+        if (Doll* d = ActiveDoll()) d->EquipItem(item, true);
+    }
+    if (Doll* girl = doll_1.Get()) girl->EquipDefaultDollSpecificItems();
+    RefreshEquipStateOfItemsPanel();
+}
+
+bool GameDressUp::CanUnequipItemWithoutReplacement(EquippableItem* item) const {
+    if (!item) return false;
+    for (Slot s : item->neededSlots)
+        if (std::find(slotsThatCantBeEmpty.begin(), slotsThatCantBeEmpty.end(), s) != slotsThatCantBeEmpty.end()) return false;
+    return true;
+}
+
+void GameDressUp::ToggleItemEquippedState(EquippableItem* item, bool needSave) {
+    if (!item) return;
+    if (item->inHeadAndBody) {
+        // A set is worn through its parts, and they are always recorded.
+        for (auto& child : item->Owner()->Children())
+            if (auto* part = child->GetComponent<EquippableItem>()) ToggleItemEquippedState(part, true);
+        return;
+    }
+    Doll* doll = ActiveDoll();
+    if (!doll) return;
+    if (doll->HasItemEquipped(item)) {
+        // An item in a slot that can't be empty stays until another item displaces it.
+        if (CanUnequipItemWithoutReplacement(item)) {
+            doll->UnequipItem(item, needSave);
+            if (ClorChange* cc = colorChange.Get()) cc->HideColor();
+        }
+    } else {
+        doll->EquipItem(item, needSave);
+    }
+    RefreshEquipStateOfItemsPanel();
+    RunOutfitCheck(doll);
+}
+
+void GameDressUp::RunOutfitCheck(Doll* doll) {
+    if (doll && CheckItemComplect::instance) CheckItemComplect::instance->Check(doll->GetDisplplayedItemsList());
+}
+
+void GameDressUp::ResetDressUp() {
+    Show(popupScreenshot, false);
+    Show(popupUnequipQ, false);
+    if (!dollInsteadOfSelector) {
+        Show(panelDollSelection, true);
+        Preferences::SetInt(PrefKeys::hasentered, 0);
+    }
+}
+
+// ---------------------------------------------------------------- doll tabs and camera
+
+void GameDressUp::BtnEnumGirl() {
+    ready_zoom_boy = false;
+    if (ready_zoom_girl)
+        MoveCameraToFullView();
+    else
+        ViewItemGroupList(0);
+    Preferences::SetInt(PrefKeys::is_active_doll, 0);
+    ready_zoom_girl = true;
+}
+
+void GameDressUp::BtnEnumBoy() {
+    ready_zoom_girl = false;
+    if (ready_zoom_boy)
+        MoveCameraToFullView();
+    else
+        ViewItemGroupList(Preferences::GetInt(PrefKeys::enum_boy, 0));
+    Preferences::SetInt(PrefKeys::is_active_doll, 1);
+    ready_zoom_boy = true;
+}
+
+void GameDressUp::SetCameraParamsForItemGroup(int groupIndex) {
+    if (groupIndex < 0 || groupIndex >= static_cast<int>(viewedItemGroups.size()) || !viewedItemGroups[static_cast<size_t>(groupIndex)]) {
+        Log::Error("GameDressUp: no viewed group " + std::to_string(groupIndex) + " to frame the camera for");
+        return;
+    }
+    EquippableItemGroup* group = viewedItemGroups[static_cast<size_t>(groupIndex)].Get();
+    // A preset may sit on an inactive object so that it never draws.
+    Camera* preset = group->Owner()->GetComponentInChildren<Camera>(true);
+    if (!preset)
+        MoveCameraToFullView();
+    else
+        MoveCamera(preset->GetTransform().Position(), preset->orthographicSize);
+}
+
+bool GameDressUp::IsCameraMoving() const { return lerpCor != 0 && IsSequenceRunning(lerpCor); }
+
+void GameDressUp::MoveCamera(Vec3 position, float size) {
+    Camera* cam = camera.Get();
+    if (!cam) return;
+    Vec3 d = GetTransform().Position() - position;
+    if (d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f && cam->orthographicSize == size) return;
+    if (cameraTransitionDurationSec == 0) {
+        GetTransform().SetPosition(position);
+        cam->orthographicSize = size;
+        return;
+    }
+    if (lerpCor) StopSequence(lerpCor);
+    lerpCor = 0;
+    lerpCor = StartSequence(CameraTransition(position, size));
+}
+
+Sequence GameDressUp::CameraTransition(Vec3 target, float targetSize) {
+    const double duration = cameraTransitionDurationSec;
+    const double t0 = Time::timePrecise();
+    const double end = t0 + duration;
+    Camera* cam = camera.Get();
+    const Vec3 p0 = GetTransform().Position();
+    const float s0 = cam ? cam->orthographicSize : targetSize;
+    while (true) {
+        cam = camera.Get();
+        if (!cam) co_return;
+        const double now = Time::timePrecise();
+        if (now < end) {
+            float t = static_cast<float>(std::clamp((now - t0) / duration, 0.0, 1.0));
+            GetTransform().SetPosition(p0 + (target - p0) * t);
+            cam->orthographicSize = s0 + (targetSize - s0) * t;
+            co_await NextFrame();
+        } else {
+            GetTransform().SetPosition(target);
+            cam->orthographicSize = targetSize;
+            lerpCor = 0;
+            co_return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- leaving a couple, buttons
+
+void GameDressUp::BtnEndOfRate() {
+    if (!is_active_doll.empty() && is_active_doll[0]) {
+        if (Doll* girl = doll_1.Get()) Engine::Current().Destroy(girl->Owner());
+        is_active_doll[0] = nullptr;
+    }
+    Show(panelDollSelection, true);
+    // The couple selection resets its screen here (opendoll.ResetDollSelection()) once it is built.
+    Preferences::DeleteKey(PrefKeys::group_index);
+    // The couple selection hides its girl icon and refreshes the city locks here (opendoll.icon_girl,
+    // opendoll.CheckingLockCity()) once it is built.
+}
+
+void GameDressUp::BtnBackInStartMenu() { Engine::Current().LoadScene("Start"); }
+
+void GameDressUp::PrivacyPol() {
+    std::string url = Settings::GetString("privacyPolicy");
+    if (url.empty()) {
+        Log::Error("GameDressUp: the settings have no privacyPolicy address");
+        return;
+    }
+    Application::OpenURL(url);
+}
+
+void GameDressUp::OnBtnMoreGamesPressed() { WebLinks::OpenMoreGames(); }
+void GameDressUp::OnBtnGiveRatingPressed() { WebLinks::RateGame(); }

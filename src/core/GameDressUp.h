@@ -1,0 +1,147 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Game.h"
+#include "core/Slot.h"
+#include "platform/Math.h"
+#include "platform/SceneObject.h"
+
+class Button;
+class Camera;
+class ClorChange;
+class Collider2D;
+class Doll;
+class EquippableItem;
+class EquippableItemGroup;
+class EquippableItemGroupList;
+class Image;
+class ScrollView;
+class SpriteRenderer;
+class TouchScreen;
+
+// The controller of the dress-up scene, on its camera object next to a TouchScreen. It prepares the item
+// panels and the item ids, starts a couple's dressing, turns button presses and taps on the doll into
+// equip and unequip operations on the doll being dressed, and frames the camera for the selected group.
+class GameDressUp : public Game {
+    COMPONENT_TYPE(GameDressUp)
+public:
+    static GameDressUp* Instance;
+
+    // ---- designer data
+    Ref<SceneObject> panelDollSelection;
+    Ref<SceneObject> dollInsteadOfSelector;
+    std::vector<Ref<EquippableItemGroupList>> itemGroupsLists;
+    std::vector<Ref<EquippableItem>> itemsEquippedByDefault;
+    std::vector<Slot> slotsThatCantBeEmpty;
+    Ref<SceneObject> popupScreenshot;
+    Ref<SceneObject> popupUnequipQ;
+    Ref<Image> imgItemToUnequip;
+    Ref<ScrollView> scrollRectDoll;
+    // Entry 0 is the girl (filled when a couple starts), entry 1 the boy of the scene.
+    std::vector<Ref<Doll>> is_active_doll;
+    Ref<ClorChange> colorChange;
+    float cameraTransitionDurationSec = 0;
+
+    // ---- run-time state other parts read or set
+    int current_couple_id = 0;
+    bool new_start = false;
+    std::vector<Ref<SceneObject>> btnItems;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // ---- dressing (GameDressUp.cpp)
+    void StartGameWithDoll(Doll* dollTemplate);
+    void ToggleItemEquippedState(EquippableItem* item, bool needSave);
+    void EquipDefaultItems(bool needSave);
+    bool CanUnequipItemWithoutReplacement(EquippableItem* item) const;
+    void ResetDressUp();
+    void MakePicture(int id);
+    void SetCameraParamsForItemGroup(int groupIndex);
+    Doll* GetDoll() const;
+    void SetDoll(Doll* newDoll);
+    // The doll the panels serve: the entry of is_active_doll that "is_active_doll" selects; nullptr while that
+    // entry is empty, and (with an error line) when the stored value names no entry.
+    Doll* ActiveDoll() const;
+    const std::map<std::string, Ref<EquippableItem>>& RestoreDict() const { return restoreDict; }
+
+    void BtnEnumGirl();
+    void BtnEnumBoy();
+    void BtnEndOfRate();
+    void BtnBackInStartMenu();
+    void PrivacyPol();
+    void OnBtnMoreGamesPressed();
+    void OnBtnGiveRatingPressed();
+
+    // ---- panels (GameDressUpPanels.cpp)
+    void ViewItemGroupList(int index);
+    void CycleItemGroupList(Button* btnCycle);
+    void SelectItemGroup(int groupIndex);
+    void OnItemGroupBtnPressed(SceneObject* btnItemGroup);
+    void OnItemBtnPressed(SceneObject* btnItem);
+    void PopulateItemGroupsButtons();
+    void PopulateItemsButtons();
+    void UpdateItemBtnImage(int itemIndex);
+    void RefreshSelectedStateOfItemGroupsPanel();
+    void RefreshEquipStateOfItemsPanel();
+    void ScrollLeftItemGroupsList();
+    void ScrollRightItemGroupsList();
+
+    // ---- touches (GameDressUpTouch.cpp)
+    void HandleOnTouchDownEvent(Vec3 tapPos);
+    SpriteRenderer* GetFrontmostSpriteAtTapPos(Vec3 tapPos);
+    static SpriteRenderer* GetFrontmostSpriteFromColliders(const std::vector<Collider2D*>& colliders);
+    void OnUnequipItemA(bool wantsToUnequip);
+
+    // Read-only views for the tutorial and for tests.
+    const std::vector<Ref<SceneObject>>& BtnItemGroups() const { return btnItemGroups; }
+    const std::vector<Ref<EquippableItemGroup>>& ViewedItemGroups() const { return viewedItemGroups; }
+    const std::vector<Ref<EquippableItem>>& ItemsInSelectedGroup() const { return itemsInSelectedGroup; }
+    int SelectedItemGroupIndex() const { return selectedItemGroupIndex; }
+    int ViewedItemGroupListIndex() const { return viewedItemGroupListIndex; }
+    EquippableItem* DisplayedItemToUnequip() const;
+    bool IsCameraMoving() const;
+
+protected:
+    void OnAwake() override;
+
+private:
+    void BuildItemIds();
+    void MoveCamera(Vec3 position, float size);
+    void MoveCameraToFullView() { MoveCamera(defaultCameraPos, defaultCameraOrthoSize); }
+    Sequence CameraTransition(Vec3 target, float targetSize);
+    Sequence TakePortraitOfNewCouple();
+    void RestoreSavedOutfit();
+    // The group "group_index" names among the viewed groups, or nullptr (with an error line).
+    EquippableItemGroup* GroupAtStoredIndex() const;
+    // The worn copy of a template, found by its "(Clone)" name: on the doll first, then anywhere.
+    EquippableItem* FindDisplayedCopy(EquippableItem* item, Doll* doll) const;
+    void ShowVariantsOf(EquippableItem* item, Doll* doll);
+    void RunOutfitCheck(Doll* doll);
+
+    Ref<TouchScreen> touchScreen;
+    Ref<Doll> doll_1;
+    int viewedItemGroupListIndex = 0;
+    std::vector<Ref<EquippableItemGroup>> viewedItemGroups;
+    Ref<ScrollView> scrollRectItemGroups;
+    std::vector<Ref<SceneObject>> btnItemGroups;
+    int selectedItemGroupIndex = -1;
+    Ref<SceneObject> panelItemGroups;
+    Ref<SceneObject> btnItemGroup0;
+    Ref<SceneObject> panelItems;
+    Ref<SceneObject> btnItem0;
+    Ref<SceneObject> scrollRectItems;
+    std::vector<Ref<EquippableItem>> itemsInSelectedGroup;
+    Ref<EquippableItem> displayedItemToUnequip;
+    bool ready_zoom_boy = false;
+    bool ready_zoom_girl = false;
+    float defaultCameraOrthoSize = 8;
+    Vec3 defaultCameraPos{0, 0, -10};
+    Ref<Camera> camera;
+    SequenceId lerpCor = 0;
+    std::map<std::string, Ref<EquippableItem>> restoreDict;
+    int touchDownSubscription_ = 0;
+};

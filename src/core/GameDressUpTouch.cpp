@@ -1,0 +1,62 @@
+// Tap-to-unequip: a touch on a worn item asks whether to take it off.
+#include "core/Doll.h"
+#include "core/DollVoice.h"
+#include "core/EquippableItem.h"
+#include "core/GameDressUp.h"
+#include "platform/Camera.h"
+#include "platform/Collider2D.h"
+#include "platform/Image.h"
+#include "platform/Physics2D.h"
+#include "platform/SpriteRenderer.h"
+#include "sound/backg.h"
+
+SpriteRenderer* GameDressUp::GetFrontmostSpriteFromColliders(const std::vector<Collider2D*>& colliders) {
+    SpriteRenderer* front = nullptr;
+    for (Collider2D* c : colliders) {
+        SpriteRenderer* sr = c && c->Owner() ? c->Owner()->GetComponent<SpriteRenderer>() : nullptr;
+        // Strictly higher: on a tie the first one found stays in front.
+        if (sr && (!front || sr->sortingOrder > front->sortingOrder)) front = sr;
+    }
+    return front;
+}
+
+SpriteRenderer* GameDressUp::GetFrontmostSpriteAtTapPos(Vec3 tapPos) {
+    Camera* cam = camera.Get();
+    if (!cam) return nullptr;
+    Vec3 world = cam->ScreenToWorldPoint(tapPos.XY());
+    return GetFrontmostSpriteFromColliders(Physics2D::OverlapPointAll(world.XY()));
+}
+
+void GameDressUp::HandleOnTouchDownEvent(Vec3 tapPos) {
+    EquippableItem* item = EquippableItem::GetEquippableItemToWhichSpriteBelongs(GetFrontmostSpriteAtTapPos(tapPos));
+    displayedItemToUnequip = item;
+    // Backgrounds answer touches themselves.
+    if (!item || item->Owner()->GetComponent<backg>()) return;
+    Doll* doll = ActiveDoll();
+    if (!doll || !doll->HasDisplayedItemEquipped(item) || !CanUnequipItemWithoutReplacement(item)) return;
+
+    if (SceneObject* popup = popupUnequipQ.Get()) popup->SetActive(true);
+    std::shared_ptr<Sprite> icon;
+    Color tint = Color::White();
+    item->GetIcon(icon, tint);
+    if (Image* img = imgItemToUnequip.Get()) {
+        img->sprite = icon;
+        img->color = tint;
+    }
+}
+
+void GameDressUp::OnUnequipItemA(bool wantsToUnequip) {
+    if (SceneObject* popup = popupUnequipQ.Get()) popup->SetActive(false);
+    // The girl grumbles whatever the answer.
+    if (Doll* girl = !is_active_doll.empty() ? is_active_doll[0].Get() : nullptr)
+        if (DollVoice* voice = girl->Owner()->GetComponent<DollVoice>()) voice->angry.Say();
+    Doll* doll = ActiveDoll();
+    if (wantsToUnequip && doll) {
+        if (EquippableItem* copy = displayedItemToUnequip.Get()) doll->UnequipDisplayedItem(copy);
+        RefreshEquipStateOfItemsPanel();
+    }
+    displayedItemToUnequip = nullptr;
+    RunOutfitCheck(doll);
+}
+
+EquippableItem* GameDressUp::DisplayedItemToUnequip() const { return displayedItemToUnequip.Get(); }

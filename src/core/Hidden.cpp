@@ -1,0 +1,33 @@
+#include "core/Hidden.h"
+
+#include "core/Doll.h"
+#include "core/Hiding.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
+
+DEFINE_TYPE(Hidden, TypeBuilder<Hidden>("Hidden").Base<Component>().Field("hiding_slots", &Hidden::hiding_slots, CanBeEmpty))
+
+void Hidden::Process() {
+    SceneObject* self = Owner();
+    if (!self) return;
+    auto* renderer = self->GetComponent<SpriteRenderer>();
+    Doll* doll = self->Parent() ? self->Parent()->GetComponent<Doll>() : nullptr;
+    if (!renderer || !doll) return;
+
+    // The templates in the slots decide, not the copies on the doll.
+    const auto& slots = doll->ItemsForSlots();
+    bool hidden = false;
+    for (Slot s : hiding_slots) {
+        if (!IsValidSlot(s)) {
+            Log::Error("Hidden on object " + self->name + ": slot " + std::to_string(static_cast<int>(s)) + " is not a doll slot; skipped");
+            continue;
+        }
+        EquippableItem* holder = slots[static_cast<size_t>(s)].Get();
+        if (holder && holder->Owner() && holder->Owner()->GetComponent<Hiding>()) {
+            hidden = true;
+            break;
+        }
+    }
+    renderer->SetEnabled(!hidden);
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include <vector>
+
+#include "core/Slot.h"
+#include "platform/Component.h"
+
+// A doll part (or a worn copy) that disappears while a Hiding item holds one of hiding_slots.
+// Sits on a direct child of the doll's object.
+class Hidden : public Component {
+    COMPONENT_TYPE(Hidden)
+public:
+    std::vector<Slot> hiding_slots;
+
+    void Process();
+};

@@ -1,0 +1,3 @@
+#include "core/Hiding.h"
+
+DEFINE_TYPE(Hiding, TypeBuilder<Hiding>("Hiding").Base<Component>())

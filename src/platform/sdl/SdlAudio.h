@@ -1,0 +1,13 @@
+#pragma once
+// The sound device through SDL2_mixer: one mixer channel per playing voice.
+
+class SdlAudio {
+public:
+    // Installs the output for this run: the sound device, or the null output when `headless`, when the device
+    // can't open, or when SDL only offers its dummy driver (which would play in wall-clock time, not game
+    // time). Returns whether a real device is in use. Never fails the run. Tests of the mixer path pass
+    // `allowDummyDriver`.
+    static bool Open(bool headless, bool allowDummyDriver = false);
+    // Closes the device (before SDL shuts down).
+    static void Close();
+};

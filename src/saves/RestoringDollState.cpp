@@ -1,0 +1,112 @@
+#include "saves/RestoringDollState.h"
+
+#include <algorithm>
+
+#include "core/EquippableItem.h"
+#include "platform/Log.h"
+
+namespace {
+std::vector<std::string> SplitAll(const std::string& s, char sep) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (size_t at = s.find(sep); at != std::string::npos; at = s.find(sep, from)) {
+        parts.push_back(s.substr(from, at - from));
+        from = at + 1;
+    }
+    parts.push_back(s.substr(from));
+    return parts;
+}
+}  // namespace
+
+RestoringDollState::Item::Item(const std::string& initStr) { SetFromString(initStr); }
+
+void RestoringDollState::Item::SetFromString(const std::string& str) {
+    full = str;
+    Log::Info("-> " + str);
+    auto parts = SplitAll(str, '/');
+    if (parts.size() != 2) throw SplittingError();
+    groupName = parts[0];
+    itemName = parts[1];
+}
+
+RestoringDollState& RestoringDollState::Inst() {
+    // Created on first use, lives for the whole run.
+    static RestoringDollState* inst = new RestoringDollState();
+    return *inst;
+}
+
+void RestoringDollState::AddToSaved(EquippableItem* item, int /*coupleId*/) {
+    if (!item) return;
+    const std::string& id = item->itemId;
+    if (std::any_of(tempSave.begin(), tempSave.end(), [&id](const Item& i) { return i.ToString() == id; })) {
+        Log::Error("Alredy added!");
+        return;
+    }
+    // Made before the list changes: a bad id throws and leaves the pending outfit as it was.
+    Item entry(id);
+    tempSave.push_back(std::move(entry));
+}
+
+void RestoringDollState::RemoveFromSaved(EquippableItem* item, int /*coupleId*/) {
+    if (!item) return;
+    const std::string& id = item->itemId;
+    std::erase_if(tempSave, [&id](const Item& i) { return i.ToString() == id; });
+}
+
+void RestoringDollState::ClearTempSave() { tempSave.clear(); }
+
+void RestoringDollState::SaveEquipped(int coupleId, const std::vector<Item>& list) {
+    const std::string name = PrefKeys::OutfitListName(coupleId);
+    Log::Info("Save with name " + name);
+    SaveList<Item>(name, list, [](const std::string& key, const Item& item) { Preferences::SetString(key, item.ToString()); });
+}
+
+void RestoringDollState::SaveNow(int coupleId) {
+    // A copy: the writer must not see the pending list change under it.
+    const std::vector<Item> pending = tempSave;
+    SaveEquipped(coupleId, pending);
+}
+
+std::vector<RestoringDollState::Item> RestoringDollState::LoadEquipped(int coupleId) {
+    return LoadList<Item>(PrefKeys::OutfitListName(coupleId), [](const std::string& key) { return Item(Preferences::GetString(key)); });
+}
+
+int RestoringDollState::GetSavedCount(int coupleId) { return GetListCount(PrefKeys::OutfitListName(coupleId)); }
+
+int RestoringDollState::GetListCount(const std::string& listName) {
+    const int n = Preferences::GetInt(PrefKeys::AlstCount(listName), 0);
+    if (n < 0) {
+        Log::Error("The stored count of list " + listName + " is " + std::to_string(n) + "; read as an empty list");
+        return 0;
+    }
+    return n;
+}
+
+int RestoringDollState::DollNumberByItemGroup(const std::string& group) {
+    auto parts = SplitAll(group, '_');
+    if (parts.size() == 3) return parts[1] == "girl" ? 0 : 1;
+    return 0;
+}
+
+void RestoringDollState::SaveItemColorCount(const std::string& name, float colorCount, int coupleId) {
+    Preferences::SetFloat(PrefKeys::ItemChoice(name, coupleId), colorCount);
+}
+
+float RestoringDollState::GetItemColorCount(const std::string& name, int coupleId) {
+    return Preferences::GetFloat(PrefKeys::ItemChoice(name, coupleId), 0.0f);
+}
+
+void RestoringDollState::SaveEyesPuple(const std::string& name, int coupleId, int number) {
+    Preferences::SetInt(PrefKeys::ItemChoice(name, coupleId), number);
+}
+
+int RestoringDollState::LoadEyeespuple(const std::string& name, int coupleId) { return Preferences::GetInt(PrefKeys::ItemChoice(name, coupleId), 0); }
+
+void RestoringDollState::SaveItemForStar(int alreadyOpen, float progessOpen) {
+    Preferences::SetInt(PrefKeys::alreadyOpen, alreadyOpen);
+    Preferences::SetFloat(PrefKeys::progessOpen, progessOpen);
+}
+
+int RestoringDollState::LoadCountOpenItemsForStars() { return Preferences::GetInt(PrefKeys::alreadyOpen, 0); }
+
+float RestoringDollState::LoadProgressItemsForStars() { return Preferences::GetFloat(PrefKeys::progessOpen, 0.0f); }

@@ -1,0 +1,89 @@
+#pragma once
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "saves/PrefKeys.h"
+
+class EquippableItem;
+
+// A saved item text that is not "<group>/<item>".
+class SplittingError : public std::runtime_error {
+public:
+    SplittingError() : std::runtime_error("Splitting error") {}
+};
+
+// What each couple wears: the pending outfit of the couple being dressed, its stored copy in the preference
+// store, and the generic list encoding ("alst_" lists) they use. One instance for the whole run.
+class RestoringDollState {
+public:
+    using SplittingError = ::SplittingError;
+
+    // One saved item reference, "<group>/<item>".
+    struct Item {
+        std::string groupName;
+        std::string itemName;
+
+        explicit Item(const std::string& initStr);
+        // Throws SplittingError unless the text splits at "/" into exactly two pieces (empty pieces count).
+        void SetFromString(const std::string& str);
+        std::string ToString() const { return full; }
+
+    private:
+        std::string full;
+    };
+
+    static RestoringDollState& Inst();
+    RestoringDollState(const RestoringDollState&) = delete;
+    RestoringDollState& operator=(const RestoringDollState&) = delete;
+
+    std::vector<Item> tempSave;
+    const std::string strEquippedItemsList = "EquippedItemsList_couple{0}";
+
+    // The couple id is accepted and not used: the pending list always belongs to the couple being dressed.
+    void AddToSaved(EquippableItem* item, int coupleId);
+    void RemoveFromSaved(EquippableItem* item, int coupleId);
+    void ClearTempSave();
+    void SaveEquipped(int coupleId, const std::vector<Item>& list);
+    void SaveNow(int coupleId);
+    // Throws SplittingError for a stored text that is not "<group>/<item>".
+    std::vector<Item> LoadEquipped(int coupleId);
+    int GetSavedCount(int coupleId);
+
+    template <class T>
+    static std::vector<T> LoadList(const std::string& listName, std::function<T(const std::string& key)> loadFunc) {
+        if (!loadFunc) throw std::invalid_argument("loadFunc can't be empty");
+        std::vector<T> out;
+        const int n = GetListCount(listName);
+        for (int i = 0; i < n; ++i) out.push_back(loadFunc(PrefKeys::AlstElement(listName, i)));
+        return out;
+    }
+    template <class T>
+    static void SaveList(const std::string& listName, const std::vector<T>& list,
+                         std::function<void(const std::string& key, const T&)> saveFunc) {
+        if (!saveFunc) throw std::invalid_argument("saveFunc can't be empty");
+        const int oldCount = GetListCount(listName);
+        const int newCount = static_cast<int>(list.size());
+        for (int i = 0; i < newCount; ++i) saveFunc(PrefKeys::AlstElement(listName, i), list[i]);
+        for (int i = newCount; i < oldCount; ++i) Preferences::DeleteKey(PrefKeys::AlstElement(listName, i));
+        Preferences::SetInt(PrefKeys::AlstCount(listName), newCount);
+    }
+    static int GetListCount(const std::string& listName);
+
+    // 0 (the girl) or 1 (the boy), from a group name "<kind>_<girl|boy>_<n>".
+    static int DollNumberByItemGroup(const std::string& group);
+
+    void SaveItemColorCount(const std::string& name, float colorCount, int coupleId);
+    float GetItemColorCount(const std::string& name, int coupleId);
+    void SaveEyesPuple(const std::string& name, int coupleId, int number);
+    int LoadEyeespuple(const std::string& name, int coupleId);
+
+    void SaveItemForStar(int alreadyOpen, float progessOpen);
+    int LoadCountOpenItemsForStars();
+    float LoadProgressItemsForStars();
+
+private:
+    RestoringDollState() = default;
+};

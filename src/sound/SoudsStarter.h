@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/StructInfo.h"
+
+class AudioSource;
+
+// Named sound effects: each name starts its own source.
+class SoudsStarter : public Component {
+    COMPONENT_TYPE(SoudsStarter)
+public:
+    struct Pair {
+        std::string name;
+        Ref<AudioSource> audioSource;
+        static const StructInfo& Struct();
+    };
+
+    std::vector<Pair> pairs;
+
+    // The first pair of that exact name; a missing name is an error line and nothing plays.
+    void Play(std::string name);
+};

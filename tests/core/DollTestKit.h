@@ -1,0 +1,149 @@
+#pragma once
+// A small dressing room for tests: an engine over a temporary data folder, a preference store on a temp file,
+// dolls built in memory and item templates that live outside any scene, as loaded templates do.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Registration.h"
+#include "core/Doll.h"
+#include "core/DollVoice.h"
+#include "core/EquippableItem.h"
+#include "core/Hidden.h"
+#include "core/Hiding.h"
+#include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
+#include "saves/RestoringDollState.h"
+
+namespace dolltest {
+
+namespace fs = std::filesystem;
+
+// Collects log lines while alive.
+class LogCapture {
+public:
+    LogCapture() {
+        id_ = Log::AddSink([this](LogLevel level, const std::string& text) { lines.push_back({level, text}); });
+    }
+    ~LogCapture() { Log::RemoveSink(id_); }
+    bool Has(LogLevel level, const std::string& part) const {
+        for (auto& l : lines)
+            if (l.level == level && l.text.find(part) != std::string::npos) return true;
+        return false;
+    }
+    int Count(LogLevel level, const std::string& part) const {
+        int n = 0;
+        for (auto& l : lines)
+            if (l.level == level && l.text.find(part) != std::string::npos) ++n;
+        return n;
+    }
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+    std::vector<Line> lines;
+
+private:
+    int id_ = 0;
+};
+
+class DollFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("atelier-doll-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "data");
+        store_ = std::make_unique<PreferenceStore>((dir_ / "prefs.sqlite3").string());
+        EngineConfig cfg;
+        cfg.assetsDir = (dir_ / "data").string();
+        cfg.dataDir = dir_.string();
+        engine_ = std::make_unique<Engine>(cfg);
+        engine_->SetPreferenceStore(store_.get());
+        RegisterComponentTypes();
+        RestoringDollState::Inst().ClearTempSave();
+    }
+    void TearDown() override {
+        RestoringDollState::Inst().ClearTempSave();
+        templates_.clear();
+        engine_.reset();
+        store_.reset();
+        fs::remove_all(dir_);
+    }
+
+    // A doll root with a body whose first child is the head anchor; the root carries the voice and the doll.
+    Doll* MakeDoll(const std::string& name = "Girl", bool withHead = true) {
+        SceneObject* root = engine_->CreateObject(name);
+        if (withHead) {
+            SceneObject* body = engine_->CreateObject("Body", root);
+            engine_->CreateObject("Head", body);
+        }
+        root->AddComponent<AudioSource>();
+        root->AddComponent<DollVoice>();
+        return root->AddComponent<Doll>();
+    }
+    static SceneObject* HeadOf(Doll* doll) { return doll->Owner()->Child(0)->Child(0); }
+
+    // A doll part that a Hiding item hides: a direct child of the doll with a renderer.
+    static Hidden* MakePart(Doll* doll, const std::string& name, std::initializer_list<Slot> slots) {
+        SceneObject* part = Engine::Current().CreateObject(name, doll->Owner());
+        part->AddComponent<SpriteRenderer>();
+        auto* hidden = part->AddComponent<Hidden>();
+        hidden->hiding_slots = slots;
+        return hidden;
+    }
+
+    // An item template outside any scene, with a renderer, its id in the girl's hair group unless given.
+    EquippableItem* MakeItem(const std::string& name, std::initializer_list<Slot> slots, std::string id = "") {
+        templates_.push_back(std::make_unique<SceneObject>(name));
+        return Setup(templates_.back().get(), slots, id.empty() ? "Group_girl_1/" + name : id);
+    }
+    // A child item of a template (a part of a set).
+    static EquippableItem* MakeChildItem(EquippableItem* parent, const std::string& name, std::initializer_list<Slot> slots) {
+        SceneObject* o = parent->Owner()->AdoptChildSilently(std::make_unique<SceneObject>(name));
+        return Setup(o, slots, "Group_girl_1/" + name);
+    }
+    static EquippableItem* Setup(SceneObject* o, std::initializer_list<Slot> slots, const std::string& id) {
+        o->AddComponent<SpriteRenderer>();
+        auto* item = o->AddComponent<EquippableItem>();
+        item->neededSlots = slots;
+        item->itemId = id;
+        return item;
+    }
+
+    static EquippableItem* InSlot(Doll* doll, Slot s) { return doll->ItemsForSlots()[static_cast<size_t>(s)].Get(); }
+    static int SlotsHeldBy(Doll* doll, EquippableItem* item) {
+        int n = 0;
+        for (auto& r : doll->ItemsForSlots()) n += r.Get() == item ? 1 : 0;
+        return n;
+    }
+    static std::vector<std::string> Pending() {
+        std::vector<std::string> out;
+        for (auto& i : RestoringDollState::Inst().tempSave) out.push_back(i.ToString());
+        return out;
+    }
+    // Children of `parent` named "<name>(Clone)".
+    static int CopiesUnder(SceneObject* parent, const std::string& name) {
+        int n = 0;
+        for (auto& ch : parent->Children()) n += ch->name == name + "(Clone)" ? 1 : 0;
+        return n;
+    }
+    void NextFrame() { engine_->RunFrame(1.0f / 60); }
+
+    fs::path dir_;
+    std::unique_ptr<PreferenceStore> store_;
+    std::unique_ptr<Engine> engine_;
+    std::vector<std::unique_ptr<SceneObject>> templates_;
+};
+
+}  // namespace dolltest

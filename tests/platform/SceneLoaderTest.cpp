@@ -1,0 +1,287 @@
+// Scene and template files: values and references as the designer writes them, refused files with the
+// place of the fault, nested templates, and loading in the background.
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "platform/Engine.h"
+#include "platform/SceneLoader.h"
+#include "platform/SceneObject.h"
+
+namespace {
+
+enum class Mood { Calm = 0, Happy = 3 };
+
+}  // namespace
+
+template <>
+const EnumInfo& EnumOf<Mood>() {
+    static EnumInfo info{"Mood", {{"Calm", 0}, {"Happy", 3}}};
+    return info;
+}
+
+namespace {
+
+class LoadProbe : public Component {
+    COMPONENT_TYPE(LoadProbe)
+public:
+    int count = 0;
+    float speed = 0;
+    bool flag = false;
+    std::string text;
+    Vec3 offset;
+    Vec2 size;
+    Color tint;
+    Mood mood = Mood::Calm;
+    std::vector<int> numbers;
+    Ref<SceneObject> target;
+    Ref<LoadProbe> partner;
+    std::vector<Ref<SceneObject>> targets;
+    int runtimeCount = 0;
+};
+DEFINE_TYPE(LoadProbe, TypeBuilder<LoadProbe>("LoadProbe")
+                           .Base<Component>()
+                           .Field("count", &LoadProbe::count)
+                           .Field("speed", &LoadProbe::speed)
+                           .Field("flag", &LoadProbe::flag)
+                           .Field("text", &LoadProbe::text)
+                           .Field("offset", &LoadProbe::offset)
+                           .Field("size", &LoadProbe::size)
+                           .Field("tint", &LoadProbe::tint)
+                           .Field("mood", &LoadProbe::mood)
+                           .Field("numbers", &LoadProbe::numbers)
+                           .Field("target", &LoadProbe::target)
+                           .Field("partner", &LoadProbe::partner)
+                           .Field("targets", &LoadProbe::targets)
+                           .Field("runtimeCount", &LoadProbe::runtimeCount, HiddenFromDesigner))
+
+class SceneLoaderTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        TypeRegistry::Register(LoadProbe::Type());
+        EngineFixture::SetUp();
+    }
+    // The message a scene file is refused with, or "" when it loads.
+    std::string Refusal(const std::string& text, const std::string& name = "Bad") {
+        auto path = WriteScene(name, text);
+        try {
+            SceneLoader::BuildScene(*SceneLoader::Parse(path), name);
+        } catch (const SceneLoadError& e) {
+            return e.what();
+        }
+        return "";
+    }
+    LoadProbe* ProbeAt(const std::string& path, int index = 0) {
+        SceneObject* o = engine->FindPath(path);
+        return o ? static_cast<LoadProbe*>(o->GetComponentOfType(&LoadProbe::Type(), index)) : nullptr;
+    }
+};
+
+TEST_F(SceneLoaderTest, ASyntaxErrorNamesTheFileLineAndColumn) {
+    struct Row {
+        const char* text;
+        const char* place;
+    };
+    for (Row r : {Row{"{\"objects\": [\n  {\"name\": \"A\",}\n]}", ":2:16: "}, Row{"{\"objects\": [\n\n  {\"name\": 'A'}]}", ":3:12: "},
+                  Row{"{\"objects\": [", ":1:14: "}, Row{"", ":1:1: "}, Row{"{\"objects\": [{\"name\": \"Платье\" x}]}", ":1:32: "}}) {
+        std::string message = Refusal(r.text);
+        EXPECT_NE(message.find((dir / "scenes/Bad.json").string() + r.place), std::string::npos) << message;
+        EXPECT_NE(message.find("syntax error"), std::string::npos) << message;
+    }
+    // Data nested beyond reason is refused, not followed down to the end of the stack.
+    std::string deep = Refusal(std::string(1000000, '[') + std::string(1000000, ']'), "Deep");
+    EXPECT_NE(deep.find("Deep.json: values are nested deeper than"), std::string::npos) << deep.substr(0, 200);
+
+    // A first scene that is refused ends the run with the reason, not with a crash.
+    EXPECT_FALSE(engine->LoadFirstScene((dir / "scenes/Bad.json").string()));
+    EXPECT_TRUE(engine->QuitRequested());
+    EXPECT_EQ(engine->ExitCode(), 1);
+    EXPECT_NE(engine->FatalMessage().find("Bad.json:1:32: syntax error"), std::string::npos);  // the last row's file
+}
+
+TEST_F(SceneLoaderTest, ABadObjectOrFieldIsNamedWithItsFileObjectAndField) {
+    struct Row {
+        std::string holder;  // the JSON of the object "Root/Holder"
+        std::vector<std::string> expected;
+    };
+    auto comp = [](const std::string& fields) { return R"({"name": "Holder", "components": [{"type": "LoadProbe", )" + fields + "}]}"; };
+    std::vector<Row> rows = {
+        {R"({"name": "Holder", "components": [{"type": "Nope"}]})", {"object 'Root/Holder', component 0", "unknown component type 'Nope'"}},
+        {R"({"name": "Holder", "components": [{"count": 1}]})", {"object 'Root/Holder', component 0", "needs a \"type\""}},
+        {R"({"name": "Holder", "colour": 1})", {"object 'Root/Holder'", "unknown key \"colour\""}},
+        {R"({"name": "Holder", "template": "Missing"})", {"object 'Root/Holder'", "no template named 'Missing'"}},
+        {comp(R"("nope": 1)"), {"object 'Root/Holder', LoadProbe", "unknown field 'nope'"}},
+        {comp(R"("count": "three")"), {"object 'Root/Holder', LoadProbe, field 'count'", "expected a number, found a string"}},
+        {comp(R"("count": 1.5)"), {"field 'count'", "whole number"}},
+        {comp(R"("count": 3000000000)"), {"field 'count'", "out of range"}},
+        {comp(R"("mood": "Angry")"), {"field 'mood'", "'Angry' is not a value of Mood"}},
+        {comp(R"("mood": 99999999999)"), {"field 'mood'", "not a value of Mood"}},
+        {comp(R"("tint": "#12zz45")"), {"field 'tint'", "bad colour"}},
+        {comp(R"("tint": "#1z2233")"), {"field 'tint'", "bad colour"}},
+        {comp(R"("offset": [1])"), {"field 'offset'", "array of 2 to 3 numbers"}},
+        {comp(R"("numbers": [1, "x"])"), {"field 'numbers'", "element 1"}},
+        {comp(R"("target": "Root/Missing")"), {"field 'target'", "no object at 'Root/Missing'"}},
+        {comp(R"("target": 5)"), {"field 'target'", "path string"}},
+        {comp(R"("targets": ["./Nope"])"), {"field 'targets'", "element 0", "no object at './Nope'"}},
+        {comp(R"("partner": "Root")"), {"field 'partner'", "has no LoadProbe component"}},
+        {comp(R"("partner": {"path": "Root/Holder", "index": 1.5})"), {"field 'partner'", "index"}},
+        {comp(R"("partner": {"path": "Root/Holder", "index": -1})"), {"field 'partner'", "index"}},
+        {comp(R"("target": "template:../../etc/passwd")"), {"field 'target'", "template"}},
+        {comp(R"("runtimeCount": 2)"), {"field 'runtimeCount'", "runtime state"}},
+    };
+    for (auto& r : rows) {
+        std::string message = Refusal(R"({"objects": [{"name": "Root", "children": [)" + r.holder + "]}]}");
+        EXPECT_EQ(message.rfind((dir / "scenes/Bad.json").string() + ": ", 0), 0u) << r.holder << "\n" << message;
+        for (auto& part : r.expected) EXPECT_NE(message.find(part), std::string::npos) << r.holder << "\n" << message;
+    }
+}
+
+TEST_F(SceneLoaderTest, ValuesAndReferencesLoadAsWritten) {
+    WriteTemplate("Pet", R"({"name": "Pet", "children": [{"name": "Tail"}]})");
+    WriteTemplate("items/Hat", R"({"name": "Hat", "children": [{"name": "Brim"}]})");
+    StartScene("Main", R"({"objects": [
+      {"name": "Root", "components": [{"type": "LoadProbe", "count": -3, "speed": 1.5, "flag": true, "text": "hi",
+          "offset": [1, 2], "size": [3, 4], "tint": "#ff000080", "mood": "Happy", "numbers": [4, 5],
+          "target": ".", "partner": "./Kid",
+          "targets": ["./Kid", "./Kid/Grand", "//Far", "Other", "template:Pet", "template:Pet/Tail", "template:items/Hat/Brim", null]}],
+       "children": [{"name": "Kid", "components": [{"type": "LoadProbe", "partner": {"path": "Root", "index": 0}},
+                                                    {"type": "LoadProbe", "mood": 3, "tint": [0, 0.5, 1]}],
+                     "children": [{"name": "Grand"}]}]},
+      {"name": "Other", "active": false, "children": [{"name": "Deeper", "children": [{"name": "Far"}]}]},
+      {"name": "UI", "rect": {"pos": [5, 6], "size": [70, 80]}}
+    ]})");
+    LoadProbe* p = ProbeAt("Root");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->count, -3);
+    EXPECT_FLOAT_EQ(p->speed, 1.5f);
+    EXPECT_TRUE(p->flag);
+    EXPECT_EQ(p->text, "hi");
+    EXPECT_EQ(p->offset, (Vec3{1, 2, 0}));
+    EXPECT_EQ(p->size, (Vec2{3, 4}));
+    EXPECT_FLOAT_EQ(p->tint.r, 1);
+    EXPECT_FLOAT_EQ(p->tint.g, 0);
+    EXPECT_NEAR(p->tint.a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(p->mood, Mood::Happy);
+    EXPECT_EQ(p->numbers, (std::vector<int>{4, 5}));
+    EXPECT_EQ(p->target.Get(), engine->FindPath("Root"));
+    EXPECT_EQ(p->partner.Get(), ProbeAt("Root/Kid"));
+    SceneObject* pet = engine->GetTemplates().Get("Pet");
+    std::vector<SceneObject*> expected = {engine->FindPath("Root/Kid"),
+                                          engine->FindPath("Root/Kid/Grand"),
+                                          engine->FindPath("Other/Deeper/Far"),
+                                          engine->FindPath("Other"),
+                                          pet,
+                                          pet->FindChild("Tail"),
+                                          engine->GetTemplates().Get("items/Hat")->FindChild("Brim"),
+                                          nullptr};
+    ASSERT_EQ(p->targets.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(p->targets[i].Get(), expected[i]) << "targets[" << i << "]";
+    EXPECT_EQ(ProbeAt("Root/Kid")->partner.Get(), p);
+    EXPECT_EQ(ProbeAt("Root/Kid", 1)->mood, Mood::Happy);
+    EXPECT_FLOAT_EQ(ProbeAt("Root/Kid", 1)->tint.a, 1);
+
+    // A rectangle's short names, and a rectangle under a rectangle unless told otherwise.
+    RectTransform* ui = engine->FindPath("UI")->GetRectTransform();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->anchoredPosition, (Vec2{5, 6}));
+    EXPECT_EQ(ui->sizeDelta, (Vec2{70, 80}));
+}
+
+TEST_F(SceneLoaderTest, TemplatesNestAndTheirInnerReferencesPointAtEachCopy) {
+    WriteTemplate("Item", R"({"name": "Item", "components": [{"type": "LoadProbe", "target": "./Icon", "count": 1}],
+                              "children": [{"name": "Icon"}]})");
+    WriteTemplate("Group", R"({"name": "Group", "components": [{"type": "LoadProbe", "partner": "Group/First", "targets": ["./Second/Icon"]}],
+                               "children": [{"template": "Item", "name": "First"},
+                                            {"template": "Item", "name": "Second", "transform": {"position": [5, 0, 0]},
+                                             "components": [{"type": "LoadProbe", "count": 2}]}]})");
+    StartScene("Main", R"({"objects": [{"template": "Group", "name": "Shelf", "tag": "shelf",
+                                        "components": [{"type": "LoadProbe", "target": "Shelf/First/Icon"}]},
+                                       {"template": "Group"}]})");
+    SceneObject* shelf = engine->FindPath("Shelf");
+    ASSERT_NE(shelf, nullptr);
+    EXPECT_EQ(shelf->tag, "shelf");
+    EXPECT_NE(engine->FindPath("Group"), nullptr);  // unnamed: the template's own name
+    ASSERT_EQ(shelf->ChildCount(), 2u);
+    EXPECT_EQ(shelf->Child(0)->name, "First");
+    EXPECT_EQ(shelf->Child(1)->GetTransform().localPosition, (Vec3{5, 0, 0}));
+    EXPECT_EQ(shelf->Child(1)->GetComponentsOfType(&LoadProbe::Type()).size(), 2u);
+
+    EXPECT_EQ(ProbeAt("Shelf")->partner.Get(), ProbeAt("Shelf/First"));
+    EXPECT_EQ(ProbeAt("Shelf")->targets[0].Get(), engine->FindPath("Shelf/Second/Icon"));
+    EXPECT_EQ(ProbeAt("Shelf", 1)->target.Get(), engine->FindPath("Shelf/First/Icon"));
+    EXPECT_EQ(ProbeAt("Shelf/First")->target.Get(), engine->FindPath("Shelf/First/Icon"));
+    EXPECT_EQ(ProbeAt("Shelf/Second")->target.Get(), engine->FindPath("Shelf/Second/Icon"));
+    EXPECT_EQ(ProbeAt("Group/First")->target.Get(), engine->FindPath("Group/First/Icon"));
+    EXPECT_EQ(ProbeAt("Shelf/Second", 1)->count, 2);
+
+    // The templates themselves are not in the scene and never woke.
+    SceneObject* item = engine->GetTemplates().Get("Item");
+    EXPECT_EQ(item->GetScene(), nullptr);
+    EXPECT_FALSE(item->GetComponent<LoadProbe>()->HasAwoken());
+    EXPECT_TRUE(ProbeAt("Shelf/First")->HasAwoken());
+}
+
+TEST_F(SceneLoaderTest, ATemplateThatContainsItselfIsRefused) {
+    WriteTemplate("Loop", R"({"name": "Loop", "children": [{"template": "Loop"}]})");
+    WriteTemplate("PingA", R"({"name": "A", "children": [{"template": "PingB"}]})");
+    WriteTemplate("PingB", R"({"name": "B", "children": [{"template": "PingA"}]})");
+    WriteTemplate("Mirror", R"({"name": "Mirror", "components": [{"type": "LoadProbe", "target": "template:Mirror"}]})");
+    for (const char* name : {"Loop", "PingA", "Mirror", "Loop"}) {
+        std::string message = Refusal(std::string(R"({"objects": [{"template": ")") + name + R"("}]})");
+        EXPECT_NE(message.find("contains itself"), std::string::npos) << name << ": " << message;
+    }
+}
+
+TEST_F(SceneLoaderTest, ABackgroundLoadWaitsForActivationAndReachesOne) {
+    StartScene("Old", R"({"objects": [{"name": "Stay"}]})");
+    WriteScene("Next", R"({"objects": [{"name": "Arrived", "components": [{"type": "LoadProbe"}]}]})");
+    auto op = engine->LoadSceneAsync("Next");
+    op->allowSceneActivation = false;
+    for (int i = 0; i < 2000 && op->progress < 0.9f; ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Frames(5);
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_EQ(engine->ActiveScene()->Name(), "Old");
+
+    op->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_FLOAT_EQ(op->progress, 1.0f);
+    EXPECT_EQ(engine->ActiveScene()->Name(), "Next");
+    ASSERT_NE(ProbeAt("Arrived"), nullptr);
+    EXPECT_TRUE(ProbeAt("Arrived")->HasStarted());  // started in the frame it arrived
+    EXPECT_EQ(engine->Find("Stay"), nullptr);
+}
+
+TEST_F(SceneLoaderTest, ASceneThatCantBeLoadedEndsTheRunWithItsReason) {
+    struct Row {
+        const char* name;
+        const char* expected;
+    };
+    WriteScene("Broken", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
+    for (Row r : {Row{"Missing", "Missing.json: can't read the file"}, Row{"Broken", "unknown component type 'Nope'"},
+                  Row{"../scenes/Broken", "scene name"}}) {
+        for (bool async : {false, true}) {
+            RestartEngine();
+            StartScene("Old", R"({"objects": []})");
+            if (async)
+                engine->LoadSceneAsync(r.name);
+            else
+                engine->LoadScene(r.name);
+            for (int i = 0; i < 2000 && !engine->QuitRequested(); ++i) {
+                Frames(1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            EXPECT_TRUE(engine->QuitRequested()) << r.name;
+            EXPECT_EQ(engine->ExitCode(), 1);
+            EXPECT_NE(engine->FatalMessage().find(r.expected), std::string::npos) << engine->FatalMessage();
+        }
+    }
+}
+
+}  // namespace

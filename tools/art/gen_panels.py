@@ -1,0 +1,72 @@
+"""Pictures of the dress-up panels: tab and item button backgrounds, the rows, the hue slider, the lock."""
+
+from svgkit import (GOLD, GOLD_D, LAV, LAV_D, LAV_L, MINT_D, PINK, PINK_D, PINK_L, PLUM, CREAM, WHITE, Svg,
+                    circle, path, rect, sparkle)
+
+
+def tab_bg(selected):
+    s = Svg(72, 72)
+    if selected:
+        s.add(rect(2, 2, 68, 68, 18, fill=s.lin([(0, PINK_L), (100, PINK)]), stroke=PLUM, stroke_width=3.0))
+        s.add(rect(7, 6, 58, 14, 7, fill=WHITE, opacity="0.55"))
+        s.add(sparkle(60, 60, 6, fill=WHITE))
+    else:
+        s.add(rect(2, 2, 68, 68, 18, fill=s.lin([(0, "#FFFFFF"), (100, LAV_L)]), stroke=LAV_D, stroke_width=2.5))
+        s.add(rect(7, 6, 58, 12, 6, fill=WHITE, opacity="0.6"))
+    return s
+
+
+def item_bg(kind):
+    s = Svg(72, 96)
+    if kind == "equipped":
+        s.add(rect(2, 2, 68, 92, 14, fill=s.lin([(0, "#E3F8EF"), (100, "#B8EBD6")]), stroke=MINT_D, stroke_width=3.5))
+        s.add(circle(58, 14, 9, fill=MINT_D, stroke=PLUM, stroke_width=2.0))
+        s.add(path("M53.5 14L57 17.5L63 10.5", fill="none", stroke=WHITE, stroke_width=2.5, stroke_linecap="round", stroke_linejoin="round"))
+    elif kind == "progress":
+        s.add(rect(2, 2, 68, 92, 14, fill=s.lin([(0, "#FFF6DA"), (100, "#FFE3A3")]), stroke=GOLD_D, stroke_width=3.0))
+        s.add(sparkle(14, 14, 6, fill=GOLD))
+    else:
+        s.add(rect(2, 2, 68, 92, 14, fill=s.lin([(0, WHITE), (100, CREAM)]), stroke="#D9BFD3", stroke_width=2.5))
+    s.add(rect(8, 6, 56, 10, 5, fill=WHITE, opacity="0.6"))
+    return s
+
+
+def row_bg():
+    s = Svg(540, 110)
+    s.add(rect(1.5, 1.5, 537, 107, 24, fill=s.lin([(0, "#FFF9FC"), (100, "#F6E4EF")]), stroke=PLUM, stroke_width=3.0, opacity="0.96"))
+    s.add(rect(10, 6, 520, 12, 6, fill=WHITE, opacity="0.6"))
+    return s
+
+
+def hue_track():
+    s = Svg(420, 36)
+    stops = [(i * 100 / 6, c) for i, c in enumerate(["#FF0000", "#FFFF00", "#00FF00", "#00FFFF", "#0000FF", "#FF00FF", "#FF0000"])]
+    s.add(rect(2, 6, 416, 24, 12, fill=s.lin(stops, 0, 0, 100, 0), stroke=PLUM, stroke_width=3.0))
+    s.add(rect(12, 9, 396, 6, 3, fill=WHITE, opacity="0.45"))
+    return s
+
+
+def slider_handle():
+    s = Svg(28, 44)
+    s.add(rect(2, 2, 24, 40, 10, fill=s.lin([(0, WHITE), (100, PINK_L)]), stroke=PLUM, stroke_width=3.0))
+    s.add(rect(11, 10, 6, 24, 3, fill=PINK_D))
+    return s
+
+
+def icon_lock():
+    s = Svg(48, 48)
+    s.add(path("M15 22V16A9 9 0 0 1 33 16V22", fill="none", stroke=PLUM, stroke_width=5.0, stroke_linecap="round"))
+    s.add(rect(9, 21, 30, 23, 6, fill=s.lin([(0, GOLD), (100, GOLD_D)]), stroke=PLUM, stroke_width=3.0))
+    s.add(circle(24, 31, 3.5, fill=PLUM))
+    s.add(rect(22.5, 32, 3, 7, 1.5, fill=PLUM))
+    return s
+
+
+def build(out_dir):
+    jobs = {
+        "tab_bg": lambda: tab_bg(False), "tab_bg_selected": lambda: tab_bg(True),
+        "item_bg": lambda: item_bg("plain"), "item_bg_equipped": lambda: item_bg("equipped"),
+        "item_bg_progress": lambda: item_bg("progress"), "row_bg": row_bg, "hue_track": hue_track,
+        "slider_handle": slider_handle, "icon_lock": icon_lock,
+    }
+    return {name: fn().save("%s/%s.svg" % (out_dir, name)) for name, fn in jobs.items()}
