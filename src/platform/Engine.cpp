@@ -188,6 +188,11 @@ SceneObject* Engine::Instantiate(const SceneObject& original, SceneObject* paren
 
 void Engine::Destroy(SceneObject* object) {
     if (!object || object->destroyRequested_) return;
+    if (!object->GetScene()) {
+        // A template (or a tree not yet placed) belongs to its store: removing it would break every later copy.
+        Log::Error("Destroy: '" + object->Path() + "' is not in a scene (a template can't be destroyed)");
+        return;
+    }
     object->destroyRequested_ = true;
     destroyObjects_.push_back(Ref<SceneObject>(object));
 }

@@ -31,7 +31,8 @@ int MethodIntArg(const Value& v, const std::string& method) {
     constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
     if (d >= lo && d <= hi) return static_cast<int>(d);
     int clamped = std::isnan(d) ? 0 : d < lo ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    Log::Error("method " + method + ": argument " + fieldtraits::NumberText(d) + " is out of range; " + std::to_string(clamped) + " is used");
+    Log::Error("method " + method + ": argument " + fieldtraits::NumberText(d) + (std::isnan(d) ? " is not a number; " : " is out of range; ") +
+               std::to_string(clamped) + " is used");
     return clamped;
 }
 

@@ -95,8 +95,8 @@ TEST_F(GameBinaryTest, BrokenSceneFilesStopTheGameNamingFileAndPlace) {
          {"scenes/Preloader.json:", "syntax error"}},
         {"scenes/GameDressUp.json",
          [](std::string s) {
-             auto at = s.find("\"type\": \"Game\"");
-             return s.replace(at, 14, "\"type\": \"NoSuchThing\"");
+             const std::string from = "\"type\": \"CameraAudioListner\"";
+             return s.replace(s.find(from), from.size(), "\"type\": \"NoSuchThing\"");
          },
          {"scenes/GameDressUp.json", "object 'Main Camera'", "unknown component type 'NoSuchThing'"}},
         {"scenes/Preloader.json",

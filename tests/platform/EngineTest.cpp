@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/Bindings.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -34,6 +36,7 @@ public:
     std::vector<Ref<HookProbe>> peers;
 
     std::string Label() const { return label.empty() ? Name() : label; }
+    void SetValue(int v) { value = v; }
     void Awake() override { Hook("Awake"); }
     void OnEnable() override { Hook("OnEnable"); }
     void OnDisable() override { Hook("OnDisable"); }
@@ -55,7 +58,8 @@ DEFINE_TYPE(HookProbe, TypeBuilder<HookProbe>("HookProbe")
                            .Field("value", &HookProbe::value)
                            .Field("other", &HookProbe::other)
                            .Field("peer", &HookProbe::peer)
-                           .Field("peers", &HookProbe::peers))
+                           .Field("peers", &HookProbe::peers)
+                           .Method("SetValue", &HookProbe::SetValue))
 
 using Strings = std::vector<std::string>;
 
@@ -65,7 +69,7 @@ Strings Only(const Strings& calls, const Strings& hooks) {
     for (auto& c : calls) {
         bool keep = hooks.empty();
         for (auto& h : hooks)
-            if (c.size() > h.size() && c.compare(c.size() - h.size(), h.size(), h) == 0 && c[c.size() - h.size() - 1] == '.') keep = true;
+            if (c.ends_with("." + h)) keep = true;
         if (keep) out.push_back(c);
     }
     return out;
@@ -247,6 +251,7 @@ TEST_F(EngineTest, ABrokenFrameDurationOrTimeScaleStopsTheClockForThatFrameOnly)
 }
 
 TEST_F(EngineTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+    WriteTemplate("Shape", R"({"name": "Shape"})");
     StartScene("Main", R"({"objects": [
       {"name": "P", "components": [{"type": "HookProbe"}, {"type": "HookProbe", "label": "Extra"}], "children": [
         {"name": "C", "components": [{"type": "HookProbe"}]},
@@ -264,6 +269,8 @@ TEST_F(EngineTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     engine->Destroy(extra.Get());
     engine->Destroy(extra.Get());
     engine->Destroy(&p->GetTransform());  // refused: an object keeps its transform
+    SceneObject* shape = engine->GetTemplates().Get("Shape");
+    engine->Destroy(shape);  // refused: a template is not a scene's to destroy
     EXPECT_TRUE(extra);
     Frames(1);
     EXPECT_TRUE(aliveDuringFrame);
@@ -271,7 +278,8 @@ TEST_F(EngineTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_TRUE(parent);
     EXPECT_EQ(p->GetComponents<HookProbe>().size(), 1u);
     EXPECT_EQ(Take({"OnDisable", "OnDestroy"}), (Strings{"Extra.OnDisable", "Extra.OnDestroy"}));
-    EXPECT_EQ(Lines(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(engine->GetTemplates().Get("Shape"), shape);
+    EXPECT_EQ(Lines(LogLevel::Error).size(), 2u);
 
     // An object takes its children with it; only components that woke hear OnDestroy.
     engine->Destroy(p);
@@ -418,6 +426,25 @@ TEST_F(EngineTest, LookupsFollowSceneOrderAndActivity) {
     auto* leafChild = engine->CreateObject("Below", deepSame);
     EXPECT_EQ(leafChild->GetComponentInParent<HookProbe>()->label, "deep");
     EXPECT_EQ(engine->FindComponent<HookProbe>()->label, "deep");
+}
+
+TEST_F(EngineTest, AWholeNumberArgumentOutOfRangeIsClampedWithAnErrorLine) {
+    StartScene("Main", R"({"objects": [{"name": "Target", "components": [{"type": "HookProbe"}]}]})");
+    struct Row {
+        Value arg;
+        int expected;
+        size_t errors;
+    };
+    for (const Row& r : {Row{Value(7), 7, 0}, Row{Value(3e9, true), std::numeric_limits<int>::max(), 1},
+                         Row{Value(-1e300), std::numeric_limits<int>::min(), 2}, Row{Value(std::nan("")), 0, 3}}) {
+        MethodArg arg;
+        arg.value = r.arg;
+        std::string error;
+        ASSERT_TRUE(InvokeMethod(Path("Target"), "HookProbe", "SetValue", arg, error)) << error;
+        EXPECT_EQ(ProbeAt("Target")->value, r.expected);
+        EXPECT_EQ(Lines(LogLevel::Error).size(), r.errors);
+    }
+    EXPECT_NE(Lines(LogLevel::Error)[0].find("SetValue"), std::string::npos);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@ import math
 from dollkit import *
 
 OUT = dict(stroke=PLUM, stroke_width=3.0, stroke_linejoin="round")
-THIN = dict(stroke=PLUM, stroke_width=2.0, stroke_linejoin="round", stroke_linecap="round")
 
 SKINS = {
     "girl1": {"light": "#FFE6D8", "fill": "#FFDCCB", "shade": "#F2B9A0", "line": "#E39F86", "blush": "#F59AAE"},

@@ -162,8 +162,8 @@ def glasses_cateye(p, pl):
         pts = [(-17, -6), (-8, -15), (8, -15), (19, -20, "c"), (21, -6), (14, 10), (0, 15), (-13, 10)]
         q = [(x + sgn * a, EYE_Y + c) + tuple(t) for a, c, *t in pts]
         p.spline(q, fill="#FFFFFF", opacity="0.2")
-        p.spline(q, fill="none", stroke=PLUM, stroke_width=5.0)
-        p.spline(q, fill="none", stroke=pl["mid"], stroke_width=2.8)
+        p.spline(q, fill="none", stroke=PLUM, stroke_width=5.0, stroke_linejoin="round")
+        p.spline(q, fill="none", stroke=pl["mid"], stroke_width=2.8, stroke_linejoin="round")
         p.circle(x + sgn * 17, EYE_Y - 13, 1.8, fill=WHITE)
         p.path("M%s %sQ%s %s %s %s" % (f(x - sgn * 10), f(EYE_Y - 4), f(x - sgn * 8), f(EYE_Y - 10), f(x - sgn * 2), f(EYE_Y - 11)),
                fill="none", stroke=WHITE, stroke_width=2.0, opacity="0.7", stroke_linecap="round")
@@ -219,11 +219,11 @@ def hat_beanie(p, pl):
     for i in range(15):
         x = 52 + i * 11
         p.path("M%s 65V%s" % (f(x), f(84 if 60 < x < 200 else 82)), fill="none", stroke=pl["dark"], stroke_width=1.5, opacity="0.7")
-    p.circle(130, 10, 13, fill=p.rad([(0, pl["light"]), (100, pl["mid"])], cx=40, cy=35, r=70), **LINE)
+    p.circle(130, 14, 10.5, fill=p.rad([(0, pl["light"]), (100, pl["mid"])], cx=40, cy=35, r=70), **LINE)
     for a in range(8):
         ang = a * math.pi / 4
-        p.path("M%s %sL%s %s" % (f(130 + 4 * math.cos(ang)), f(10 + 4 * math.sin(ang)), f(130 + 10 * math.cos(ang)),
-                                 f(10 + 10 * math.sin(ang))), fill="none", stroke=pl["dark"], stroke_width=1.3, opacity="0.6")
+        p.path("M%s %sL%s %s" % (f(130 + 3.5 * math.cos(ang)), f(14 + 3.5 * math.sin(ang)), f(130 + 8 * math.cos(ang)),
+                                 f(14 + 8 * math.sin(ang))), fill="none", stroke=pl["dark"], stroke_width=1.3, opacity="0.6")
     gleam(p, [(104, 30), (130, 24), (156, 30)], 4.0, 0.45)
 
 
@@ -247,7 +247,7 @@ def hat_sun(p, pl):
     straw = pal("#F3D49A")
     p.ellipse(130, 56, 104, 21, fill=p.lin([(0, straw["light"]), (100, straw["mid"])]), **LINE)
     p.ellipse(130, 56, 92, 15, fill="none", stroke=straw["dark"], stroke_width=1.5, opacity="0.6", stroke_dasharray="4 4")
-    crown = [(CX, 2), (160, 4), (180, 16), (186, 36), (187, 56, "c"), (CX, 62, "c")]
+    crown = [(CX, 5), (160, 7), (180, 18), (186, 37), (187, 56, "c"), (CX, 62, "c")]
     p.sym(crown, fill=fab(p, straw), **LINE)
     p.path("M73 44Q130 60 187 44L187 56Q130 72 73 56Z", fill="#F29BB8", stroke=PLUM, stroke_width=2.2, stroke_linejoin="round")
     bow(p, 176, 52, 8, "#F7B3C8", "#E58AA8")
@@ -261,11 +261,11 @@ def hat_sun(p, pl):
 
 
 def hat_beret(p, pl):
-    p.rotated(124, 26, -9)
-    p.ellipse(124, 26, 70, 22, fill=fab(p, pl), **LINE)
-    p.path("M64 34Q124 52 184 34", fill="none", stroke=pl["dark"], stroke_width=2.0, opacity="0.6")
-    p.path("M88 14Q124 6 160 14", fill="none", stroke=WHITE, stroke_width=4.0, opacity="0.5", stroke_linecap="round")
-    p.path("M122 5Q124 -2 130 0", fill="none", stroke=PLUM, stroke_width=3.0, stroke_linecap="round")
+    p.rotated(124, 29, -9)
+    p.ellipse(124, 29, 70, 21, fill=fab(p, pl), **LINE)
+    p.path("M64 37Q124 55 184 37", fill="none", stroke=pl["dark"], stroke_width=2.0, opacity="0.6")
+    p.path("M88 17Q124 9 160 17", fill="none", stroke=WHITE, stroke_width=4.0, opacity="0.5", stroke_linecap="round")
+    p.path("M121 8.5Q123 3 129 4", fill="none", stroke=PLUM, stroke_width=3.0, stroke_linecap="round")
     p.pop()
 
 
@@ -541,32 +541,38 @@ INK = "#4E4A86"
 def tat_heart(p, b):
     y = 268
     x = (b.arm_out_x(y) + b.arm_in_x(y)) / 2 + 1
-    p.heart(x, y, 5.0, fill="#E86A8A", stroke=INK, stroke_width=1.2, opacity="0.9")
-    p.path("M%s %sQ%s %s %s %s" % (f(x - 7), f(y + 7), f(x), f(y + 3), f(x + 7), f(y + 7)), fill="none", stroke=INK, stroke_width=1.2,
+    p.heart(x, y, 6.5, fill="#E86A8A", stroke=INK, stroke_width=1.3, opacity="0.9")
+    p.path("M%s %sQ%s %s %s %s" % (f(x - 8), f(y + 9), f(x), f(y + 4), f(x + 8), f(y + 9)), fill="none", stroke=INK, stroke_width=1.3,
            opacity="0.8")
 
 
 def tat_rose(p, b):
     x, y = mx(b.shoulder[2][0]) + 6, b.shoulder[2][1] + 14
+    p.push(x, y, 1.3)
+    x, y = 0, 0
     p.circle(x, y, 5, fill="#E2485E", stroke=INK, stroke_width=1.2, opacity="0.9")
     p.path("M%s %sQ%s %s %s %sQ%s %s %s %s" % (f(x - 2), f(y - 1), f(x + 1), f(y - 4), f(x + 3), f(y), f(x + 1), f(y + 3), f(x - 1), f(y + 1)),
            fill="none", stroke=INK, stroke_width=1.0, opacity="0.9")
     p.path("M%s %sQ%s %s %s %s" % (f(x + 3), f(y + 4), f(x + 8), f(y + 10), f(x + 6), f(y + 14)), fill="none", stroke="#3E8F6A",
            stroke_width=1.4, opacity="0.9")
     p.ellipse(x + 9, y + 9, 3.5, 1.8, fill="#5FBB98", stroke=INK, stroke_width=0.8, opacity="0.9")
+    p.pop()
 
 
 def tat_butterfly(p, b):
     y = 352
     x = mx((b.arm_out_x(y) + b.arm_in_x(y)) / 2)
+    p.push(x, y, 1.3)
+    x, y = 0, 0
     for s in (1, -1):
         p.path("M%s %sQ%s %s %s %sQ%s %s %s %sZ" % (f(x), f(y), f(x + s * 7), f(y - 9), f(x + s * 6), f(y - 1), f(x + s * 6), f(y + 6),
                                                   f(x), f(y + 1)), fill="#8FB8F0", stroke=INK, stroke_width=1.0, opacity="0.9")
     p.path("M%s %sV%s" % (f(x), f(y - 4), f(y + 5)), fill="none", stroke=INK, stroke_width=1.6, stroke_linecap="round")
+    p.pop()
 
 
 def tat_stars(p, b):
-    for i, (y, r) in enumerate(((330, 4.0), (344, 3.0), (355, 2.2))):
+    for i, (y, r) in enumerate(((328, 5.0), (344, 3.8), (357, 2.8))):
         x = (b.arm_out_x(y) + b.arm_in_x(y)) / 2 + (i - 1) * 1.5
         p.star(x, y, r, 0.45, fill="#FFD77A", stroke=INK, stroke_width=0.9, opacity="0.95")
 

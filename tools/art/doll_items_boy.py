@@ -175,8 +175,8 @@ def boy_chinos(p, pl, b):
         if sgn < 0:
             q = mirror(q)
         p.path(poly_d(q), fill=pl["fill"], stroke=PLUM, stroke_width=2.0, stroke_linejoin="round")
-        crease(p, pl, [(CX + sgn * 148, wy + 14), (CX + sgn * 149, 500), (CX + sgn * 148, hem_y - 14)], 1.6, 0.6)
-        p.path("M%s %sQ%s %s %s %s" % (f(CX + sgn * 134), f(wy + 14), f(CX + sgn * 150), f(wy + 16), f(CX + sgn * 158), f(wy + 30)),
+        crease(p, pl, [(CX + sgn * 18, wy + 14), (CX + sgn * 19, 500), (CX + sgn * 18, hem_y - 14)], 1.6, 0.6)
+        p.path("M%s %sQ%s %s %s %s" % (f(CX + sgn * 4), f(wy + 14), f(CX + sgn * 20), f(wy + 16), f(CX + sgn * 28), f(wy + 30)),
                fill="none", stroke=pl["dark"], stroke_width=1.6, opacity="0.7")
 
 
@@ -232,7 +232,7 @@ def boy_suit_trousers(p, pl, b):
     p.rect(124, wy - 0.5, 12, 11, 2, fill="#D6D0DE", stroke=PLUM, stroke_width=1.4)
     p.path("M130 %sV%s" % (f(wy + 10), f(b.crotch_y)), fill="none", stroke=navy["dark"], stroke_width=1.6)
     for sgn in (1, -1):
-        crease(p, navy, [(CX + sgn * 148, wy + 12), (CX + sgn * 149, 520), (CX + sgn * 149, hem_y - 4)], 1.8, 0.7, WHITE)
+        crease(p, navy, [(CX + sgn * 18, wy + 12), (CX + sgn * 19, 520), (CX + sgn * 19, hem_y - 4)], 1.8, 0.7, WHITE)
 
 
 def boy_boots(p, pl, b):

@@ -196,11 +196,11 @@ def draw_lips(p, kind):
                stroke=PLUM, stroke_width=1.0, stroke_linecap="round", opacity="0.6")
     elif kind == "gloss":
         up = "M120 %sQ125 %s 130 %sQ135 %s 140 %sQ130 %s 120 %sZ" % (f(y), f(y - 4.5), f(y - 2.5), f(y - 4.5), f(y), f(y + 2), f(y))
-        lo = "M120 %sQ130 %s 140 %sQ130 %s 120 %sZ" % (f(y), f(y + 2), f(y), f(y + 9), f(y))
-        p.path(lo, fill=p.lin([(0, "#B8487A"), (100, "#8E2F60")]), **o)
-        p.path(up, fill="#A83C6E", **o)
-        p.ellipse(126, y + 4.5, 3, 1.4, fill=WHITE, opacity="0.85")
-        p.circle(133, y + 5, 1, fill=WHITE, opacity="0.85")
+        lo = "M120 %sQ130 %s 140 %sQ130 %s 120 %sZ" % (f(y), f(y + 2), f(y), f(y + 14), f(y))
+        p.path(lo, fill=p.lin([(0, "#C0508A"), (100, "#8E2F60")]), **o)
+        p.path(up, fill="#B04476", **o)
+        p.ellipse(126, y + 3.8, 2.8, 1.3, fill=WHITE, opacity="0.85")
+        p.circle(132.5, y + 4.2, 0.9, fill=WHITE, opacity="0.85")
     elif kind == "tint":
         up = "M119 %sQ124.5 %s 130 %sQ135.5 %s 141 %sQ130 %s 119 %sZ" % (f(y), f(y - 5), f(y - 3), f(y - 5), f(y), f(y + 2), f(y))
         lo = "M119 %sQ130 %s 141 %sQ130 %s 119 %sZ" % (f(y), f(y + 2), f(y), f(y + 8.5), f(y))

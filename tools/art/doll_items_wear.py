@@ -153,7 +153,6 @@ def top_offshoulder(p, pl, b):
     r = top_right(b, "off", 262, 322, 4.0, 3.0, puff=5.0)
     p.sym(r, fill=fab(p, pl), **LINE)
     # ruffle along the neckline
-    pts = [(CX, 236)] + [(150, 231), (b.arm_in_x(232) - 2, 230), (b.arm_out_x(232) + 5, 231)]
     fr = sym_loop([(CX, 231)] + [(148, 227), (b.arm_in_x(231), 226), (b.arm_out_x(231) + 6, 227, "c"), (b.arm_out_x(244) + 7, 246, "c"),
                                  (b.arm_in_x(246), 246), (150, 248), (CX, 252)])
     p.spline(fr, fill=pl["light"], **LINE)
@@ -296,7 +295,6 @@ def sailor_top(p, pl, b):
         x0, x1 = b.arm_in_x(y) - 3, b.arm_out_x(y) + 3
         p.path("M%s %sL%s %s" % (f(CX + sgn * (x0 - CX)), f(y), f(CX + sgn * (x1 - CX)), f(y - 1)), fill="none", stroke=navy,
                stroke_width=3.0)
-    sf = side_fn(r, b.armpit[1] + 6, 340)
     creases(p, pl, [[(150, 290), (146, 330)]], col="#C8CCE0")
 
 
@@ -383,7 +381,6 @@ def skirt_tutu(p, pl, b):
 
 
 def skirt_plaid(p, pl, b):
-    red = "#D9566E"
     r = skirt_right(b, 320, 508, 170, k=1.6, curve=3)
     p.sym(r, fill=p.lin([(0, "#E66F84"), (100, "#C9485F")]), **LINE)
     sf = side_fn(r, 320, 512)
@@ -411,6 +408,8 @@ def skirt_maxi(p, pl, b):
     fl = [(146, 380), (112, 420), (170, 460), (128, 500), (96, 560), (160, 560), (190, 610), (124, 610), (74, 630), (148, 640),
           (200, 520), (116, 350)]
     for x, y in fl:
+        if abs(x - CX) > sf(y) - CX - 7:
+            continue
         for a in range(5):
             ang = math.radians(a * 72 - 90)
             p.circle(x + 4 * math.cos(ang), y + 4 * math.sin(ang), 3.0, fill=WHITE)
@@ -465,7 +464,7 @@ def pants_wide(p, pl, b):
     for sgn in (1, -1):
         for x in (150, 166):
             p.rect(CX + sgn * (x - CX) - 2, wy - 1, 4, 13, 1.5, fill=pl["light"], stroke=PLUM, stroke_width=1.2)
-        kx = CX + sgn * 150
+        kx = CX + sgn * 20
         p.path("M%s %sQ%s %s %s 662" % (f(kx), f(wy + 12), f(kx + sgn * 2), f(480), f(kx + sgn * 8)), fill="none", stroke=pl["dark"],
                stroke_width=1.8, opacity="0.7")
     p.path("M130 %sV%s" % (f(wy + 11), f(b.crotch_y)), fill="none", stroke=pl["dark"], stroke_width=1.6)
@@ -621,20 +620,14 @@ def jacket_cardigan(p, pl, b):
 def jacket_trench(p, pl, b):
     tan = pal("#E3C08E")
     hem_y = 548
-    r = jacket_right(b, hem_y, 10, 6.5, b.arm_in[-1][1] - 4, loose=18.0, lapel_y=312)
-    # keep the flare below the hands
-    r2 = []
-    for q in r:
-        if len(q) < 3 and b.armpit[1] + 40 < q[1] < 450 and q[0] > CX + 20:
-            q = (min(q[0], b.arm_in_x(q[1]) - 5 if q[1] < 445 else q[0]), q[1])
-        r2.append(q)
+    r2 = jacket_right(b, hem_y, 10, 6.5, b.arm_in[-1][1] - 4, loose=9.0, lapel_y=312)
     jacket_panels(p, tan, r2)
     lapels(p, tan, b, 151, 312, 10, 20, tan["fill"])
     sf = side_fn(r2, b.armpit[1] + 10, hem_y)
     for sgn in (1, -1):
         buttons(p, CX + sgn * 22, [330, 366], 3.0, "#8E6A4A")
         p.path("M%s 400L%s 540" % (f(CX + sgn * 40), f(CX + sgn * 50)), fill="none", stroke=tan["dark"], stroke_width=1.8, opacity="0.6")
-        sleeve_band(p, b, b.arm_in[-1][1] - 18, 6.5, tan, 6.0)
+        sleeve_band(p, b, b.arm_in[-1][1] - 4, 6.5, tan, 10.0)
     # belt with a loose knot
     y = b.waist_y + 4
     for sgn in (1, -1):
@@ -672,13 +665,19 @@ def shoes_sneakers(p, pl, b):
             f(X(fx + 6)), f(fb + 5), f(X(fx - 2)), f(fb + 5.5), f(X(fx - 12)), f(fb + 2), f(X(fx - 14)), f(fb - 4),
             f(X(fx - 13)), f(fb - 8))
         p.path(sole, fill=WHITE, stroke=PLUM, stroke_width=2.0, stroke_linejoin="round")
+        toe = "M%s %sQ%s %s %s %sL%s %sQ%s %s %s %sZ" % (
+            f(X(fx - 12)), f(fb - 8), f(X(fx)), f(fb - 20), f(X(fx + 15)), f(fb - 9), f(X(fx + 15.5)), f(fb - 5), f(X(fx)), f(fb - 1),
+            f(X(fx - 12.5)), f(fb - 5))
+        p.path(toe, fill=pl["light"], stroke=PLUM, stroke_width=1.6, stroke_linejoin="round")
+        p.path("M%s %sL%s %sQ%s %s %s %sL%s %sZ" % (f(X(fx - 5)), f(top - 2), f(X(fx + 5)), f(top - 2), f(X(fx + 6)), f(fb - 20),
+                                                  f(X(fx)), f(fb - 19), f(X(fx - 6)), f(fb - 19)), fill=pl["fill"], stroke=PLUM,
+               stroke_width=1.5, stroke_linejoin="round")
         for i in range(3):
-            y = top + 10 + i * 6
-            p.path("M%s %sL%s %s" % (f(X(fx - 4)), f(y), f(X(fx + 4)), f(y + 1)), fill="none", stroke=pl["dark"], stroke_width=1.8,
-                   stroke_linecap="round")
-        p.path("M%s %sQ%s %s %s %s" % (f(X(fx + 5)), f(fb - 14), f(X(fx + 11)), f(fb - 20), f(X(fx + 13)), f(fb - 12)), fill="none",
-               stroke=pl["dark"], stroke_width=1.8, opacity="0.8")
-        p.ellipse(X(fx - 4), fb - 10, 3.5, 2, fill=WHITE, opacity="0.6")
+            y = top + 6 + i * 6
+            p.path("M%s %sL%s %sM%s %sL%s %s" % (f(X(fx - 6)), f(y), f(X(fx + 6)), f(y + 3), f(X(fx + 6)), f(y), f(X(fx - 6)), f(y + 3)),
+                   fill="none", stroke=pl["dark"], stroke_width=1.6, stroke_linecap="round")
+        p.path("M%s %sQ%s %s %s %s" % (f(X(fx + 10)), f(fb - 26), f(X(fx + 15)), f(fb - 20), f(X(fx + 11)), f(fb - 13)), fill="none",
+               stroke=pl["dark"], stroke_width=2.2, stroke_linecap="round")
 
 
 def shoes_flats(p, pl, b):
@@ -718,11 +717,11 @@ def shoes_heels(p, pl, b):
     for sgn in (1, -1):
         def X(x):
             return CX + sgn * (x - CX)
-        p.path("M%s %sL%s %sL%s %sL%s %sZ" % (f(X(fx + 10)), f(fb - 8), f(X(fx + 14)), f(fb - 8), f(X(fx + 13)), f(fb + 6),
-                                              f(X(fx + 11)), f(fb + 6)), fill=pl["mid"], stroke=PLUM, stroke_width=2.0,
+        p.path("M%s %sL%s %sL%s %sL%s %sZ" % (f(X(fx + 10)), f(fb - 8), f(X(fx + 14)), f(fb - 8), f(X(fx + 13)), f(fb + 4.5),
+                                              f(X(fx + 11)), f(fb + 4.5)), fill=pl["mid"], stroke=PLUM, stroke_width=2.0,
                stroke_linejoin="round")
-    r = [(fx - 13, top, "c"), (fx - 3, top + 8), (fx + 7, top + 6), (fx + 14.5, top - 2, "c"), (fx + 14, fb - 9), (fx + 8, fb + 2),
-         (fx + 1, fb + 7, "c"), (fx - 6, fb + 1), (fx - 12.5, fb - 7)]
+    r = [(fx - 13, top, "c"), (fx - 3, top + 8), (fx + 7, top + 6), (fx + 14.5, top - 2, "c"), (fx + 14, fb - 9), (fx + 8, fb + 1.5),
+         (fx + 1, fb + 5.5, "c"), (fx - 6, fb + 1), (fx - 12.5, fb - 7)]
     both_feet(p, r, fill=fab(p, pl), **LINE)
     for sgn in (1, -1):
         def X(x):

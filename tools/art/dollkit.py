@@ -384,7 +384,14 @@ class Piece:
             self.svg.w, self.svg.h = w, h
             self.svg.body = list(self.stack[0])
             return (w / 2.0, h / 2.0), self.svg.save(full_path)
-        x0, y0, w, h = box if box is not None else self.box()
+        if box is None:
+            # the crop never leaves the doll canvas; only the antialiasing margin can be trimmed
+            x0, y0, w, h = self.box()
+            x1, y1 = min(CANVAS_W, x0 + w), min(CANVAS_H, y0 + h)
+            x0, y0 = max(0, x0), max(0, y0)
+            w, h = x1 - x0, y1 - y0
+        else:
+            x0, y0, w, h = box
         self.svg.w, self.svg.h = w, h
         self.svg.body = [_group(self.stack[0], transform=tr(-x0, -y0))]
         n = self.svg.save(full_path)
@@ -419,7 +426,7 @@ class BodyModel:
             self.arm_in = [(173, 254), (179, 276), (184, 310), (188, 356), (191, 400)]
             self.torso = [(173, 254), (171, 276), (169, 310), (167, 340), (168, 370), (169, 398)]
             self.leg_out = [(169, 398), (169, 426), (166, 480), (163, 548), (163, 590), (160, 635), (155, 666)]
-            self.foot = [(159, 683), (162, 699), (158.5, 710), (148, 714.5), (137.5, 711), (135, 700), (136, 684)]
+            self.foot = [(159, 683), (162, 697), (158.5, 706.5), (148, 710.5), (137.5, 707.5), (135, 698), (136, 684)]
             self.leg_in = [(130, 420), (134, 450), (137, 500), (139, 548), (140, 588), (140, 625), (139, 666)]
             self.waist_y, self.hip_y, self.crotch_y, self.knee_y, self.ankle_y = 330, 370, 418, 548, 666
         self.armpit = self.torso[0]

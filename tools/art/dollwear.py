@@ -105,7 +105,7 @@ def bodice_right(b, neck="crew", sleeve_y=None, off=3.0, puff=0.0, strap=10.0, f
 
 
 def top_right(b, neck="crew", sleeve_y=None, hem_y=345, loose=0.0, off=3.0, puff=0.0, curve=3.0, strap=10.0, flare=0.0):
-    ax, ay = b.armpit
+    ay = b.armpit[1]
     pts = bodice_right(b, neck, sleeve_y, off, puff, strap, flare)
     pts += side(b, ay + 10, hem_y, off, loose)
     x_end = b.side_x(hem_y) + off + loose
@@ -126,7 +126,7 @@ def skirt_profile(b, y0, x0, y1, x1, off=3.0, k=1.0, n=10):
 
 def dress_right(b, neck, sleeve_y, hem_y, hem_x, off=3.0, puff=0.0, waist=None, k=1.0, curve=4.0, strap=10.0, flare=0.0):
     wy = waist if waist is not None else b.waist_y
-    ax, ay = b.armpit
+    ay = b.armpit[1]
     pts = bodice_right(b, neck, sleeve_y, off, puff, strap, flare)
     pts += side(b, ay + 10, wy, off)
     wx = b.side_x(wy) + off
@@ -182,7 +182,7 @@ def jacket_right(b, hem_y, front=14.0, off=6.0, sleeve_y=388.0, loose=0.0, neck_
     pts = [(neck_x, ny, "c")]
     pts += shoulder_to_tip(b, neck_x, off)
     pts += sleeve(b, sleeve_y, off, 0.0, flare=flare)
-    ax, ay = b.armpit
+    ay = b.armpit[1]
     pts += side(b, ay + 10, hem_y, off, loose)
     x_end = b.side_x(hem_y) + off + loose
     pts += [(x_end, hem_y, "c"), (CX + front, hem_y + 2, "c"), (CX + front, lapel_y, "c"), (neck_x - 6, ny + 6)]

@@ -236,7 +236,7 @@ def girl_groups(w):
     svg, sc = w.save(p, "items/girl/dresses/sailorskirt.svg")
     kids.append(item("SailorSkirt", svg, sc, ORDER["Skirt"], ["Girl_Skirt"], False, False, False, False, 3, 6, False, False, True))
     centre = ((tc[0] + sc[0]) / 2.0, (tc[1] + sc[1]) / 2.0)
-    grp["items"].append(item("SetSailor", "", centre, ORDER["Dress"], ["Girl_TShirt", "Girl_Skirt"], False, False, False, False, 4, 6,
+    grp["items"].append(item("SetSailor", "", centre, ORDER["Dress"], ["Girl_Dress", "Girl_TShirt", "Girl_Skirt"], False, False, False, False, 4, 6,
                              True, False, True, kids, True))
     g.append(grp)
 
@@ -320,6 +320,55 @@ def clear_old(art_dir):
                     os.remove(os.path.join(dirpath, fn))
 
 
+def verify(manifest, art_dir):
+    """Problems a template importer would trip over: missing pictures, repeated item
+    names, crops that leave the doll canvas. Returns a list of error lines."""
+    import re
+    errors = []
+    root = os.path.dirname(art_dir)
+    names = set()
+
+    def size_of(rel):
+        fp = os.path.join(root, rel)
+        if not os.path.exists(fp):
+            errors.append("missing picture %s" % rel)
+            return None
+        head = open(fp, encoding="utf-8").read(300)
+        m = re.search(r'width="(\d+)" height="(\d+)"', head)
+        return (int(m.group(1)), int(m.group(2))) if m else None
+
+    def check(it, where):
+        if it["svg"]:
+            wh = size_of(it["svg"])
+            if wh:
+                x0, y0 = it["center"][0] - wh[0] / 2.0, it["center"][1] - wh[1] / 2.0
+                if x0 < 0 or y0 < 0 or x0 + wh[0] > CANVAS_W or y0 + wh[1] > CANVAS_H:
+                    errors.append("%s leaves the doll canvas" % where)
+        for c in it["children"]:
+            if "slots" in c:
+                check(c, where + "/" + c["name"])
+            else:
+                size_of(c["svg"])
+                if c["icon"]:
+                    size_of(c["icon"])
+
+    for g in manifest["groups"]:
+        size_of(g["icon"])
+        for it in g["items"]:
+            if it["name"] in names:
+                errors.append("item name %s is used twice" % it["name"])
+            names.add(it["name"])
+            check(it, g["name"] + "/" + it["name"])
+    for d in manifest["dolls"]:
+        for rel in [d["avatar"]] + [p["svg"] for p in d["parts"]] + d["eyelids"]:
+            size_of(rel)
+        for ref in d["defaultItems"]:
+            gname, iname = ref.split("/")
+            if not any(g["name"] == gname and any(i["name"] == iname for i in g["items"]) for g in manifest["groups"]):
+                errors.append("default item %s of %s does not exist" % (ref, d["id"]))
+    return errors
+
+
 def build(art_dir):
     clear_old(art_dir)
     w = Writer(art_dir)
@@ -332,4 +381,6 @@ def build(art_dir):
     with open(path, "w", encoding="utf-8") as fh:
         json.dump(manifest, fh, indent=1)
         fh.write("\n")
+    for line in verify(manifest, art_dir):
+        print("dolls: " + line)
     return w.sizes

@@ -18,10 +18,12 @@ PPU = 100.0
 # child of whichever doll wears it) line up whoever wears them.
 DOLL_OFFSET = {"girl": (-1.3, 0.9), "boy": (1.3, 0.9)}
 
-# Screen framing per kind of group: (centre y in doll canvas pixels, orthographic size).
+# Screen framing per kind of group: (what to look at, y in doll canvas pixels; orthographic size). The item
+# rows cover about the bottom fifth of the screen, so the camera sits a little lower than its target.
 FRAMING = {
-    "head": (150, 1.55), "upper": (300, 2.3), "lower": (470, 2.9), "feet": (640, 1.7), "full": (360, 4.0),
+    "head": (110, 1.55), "upper": (300, 2.3), "lower": (470, 2.9), "feet": (680, 1.7), "full": (360, 4.0),
 }
+UI_LIFT = 0.2  # of the orthographic size
 GROUP_KIND = {
     "Hair": "head", "Brows": "head", "Eyes": "head", "Lips": "head", "EarRings": "head", "Glasses": "head",
     "Hats": "head", "Necklace": "upper", "Tops": "upper", "Shirts": "upper", "Jackets": "upper",
@@ -64,7 +66,17 @@ def sprite(path):
 
 # ------------------------------------------------------------------ templates
 
+# Which part of a complete outfit each kind of garment covers: the star cap rewards an outfit with all three
+# (a top or shirt, a skirt or trousers, shoes; a dress covers the first two). Accessories cover none.
+OUTFIT_PARTS = {
+    "Tops": ("upper",), "Shirts": ("upper",), "Jackets": ("upper",), "Dresses": ("upper", "middle"),
+    "Skirts": ("middle",), "Pants": ("middle",), "Shoes": ("bottom",),
+}
+
+
 def item_components(item, group, kind):
+    parts = OUTFIT_PARTS.get(group.split("_")[0], ())
+    item = dict(item, upper="upper" in parts, middle="middle" in parts, bottom="bottom" in parts)
     comps = []
     if item.get("svg"):
         comps.append({"type": "SpriteRenderer", "sprite": item["svg"], "sortingOrder": item.get("order", 30)})
@@ -151,7 +163,12 @@ def build_templates(manifest):
     dolls = {d["id"]: d for d in manifest["dolls"]}
     girl_anchor = next(d for d in manifest["dolls"] if d["kind"] == "girl")["headAnchor"]
     boy_anchor = next(d for d in manifest["dolls"] if d["kind"] == "boy")["headAnchor"]
-    first_girl = next(d for d in manifest["dolls"] if d["kind"] == "girl")
+    girls = [d for d in manifest["dolls"] if d["kind"] == "girl"]
+    # One eyelid picture per girl, in girl order: a girl's eyelids_number is her position.
+    lids = None
+    if all(d.get("eyelids") for d in girls):
+        lids = {"eyelids": [d["eyelids"][min(i, len(d["eyelids"]) - 1)] for i, d in enumerate(girls)],
+                "eyelidsCenter": girls[0]["eyelidsCenter"]}
     groups_out = []
     for g in manifest["groups"]:
         kind = g.get("doll", "girl")
@@ -159,16 +176,21 @@ def build_templates(manifest):
         refs = []
         for item in g["items"]:
             node = item_node(item, g["name"], kind, anchor)
-            if g["name"].startswith("Eyes_") and first_girl.get("eyelids"):
-                eye_extras(node, first_girl, anchor, item.get("center", [130, 150]))
+            if g["name"].startswith("Eyes_") and lids:
+                eye_extras(node, lids, anchor, item.get("center", [130, 150]))
             write(f"templates/items/{g['name']}/{item['name']}.json", node)
             refs.append(f"template:items/{g['name']}/{item['name']}")
         groups_out.append((g, refs))
-    for d in manifest["dolls"]:
-        write(f"templates/dolls/{d['id'].capitalize()}.json", doll_template(d))
+    for i, d in enumerate(manifest["dolls"]):
+        write(f"templates/dolls/{d['id'].capitalize()}.json", doll_template(d, girls.index(d) if d in girls else 0))
+    bg_refs = ["template:backgrounds/Atelier"]
     for name, art, reaction in CITIES:
         write(f"templates/backgrounds/{name}.json", background_template(name, f"art/cities/{art}.svg", reaction))
+        bg_refs.append(f"template:backgrounds/{name}")
     write("templates/backgrounds/Atelier.json", background_template("Atelier", "art/ui/dressup_bg.svg", "particles"))
+    # The backdrops are a tab of the girl's list too: that gives them ids (saved outfits list them) and lets the
+    # player change the scene while dressing. No camera preset: the full view.
+    groups_out.append(({"name": "Backgrounds_girl_1", "icon": "art/ui/icon_camera.svg", "doll": "girl", "fullView": True}, bg_refs))
     return groups_out
 
 
@@ -178,7 +200,7 @@ def voice(kind):
             "boring": {"timeGap": 30, "audios": a("boring")}, "fun": {"timer": 3, "audios": a("fun")}}
 
 
-def doll_template(d):
+def doll_template(d, eyelids_number):
     kind = d["kind"]
     offset = DOLL_OFFSET[kind]
     parts = {p["name"]: p for p in d["parts"]}
@@ -191,7 +213,7 @@ def doll_template(d):
         "name": title,
         "transform": {"position": [0, 0, 0]},
         "components": [
-            {"type": "Doll", "ava": d["avatar"], "eyelids_number": int(d.get("eyelidsNumber", 0)),
+            {"type": "Doll", "ava": d["avatar"], "eyelids_number": eyelids_number,
              "defaultDollSpecificItems": [f"template:items/{x}" for x in d.get("defaultItems", [])]},
             dict({"type": "DollVoice"}, **voice(kind)),
             {"type": "AudioSource", "volume": 1},
@@ -238,7 +260,7 @@ def background_template(name, art, reaction):
     else:
         children.append({"name": "Sparkles", "transform": {"position": [0, 1.5, 0]},
                          "components": [{"type": "ParticleEffect", "sprite": "art/ui/icon_star.svg", "count": 18,
-                                         "lifetime": 1.2, "speed": 1.6, "spread": 360, "gravity": -0.6,
+                                         "lifetime": 1.2, "speed": [1.0, 2.2], "spread": 360, "gravity": -0.6, "size": [0.5, 0.5],
                                          "startScale": 0.35, "endScale": 0.1, "fadeOut": True, "sortingOrder": -90,
                                          "playOnAwake": False}]})
         children.append({"name": "BackSound", "components": [{"type": "AudioSource", "clip": "audio/sfx/sparkle.ogg", "volume": 0.8}]})
@@ -320,12 +342,14 @@ def build_scene(groups_out, manifest):
         kind = g.get("doll", "girl")
         cy, size = FRAMING[GROUP_KIND.get(base, "full")]
         x, y0 = DOLL_OFFSET[kind]
-        pos = [r3(x), r3((360 - cy) / PPU + y0), -10]
-        group_nodes.append({"name": g["name"], "components": [{
+        pos = [r3(x), r3((360 - cy) / PPU + y0 - UI_LIFT * size), -10]
+        node = {"name": g["name"], "components": [{
             "type": "EquippableItemGroup", "icon": g["icon"], "bg": "art/ui/tab_bg.svg", "bgSelected": "art/ui/tab_bg_selected.svg",
-            "itemBg": "art/ui/item_bg.svg", "itemBgEquipped": "art/ui/item_bg_equipped.svg", "items": refs}],
-            "children": [{"name": "CameraPreset", "transform": {"position": pos},
-                          "components": [{"type": "Camera", "orthographicSize": size, "enabled": False}]}]})
+            "itemBg": "art/ui/item_bg.svg", "itemBgEquipped": "art/ui/item_bg_equipped.svg", "items": refs}]}
+        if not g.get("fullView"):
+            node["children"] = [{"name": "CameraPreset", "transform": {"position": pos},
+                                 "components": [{"type": "Camera", "orthographicSize": size, "enabled": False}]}]
+        group_nodes.append(node)
         (list0 if kind == "girl" else list1).append("ItemGroups/" + g["name"])
     lists = [{"name": "GirlTabs", "components": [{"type": "EquippableItemGroupList", "icon": "art/ui/icon_girl.svg", "groups": list0}]},
              {"name": "BoyTabs", "components": [{"type": "EquippableItemGroupList", "icon": "art/ui/icon_boy.svg", "groups": list1}]}]
@@ -396,16 +420,15 @@ def build_scene(groups_out, manifest):
                                                  [bind(CAM, "GameDressUp", "OnUnequipItemA", False)], [label("Label", "No", 18, rect((0, 0), (1, 1)))])]}]})
     # Screenshot result popup (the screenshot feature fills it)
     ui.append({"name": "PopupScreenshot", "active": False, "rect": rect((0.5, 0.5), (0.5, 0.5), (0, 0), (240, 120)), "components": [image("art/ui/panel.svg")]})
-    # The couple selection: until couples exist, the player picks a girl here.
-    girl_buttons = []
-    for i, d in enumerate(girls):
-        x = (i - (len(girls) - 1) / 2) * 104
-        girl_buttons.append(button(f"BtnGirl{i + 1}", rect((0.5, 0.5), (0.5, 0.5), (x, -10), (96, 96)), d["avatar"],
-                                   [bind(CAM, "GameDressUp", "StartGameWithDoll", f"template:dolls/{d['id'].capitalize()}")],
-                                   [label("Name", d["name"], 15, rect((0.5, 0), (0.5, 0), (0, -14), (96, 22)), "#6b2d5c")]))
-    ui.append({"name": "PanelDollSelection", "rect": rect((0, 0), (1, 1)), "components": [image(None, [0.97, 0.9, 0.94, 0.82])],
-               "children": [{"name": "Window", "rect": rect((0.5, 0.5), (0.5, 0.5), (0, 0), (336, 250)), "components": [image("art/ui/panel.svg")],
-                             "children": [label("Title", "Who are we dressing?", 21, rect((0.5, 1), (0.5, 1), (0, -30), (320, 34)), "#6b2d5c")] + girl_buttons}]})
+    ctx = {"ui": ui, "roots": [], "gdu_fields": {}, "controller": [], "girls": girls, "boy": boy,
+           "cities": CITIES, "write": write, "cam": CAM, "helpers": SceneHelpers}
+    extended = False
+    for module in PLUGINS:
+        # Each plugin adds its panels and objects: the couple selection, the podium list, rewards.
+        module.extend(ctx)
+        extended = True
+    if not any(n.get("name") == "PanelDollSelection" for n in ui):
+        ui.append(placeholder_selection(girls))
 
     scene = {"objects": [
         {"name": CAM, "tag": "MainCamera", "transform": {"position": [0, 0, -10]}, "components": [
@@ -422,7 +445,7 @@ def build_scene(groups_out, manifest):
              "is_active_doll": [None, "Boy"],
              "colorChange": "GameController",
              "current_couple_id": 1,
-             "cameraTransitionDurationSec": 0.35},
+             "cameraTransitionDurationSec": 0.35, **ctx["gdu_fields"]},
             {"type": "CameraAudioListner"}]},
         {"name": "GameController", "tag": "GameController", "components": [
             {"type": "ClorChange", "m_SliderHue": "Canvas/PanelSliders/SliderHue", "panel_sliders": "Canvas/PanelSliders"},
@@ -430,16 +453,56 @@ def build_scene(groups_out, manifest):
              "btnStubItem": "Canvas/PanelVariants/VariantButtons/BtnVariant", "PanelWindow": "Canvas/PanelVariants"},
             {"type": "CheckItemComplect", "btnRate": "Canvas/BtnRate"},
             {"type": "DynamicUnloader"},
-            {"type": "AudioS", "icons": ["art/ui/icon_sound_on.svg", "art/ui/icon_sound_off.svg"]}]},
+            {"type": "AudioS", "icons": ["art/ui/icon_sound_on.svg", "art/ui/icon_sound_off.svg"]}] + ctx["controller"]},
         boy_node,
         {"name": "ItemGroups", "children": group_nodes},
         {"name": "GroupLists", "children": lists},
         {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas", "referenceResolution": [360, 640]}], "children": ui},
-    ]}
+    ] + ctx["roots"]}
     write("scenes/GameDressUp.json", scene)
 
 
+def placeholder_selection(girls):
+    """Until the couple selection exists, the player picks a girl here."""
+    girl_buttons = []
+    for i, d in enumerate(girls):
+        x = (i - (len(girls) - 1) / 2) * 104
+        girl_buttons.append(button(f"BtnGirl{i + 1}", rect((0.5, 0.5), (0.5, 0.5), (x, -10), (96, 96)), d["avatar"],
+                                   [bind(CAM, "GameDressUp", "StartGameWithDoll", f"template:dolls/{d['id'].capitalize()}")],
+                                   [label("Name", d["name"], 15, rect((0.5, 0), (0.5, 0), (0, -14), (96, 22)), "#6b2d5c")]))
+    return {"name": "PanelDollSelection", "rect": rect((0, 0), (1, 1)), "components": [image(None, [0.97, 0.9, 0.94, 0.82])],
+            "children": [{"name": "Window", "rect": rect((0.5, 0.5), (0.5, 0.5), (0, 0), (336, 250)), "components": [image("art/ui/panel.svg")],
+                          "children": [label("Title", "Who are we dressing?", 21, rect((0.5, 1), (0.5, 1), (0, -30), (320, 34)), "#6b2d5c")] + girl_buttons}]}
+
+
+class SceneHelpers:
+    """The node builders, for plugins."""
+    rect = staticmethod(rect)
+    image = staticmethod(image)
+    text = staticmethod(text)
+    bind = staticmethod(bind)
+    button = staticmethod(button)
+    icon_child = staticmethod(icon_child)
+    label = staticmethod(label)
+
+
+def load_plugins():
+    """Optional modules beside this file that add to the dress-up scene: each has extend(ctx)."""
+    import importlib
+    import sys
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    out = []
+    for name in ("couples_ui", "podium_ui"):
+        if os.path.exists(os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".py")):
+            out.append(importlib.import_module(name))
+    return out
+
+
+PLUGINS = []
+
+
 def main():
+    PLUGINS.extend(load_plugins())
     with open(os.path.join(DATA, "art", "items", "manifest.json"), encoding="utf-8") as f:
         manifest = json.load(f)
     write_animations()
