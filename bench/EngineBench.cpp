@@ -15,46 +15,9 @@
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "HeadlessGame.h"
 
 namespace {
-
-// One headless game: platform, store, engine, renderer, as GameApp wires them.
-struct HeadlessGame {
-    HeadlessGame() {
-        dir = (std::filesystem::temp_directory_path() / ("atelier-bench-" + std::to_string(getpid()))).string();
-        std::filesystem::create_directories(dir);
-        PlatformOptions po;
-        po.headless = true;
-        std::string error;
-        ok = platform.Init(po, error);
-        store = std::make_unique<PreferenceStore>(dir + "/prefs.sqlite3");
-        EngineConfig cfg;
-        cfg.assetsDir = std::string(ATELIER_SOURCE_DIR) + "/data";
-        cfg.dataDir = dir;
-        engine = std::make_unique<Engine>(cfg);
-        render = std::make_unique<RenderSystem>(platform.Renderer());
-        engine->SetRenderSystem(render.get());
-        engine->SetPreferenceStore(store.get());
-        engine->GetResources().SetBackend(&platform.Renderer());
-        EventSystem::Install();
-        RegisterComponentTypes();
-        Settings::Load(cfg.assetsDir + "/settings.json");
-    }
-    ~HeadlessGame() {
-        engine.reset();
-        render.reset();
-        store.reset();
-        platform.Shutdown();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::string dir;
-    bool ok = false;
-    SdlPlatform platform;
-    std::unique_ptr<PreferenceStore> store;
-    std::unique_ptr<RenderSystem> render;
-    std::unique_ptr<Engine> engine;
-};
 
 // Frames per second of the whole headless frame (update and software drawing) on the start menu.
 void BM_StartMenuFrame(benchmark::State& state) {

@@ -34,6 +34,20 @@
 #include "sound/SoudsStarter.h"
 #include "sound/backg.h"
 
+// Portraits, podium, achievements, background rewards
+#include "appearance/CashImageDoll.h"
+#include "appearance/DollImgLoading.h"
+#include "platform/ObjectActivator.h"
+#include "podium/Chest.h"
+#include "podium/DataAchives.h"
+#include "podium/EndAnimations.h"
+#include "podium/PodiumManager.h"
+#include "podium/PodiumStarter.h"
+#include "podium/ShowAchiv.h"
+#include "podium/ShowAchiveOnPodium.h"
+#include "progression/BGRewardsGetShow.h"
+#include "progression/Panel_BG_Rewards.h"
+
 #include "core/CheckedBehaviour.h"
 #include "core/Game.h"
 #include "core/MainActivity.h"
@@ -81,5 +95,10 @@ void RegisterComponentTypes() {
                               &CheckItemComplect::Type(), &CheckDiadem::Type(), &DollVoice::Type(), &DollVoice::RunnerType(),
                               &BtnMusic::Type(), &CameraAudioListner::Type(), &AudioS::Type(), &Music::Type(), &PreloaderMusic::Type(),
                               &SoudsStarter::Type(), &backg::Type()})
+        TypeRegistry::Register(*t);
+    // Portraits, podium, achievements, background rewards
+    for (const TypeInfo* t : {&CashImageDoll::Type(), &DollImgLoading::Type(), &DataAchives::Type(), &ShowAchiveOnPodium::Type(),
+                              &ShowAchiv::Type(), &Chest::Type(), &PodiumManager::Type(), &PodiumStarter::Type(), &EndAnimations::Type(),
+                              &BGRewardsGetShow::Type(), &CorRunner::Type(), &Panel_BG_Rewards::Type(), &ObjectActivator::Type()})
         TypeRegistry::Register(*t);
 }

@@ -17,6 +17,7 @@ class EquippableItem;
 class EquippableItemGroup;
 class EquippableItemGroupList;
 class Image;
+class OpenDoll;
 class ScrollView;
 class SpriteRenderer;
 class TouchScreen;
@@ -39,6 +40,8 @@ public:
     Ref<SceneObject> popupUnequipQ;
     Ref<Image> imgItemToUnequip;
     Ref<ScrollView> scrollRectDoll;
+    // The couple and city selection: the restore takes the chosen city from it, leaving dressing resets it.
+    Ref<OpenDoll> opendoll;
     // Entry 0 is the girl (filled when a couple starts), entry 1 the boy of the scene.
     std::vector<Ref<Doll>> is_active_doll;
     Ref<ClorChange> colorChange;

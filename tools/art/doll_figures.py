@@ -109,6 +109,95 @@ def draw_head_base(p, skin, shape, extras=()):
                    fill="none", stroke=WHITE, stroke_width=1.6, stroke_linecap="round", opacity="0.9")
 
 
+CREW_CUT = "#5A3A2C"
+
+# Hairline of the crew cut, right half, from the temple on the skull outline to the centre.
+# A new couple's boy wears no hair item, so his head carries this close crop; it stays above
+# the inner edge that all boy hair items share (the quiff's high fringe and the side part's
+# temple), so whichever he picks hides it completely.
+CREW_LINE = [(195.5, 76), (191.5, 67.5), (185.5, 61), (174, 55.5), (158, 52.5), (144, 51.2), (130, 51)]
+
+
+def _skull_arc_d(shape):
+    """The head outline's own curve over the top, temple to temple (left to right), so the hair
+    lies exactly on it: the outline's points over the skull are those at y <= 76."""
+    loop = sym_loop(face_right(shape))
+    segs = spline_d(loop, True, 1.0)[1:].rstrip("Z").split("C")
+    n = len(loop)
+    start = next(i for i in range(n) if loop[i][0] < CX and loop[i][1] <= CREW_LINE[0][1])
+    out, i = "M%s %s" % (f(loop[start][0]), f(loop[start][1])), start
+    while True:
+        out += "C" + segs[i + 1]
+        i = (i + 1) % n
+        if loop[i][0] > CX and loop[i][1] >= CREW_LINE[0][1]:
+            return out
+
+
+def _serrate(pts, step, depth):
+    """A smooth line as a row of small teeth: the line itself stays the lowest edge and every
+    other point steps up into the hair, so the edge never reaches below it."""
+    pts = [q for i, q in enumerate(pts) if i == 0 or math.hypot(q[0] - pts[i - 1][0], q[1] - pts[i - 1][1]) > 1e-6]
+    dist = [0.0]
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        dist.append(dist[-1] + math.hypot(x1 - x0, y1 - y0))
+    n = max(2, int(round(dist[-1] / step)))
+    out, j = [], 0
+    for k in range(n + 1):
+        d = dist[-1] * k / n
+        while j < len(pts) - 2 and dist[j + 1] < d:
+            j += 1
+        t = (d - dist[j]) / max(1e-9, dist[j + 1] - dist[j])
+        (x0, y0), (x1, y1) = pts[j], pts[j + 1]
+        x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+        if k % 2 and 0 < k < n:
+            ln = math.hypot(x1 - x0, y1 - y0)
+            # the line runs right to left, so (dy, -dx) points up into the hair
+            x, y = x + (y1 - y0) / ln * depth, y - (x1 - x0) / ln * depth
+        out.append((x, y))
+    return out
+
+
+def _inside(poly, x, y):
+    hit = False
+    for (x0, y0), (x1, y1) in zip(poly, poly[1:] + poly[:1]):
+        if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+            hit = not hit
+    return hit
+
+
+def _gap(poly, x, y):
+    """Distance from a point to the nearest vertex of a finely sampled outline."""
+    return min(math.hypot(x - a, y - b) for a, b in poly)
+
+
+def draw_crew_cut(p, shape):
+    import random
+    from doll_items_hair import shine
+    arc = _skull_arc_d(shape)
+    # right temple round the front to the left temple
+    smooth = path_points(spline_d(CREW_LINE + list(reversed(mirror(CREW_LINE)))[1:], closed=False))
+    edge = _serrate(smooth, 3.2, 2.4)
+    edge_d = "".join("L%s %s" % (f(x), f(y)) for x, y in edge)
+    dark = darken(CREW_CUT, 0.3)
+    p.path(arc + edge_d + "Z", fill=p.rad([(0, lighten(CREW_CUT, 0.2)), (55, CREW_CUT), (100, darken(CREW_CUT, 0.18))], cx=50, cy=15, r=75))
+    # close-cropped texture: short flecks combed up and back, kept clear of both edges
+    outline = path_points(arc) + edge
+    rng = random.Random(11)
+    for _ in range(60):
+        x, y = rng.uniform(70, 190), rng.uniform(34, 62)
+        if not _inside(outline, x, y) or _gap(outline, x, y) < 4.5:
+            continue
+        a = math.atan2(y - 118, x - CX)
+        ln = rng.uniform(2.5, 4.0)
+        col = dark if rng.random() < 0.7 else lighten(CREW_CUT, 0.3)
+        p.path("M%s %sL%s %s" % (f(x), f(y), f(x + math.cos(a) * ln), f(y + math.sin(a) * ln)), fill="none", stroke=col,
+               stroke_width=1.3, stroke_linecap="round", opacity="0.55")
+    shine(p, [[(108, 39.5), (130, 36.5), (152, 39.5)]], w=3.5, op=0.3)
+    p.path("M" + edge_d[1:], fill="none", stroke=dark, stroke_width=1.3, stroke_linejoin="round", stroke_linecap="round")
+    # the hair covered the inner half of the head's outline over the skull; draw that curve again
+    p.path(arc, fill="none", stroke=PLUM, stroke_width=3.0, stroke_linejoin="round")
+
+
 def draw_boy_face(p):
     from doll_items_face import EyeShape, draw_eyes, draw_brows
     draw_eyes(p, EyeShape(13.5, 14, 13, 0, 2.3, (10.0, 12.0)), "boy", "#7A5236")

@@ -110,6 +110,7 @@ def build_dolls(w):
         p = Piece()
         figs.draw_head_base(p, skin, shape, extras)
         if kind == "boy":
+            figs.draw_crew_cut(p, shape)
             figs.draw_boy_face(p)
         head_svg, head_c = w.save(p, "dolls/%s/head.svg" % did)
 

@@ -86,6 +86,13 @@ private:
 
 SdlRenderBackend::SdlRenderBackend() : registry_(std::make_shared<Registry>()) {}
 
+SDL_Renderer* SdlRenderBackend::NativeRenderer() const { return registry_->renderer; }
+
+SDL_Texture* SdlRenderBackend::NativeTexture(const Texture& texture) {
+    auto* t = dynamic_cast<const SdlTexture*>(&texture);
+    return t ? t->Handle() : nullptr;
+}
+
 SdlRenderBackend::~SdlRenderBackend() { Detach(); }
 
 void SdlRenderBackend::Attach(SDL_Renderer* renderer, int width, int height, bool windowed) {

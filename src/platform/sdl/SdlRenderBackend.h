@@ -40,6 +40,9 @@ public:
 
     // Textures alive on this renderer, for leak checks in tests.
     size_t LiveTextureCount() const;
+    // The SDL objects underneath, for benchmarks that compare the engine with bare SDL calls.
+    SDL_Renderer* NativeRenderer() const;
+    static SDL_Texture* NativeTexture(const Texture& texture);
 
     struct Registry;
 

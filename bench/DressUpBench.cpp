@@ -1,0 +1,202 @@
+// The dressing scene at its busiest: both dolls wearing 15 items each.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <string>
+#include <vector>
+
+#include "HeadlessGame.h"
+#include "core/Doll.h"
+#include "core/EquippableItem.h"
+#include "core/GameDressUp.h"
+#include "platform/SceneLoader.h"
+#include "platform/sdl/SdlRenderBackend.h"
+#include "saves/PrefKeys.h"
+
+namespace {
+
+// Fifteen items in fifteen different slots for each doll; the boy borrows accessories from the girl's groups.
+const std::vector<std::string> kGirlOutfit = {
+    "Hair_girl_1/Hair1", "Brows_girl_1/Brows1", "Eyes_girl_1/Eyes1", "Lips_girl_1/Lips1", "EarRings_girl_1/EarRings1",
+    "Necklace_girl_1/Necklace1", "Tops_girl_1/Top1", "Jackets_girl_1/Jacket1", "Skirts_girl_1/Skirt1",
+    "Shoes_girl_1/Shoes1", "Hats_girl_1/Hat2", "Glasses_girl_1/Glasses1", "Bags_girl_1/Bag1", "Pets_girl_1/Pet1",
+    "Tattoos_girl_1/Tattoo1"};
+const std::vector<std::string> kBoyOutfit = {
+    "Hair_boy_1/BoyHair1", "Shirts_boy_1/BoyShirt1", "Jackets_boy_1/BoyJacket1", "Pants_boy_1/BoyPants1",
+    "Shoes_boy_1/BoyShoes1", "EarRings_girl_1/EarRings2", "Necklace_girl_1/Necklace2", "Glasses_girl_1/Glasses2",
+    "Bags_girl_1/Bag2", "Pets_girl_1/Pet2", "Tattoos_girl_1/Tattoo5", "Hats_girl_1/Hat3", "Tattoos_girl_1/Tattoo2",
+    "Brows_girl_1/Brows2", "Lips_girl_1/Lips2"};
+
+bool LoadDressUp(HeadlessGame& game) {
+    if (!game.ok || !game.engine->LoadFirstScene(game.engine->SceneFile("GameDressUp"))) return false;
+    game.Frames(2);
+    return GameDressUp::Instance != nullptr;
+}
+
+Doll* GirlTemplate(HeadlessGame& game) {
+    SceneObject* t = game.engine->GetTemplates().Get("dolls/Girl1");
+    return t ? t->GetComponent<Doll>() : nullptr;
+}
+
+// Dresses both dolls through the controller, as the panels do.
+bool DressBoth(HeadlessGame& game) {
+    GameDressUp* gdu = GameDressUp::Instance;
+    gdu->StartGameWithDoll(GirlTemplate(game));
+    game.Frames(1);
+    const auto& dict = gdu->RestoreDict();
+    for (int doll = 0; doll < 2; ++doll) {
+        game.store->SetInt(PrefKeys::is_active_doll, doll);
+        for (const std::string& id : doll == 0 ? kGirlOutfit : kBoyOutfit) {
+            auto it = dict.find(id);
+            if (it == dict.end() || !it->second) return false;
+            if (!gdu->ActiveDoll()->HasItemEquipped(it->second.Get())) gdu->ToggleItemEquippedState(it->second.Get(), true);
+        }
+    }
+    game.store->SetInt(PrefKeys::is_active_doll, 0);
+    game.Frames(2);
+    return true;
+}
+
+long PeakRssMb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024;
+}
+
+void BM_DressUpFrame(benchmark::State& state) {
+    HeadlessGame game;
+    if (!LoadDressUp(game) || !DressBoth(game)) return state.SkipWithError("could not dress the dolls");
+    for (auto _ : state) {
+        game.engine->RunFrame(1.0f / 60);
+        game.engine->Render();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draws"] = game.render->lastDrawCount;
+}
+BENCHMARK(BM_DressUpFrame)->Unit(benchmark::kMillisecond);
+
+// A backend that passes every call on and remembers the draws of the last frame, so the same picture can be
+// drawn again with nothing but SDL calls.
+class RecordingBackend : public RenderBackend {
+public:
+    explicit RecordingBackend(RenderBackend& inner) : inner_(inner) {}
+    struct DrawCall {
+        Texture* texture;
+        Rect src, dst;
+        float angle;
+        Vec2 center;
+        Color tint;
+        bool flipX, flipY;
+    };
+    std::vector<DrawCall> calls;
+    bool recording = false;
+    int Width() const override { return inner_.Width(); }
+    int Height() const override { return inner_.Height(); }
+    std::shared_ptr<Texture> CreateTexture(const DecodedImage& i) override { return inner_.CreateTexture(i); }
+    std::shared_ptr<Texture> CreateRenderTarget(int w, int h) override { return inner_.CreateRenderTarget(w, h); }
+    void SetTarget(Texture* t) override { inner_.SetTarget(t); }
+    void Clear(Color c) override {
+        if (recording) calls.clear();
+        inner_.Clear(c);
+    }
+    void Draw(Texture& t, const Rect& s, const Rect& d, float a, Vec2 c, Color tint, bool fx, bool fy) override {
+        if (recording) calls.push_back({&t, s, d, a, c, tint, fx, fy});
+        inner_.Draw(t, s, d, a, c, tint, fx, fy);
+    }
+    void FillRect(const Rect& d, Color c) override { inner_.FillRect(d, c); }
+    void SetClip(const Rect* c) override { inner_.SetClip(c); }
+    bool ReadPixels(DecodedImage& o) override { return inner_.ReadPixels(o); }
+    void Present() override { inner_.Present(); }
+
+private:
+    RenderBackend& inner_;
+};
+
+// The engine's drawing of the dressed frame (walk, sort, transforms, backend) ...
+void BM_DressUpDraw_Engine(benchmark::State& state) {
+    HeadlessGame game;
+    if (!LoadDressUp(game) || !DressBoth(game)) return state.SkipWithError("could not dress the dolls");
+    for (auto _ : state) game.engine->Render();
+    state.counters["draws"] = game.render->lastDrawCount;
+}
+BENCHMARK(BM_DressUpDraw_Engine)->Unit(benchmark::kMillisecond);
+
+// ... beside the same textures copied with a bare SDL loop. The ratio of the two is the engine's overhead.
+void BM_DressUpDraw_BareSdl(benchmark::State& state) {
+    HeadlessGame probe;
+    if (!probe.ok) return state.SkipWithError("no platform");
+    RecordingBackend recorder(probe.platform.Renderer());
+    probe.render = std::make_unique<RenderSystem>(recorder);
+    probe.engine->SetRenderSystem(probe.render.get());
+    if (!LoadDressUp(probe) || !DressBoth(probe)) return state.SkipWithError("could not dress the dolls");
+    recorder.recording = true;
+    probe.engine->Render();
+    recorder.recording = false;
+    auto* sdl = dynamic_cast<SdlRenderBackend*>(&probe.platform.Renderer());
+    SDL_Renderer* r = sdl ? sdl->NativeRenderer() : nullptr;
+    if (!r) return state.SkipWithError("not an SDL renderer");
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(r, 247, 230, 239, 255);
+        SDL_RenderClear(r);
+        for (auto& c : recorder.calls) {
+            SDL_Texture* t = SdlRenderBackend::NativeTexture(*c.texture);
+            if (!t) continue;
+            SDL_SetTextureColorMod(t, static_cast<Uint8>(c.tint.r * 255), static_cast<Uint8>(c.tint.g * 255), static_cast<Uint8>(c.tint.b * 255));
+            SDL_SetTextureAlphaMod(t, static_cast<Uint8>(c.tint.a * 255));
+            SDL_Rect src{static_cast<int>(c.src.x), static_cast<int>(c.src.y), static_cast<int>(c.src.w), static_cast<int>(c.src.h)};
+            SDL_FRect dst{c.dst.x, c.dst.y, c.dst.w, c.dst.h};
+            SDL_FPoint center{c.center.x - c.dst.x, c.center.y - c.dst.y};
+            int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(r, t, &src, &dst, c.angle, &center, static_cast<SDL_RendererFlip>(flip));
+        }
+    }
+    state.counters["draws"] = static_cast<double>(recorder.calls.size());
+}
+BENCHMARK(BM_DressUpDraw_BareSdl)->Unit(benchmark::kMillisecond);
+
+// Starting a couple whose stored outfit has 30 items (15 per doll): the restore path of StartGameWithDoll.
+void BM_StartGameWithDollRestore30(benchmark::State& state) {
+    HeadlessGame game;
+    if (!game.ok) return state.SkipWithError("no platform");
+    std::vector<std::string> outfit = kGirlOutfit;
+    outfit.insert(outfit.end(), kBoyOutfit.begin(), kBoyOutfit.end());
+    const std::string list = PrefKeys::OutfitListName(1);
+    game.store->SetInt(PrefKeys::AlstCount(list), static_cast<int>(outfit.size()));
+    for (size_t i = 0; i < outfit.size(); ++i) game.store->SetString(PrefKeys::AlstElement(list, static_cast<int>(i)), outfit[i]);
+    size_t worn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!LoadDressUp(game)) return state.SkipWithError("no dress-up scene");
+        Doll* girl = GirlTemplate(game);
+        state.ResumeTiming();
+        GameDressUp::Instance->StartGameWithDoll(girl);
+        state.PauseTiming();
+        worn = GameDressUp::Instance->GetDoll()->GetDisplplayedItemsList().size();
+        state.ResumeTiming();
+    }
+    state.counters["girl_items"] = static_cast<double>(worn);
+}
+BENCHMARK(BM_StartGameWithDollRestore30)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Peak resident memory after every group of both tab lists has been viewed and drawn once.
+void BM_PeakMemoryViewingEveryGroup(benchmark::State& state) {
+    for (auto _ : state) {
+        HeadlessGame game;
+        if (!LoadDressUp(game) || !DressBoth(game)) return state.SkipWithError("could not dress the dolls");
+        GameDressUp* gdu = GameDressUp::Instance;
+        const int groupsPerList[2] = {18, 5};  // the shipped girl's and boy's tab lists
+        for (int list = 0; list < 2; ++list) {
+            gdu->ViewItemGroupList(list);
+            for (int g = 0; g < groupsPerList[list]; ++g) {
+                gdu->SelectItemGroup(g);
+                game.Frames(1);
+            }
+        }
+        game.Frames(30);
+    }
+    state.counters["peak_rss_MB"] = static_cast<double>(PeakRssMb());
+}
+BENCHMARK(BM_PeakMemoryViewingEveryGroup)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

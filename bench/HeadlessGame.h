@@ -1,0 +1,66 @@
+#pragma once
+// One headless game for benchmarks: platform, store, engine and renderer, wired as GameApp wires them.
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Registration.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/EventSystem.h"
+#include "platform/PreferenceStore.h"
+#include "platform/RenderSystem.h"
+#include "platform/Resources.h"
+#include "platform/sdl/SdlPlatform.h"
+
+struct HeadlessGame {
+    explicit HeadlessGame(RenderBackend* backendOverride = nullptr) {
+        dir = (std::filesystem::temp_directory_path() / ("atelier-bench-" + std::to_string(getpid()))).string();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        PlatformOptions po;
+        po.headless = true;
+        std::string error;
+        ok = platform.Init(po, error);
+        Application::SetPersistentDataPath(dir);
+        store = std::make_unique<PreferenceStore>(dir + "/prefs.sqlite3");
+        EngineConfig cfg;
+        cfg.assetsDir = std::string(ATELIER_SOURCE_DIR) + "/data";
+        cfg.dataDir = dir;
+        engine = std::make_unique<Engine>(cfg);
+        RenderBackend& backend = backendOverride ? *backendOverride : platform.Renderer();
+        render = std::make_unique<RenderSystem>(backend);
+        engine->SetRenderSystem(render.get());
+        engine->SetPreferenceStore(store.get());
+        engine->GetResources().SetBackend(&platform.Renderer());
+        EventSystem::Install();
+        RegisterComponentTypes();
+        Settings::Load(cfg.assetsDir + "/settings.json");
+    }
+    ~HeadlessGame() {
+        engine.reset();
+        render.reset();
+        store.reset();
+        platform.Shutdown();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine->RunFrame(1.0f / 60);
+            engine->Render();
+        }
+    }
+
+    std::string dir;
+    bool ok = false;
+    SdlPlatform platform;
+    std::unique_ptr<PreferenceStore> store;
+    std::unique_ptr<RenderSystem> render;
+    std::unique_ptr<Engine> engine;
+};

@@ -1,0 +1,147 @@
+#include "appearance/CashImageDoll.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "platform/Application.h"
+#include "platform/Camera.h"
+#include "platform/CameraCapture.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/SceneObject.h"
+
+template <>
+const EnumInfo& EnumOf<CashImageDoll::Mode>() {
+    static const EnumInfo info{"CashImageDoll.Mode", {{"cash", 0}, {"uncash", 1}}};
+    return info;
+}
+
+DEFINE_TYPE(CashImageDoll, TypeBuilder<CashImageDoll>("CashImageDoll")
+                               .Base<Component>()
+                               .Field("mode", &CashImageDoll::mode)
+                               .Field("images", &CashImageDoll::images, CanBeEmpty)
+                               .Method("Cash", &CashImageDoll::Cash)
+                               .Method("SaveToDevice", &CashImageDoll::SaveToDevice)
+                               .Method("UnCash", &CashImageDoll::UnCash))
+
+std::shared_ptr<Texture> CashImageDoll::cashed;
+std::string CashImageDoll::saveFileName;
+DecodedImage CashImageDoll::cashedPixels_;
+
+namespace {
+constexpr int kDefaultWidth = 512, kDefaultHeight = 625;
+
+int SettingSide(const char* key, int fallback) {
+    const double v = Settings::GetNumber(key, fallback);
+    if (!std::isfinite(v) || v < 1 || v > CameraCapture::kMaxSide) {
+        Log::Error(std::string("settings: ") + key + " = " + std::to_string(v) + " is not a usable portrait side (1.." +
+                   std::to_string(CameraCapture::kMaxSide) + "); " + std::to_string(fallback) + " is used");
+        return fallback;
+    }
+    return static_cast<int>(std::lround(v));
+}
+
+// Takes the picture: the camera draws into its own target (made at the portrait size the first time) and the
+// pixels come back, with a texture made from them when the run can draw.
+bool Capture(Camera& camera, DecodedImage& pixels, std::shared_ptr<Texture>& texture, std::string& error) {
+    texture.reset();
+    if (!camera.targetTexture) {
+        int w = 0, h = 0;
+        CashImageDoll::PortraitSize(w, h);
+        if (!CameraCapture::EnsureTarget(camera, w, h, error)) return false;
+    }
+    if (!CameraCapture::Render(camera, pixels, error)) return false;
+    texture = Engine::Current().GetResources().TextureFromImage(pixels);
+    return true;
+}
+}  // namespace
+
+void CashImageDoll::PortraitSize(int& width, int& height) {
+    width = SettingSide("portraitWidth", kDefaultWidth);
+    height = SettingSide("portraitHeight", kDefaultHeight);
+}
+
+void CashImageDoll::ClearCashed() {
+    cashed.reset();
+    cashedPixels_ = DecodedImage{};
+}
+
+void CashImageDoll::Cash(bool saveToDevice) {
+    // The earlier picture goes first, so two portraits are never held at once.
+    ClearCashed();
+    Camera* camera = GetComponent<Camera>();
+    if (!camera) {
+        Log::Error("CashImageDoll on object " + Name() + ": no Camera on this object; no portrait is taken");
+        return;
+    }
+    std::string error;
+    if (!Capture(*camera, cashedPixels_, cashed, error)) {
+        cashedPixels_ = DecodedImage{};
+        Log::Error("CashImageDoll on object " + Name() + ": " + error + "; no portrait is taken");
+        return;
+    }
+    if (saveToDevice && !saveFileName.empty()) SaveToDevice();
+}
+
+std::shared_ptr<Texture> CashImageDoll::RTImage(Camera* camera) {
+    if (!camera) return nullptr;
+    DecodedImage pixels;
+    std::shared_ptr<Texture> texture;
+    std::string error;
+    if (!Capture(*camera, pixels, texture, error)) {
+        Log::Error("CashImageDoll on object " + Name() + ": " + error);
+        return nullptr;
+    }
+    return texture;
+}
+
+void CashImageDoll::SaveToDevice() {
+    if (saveFileName.empty()) return;
+    if (cashedPixels_.Empty()) {
+        Log::Error("CashImageDoll: no portrait has been taken; nothing is written to " + saveFileName);
+        return;
+    }
+    const std::filesystem::path base = Application::persistentDataPath();
+    // Joining keeps a full file name as it is.
+    const std::string path = base.empty() ? saveFileName : (base / saveFileName).string();
+    std::string error;
+    if (!ImageCodec::SavePNG(cashedPixels_, path, error)) {
+        Log::Error("CashImageDoll: the portrait could not be written: " + error);
+        return;
+    }
+    Log::Info("CashImageDoll: portrait written to " + path);
+}
+
+std::shared_ptr<Sprite> CashImageDoll::CashedSprite() {
+    if (!cashed || cashedPixels_.Empty()) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = cashed;
+    sprite->path = "CashImageDoll.cashed";
+    sprite->rect = {0, 0, static_cast<float>(cashed->width), static_cast<float>(cashed->height)};
+    sprite->pivot = {0.5f, 0.5f};
+    sprite->pixelsPerUnit = 100;
+    return sprite;
+}
+
+void CashImageDoll::UnCash() {
+    spr = CashedSprite();
+    if (!spr) {
+        Log::Info("CashImageDoll on object " + Name() + ": no portrait has been taken yet; the images keep their pictures");
+        return;
+    }
+    for (auto& image : images)
+        if (Image* img = image.Get()) img->sprite = spr;
+}
+
+void CashImageDoll::Start() {
+    if (mode == Mode::uncash) UnCash();
+}
+
+void CashImageDoll::OnDestroy() {
+    if (!spr) return;
+    for (auto& image : images)
+        if (Image* img = image.Get(); img && img->sprite == spr) img->sprite.reset();
+    spr.reset();
+}

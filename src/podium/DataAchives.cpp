@@ -1,0 +1,100 @@
+#include "podium/DataAchives.h"
+
+#include "platform/Animator.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "podium/Chest.h"
+#include "progression/Panel_BG_Rewards.h"
+#include "saves/PrefKeys.h"
+#include "saves/Prefs.h"
+
+DEFINE_TYPE(DataAchives, TypeBuilder<DataAchives>("DataAchives")
+                             .Base<Component>()
+                             .Field("achives", &DataAchives::achives, CanBeEmpty)
+                             .Field("id", &DataAchives::id, CanBeZero)
+                             .Field("couple_id", &DataAchives::couple_id, CanBeZero)
+                             .Field("button_delete", &DataAchives::button_delete)
+                             .Field("block", &DataAchives::block)
+                             .Field("finger_trash", &DataAchives::finger_trash)
+                             .Field("centr", &DataAchives::centr, CanBeNull)
+                             .Field("chestAnim", &DataAchives::chestAnim)
+                             .Field("panel_BG_Rewards", &DataAchives::panel_BG_Rewards, HiddenFromDesigner)
+                             .Method("GiveAchiveWithWin", &DataAchives::GiveAchiveWithWin)
+                             .Method("SetAlreadyAchive", &DataAchives::SetAlreadyAchive)
+                             .Method("ShowNewWinAchice", &DataAchives::ShowNewWinAchice))
+
+Animator* DataAchives::SlotAnimator(int number) const {
+    if (number < 0 || static_cast<size_t>(number) >= achives.size()) return nullptr;
+    SceneObject* slot = achives[static_cast<size_t>(number)].Get();
+    Animator* anim = slot ? slot->GetComponent<Animator>() : nullptr;
+    if (!anim) Log::Error("DataAchives on object " + Name() + ": achievement slot " + std::to_string(number) + " has no animator");
+    return anim;
+}
+
+void DataAchives::Awake() {
+    // The list makes the element inactive and sets id and couple_id before it activates it.
+    if (!Prefs::GetNewAchiveExist(couple_id)) return;
+    Log::Info("HaweNewAwards");
+    SceneObject* canvas = Engine::Current().Find("Canvas");
+    panel_BG_Rewards = canvas ? canvas->GetComponentInChildren<Panel_BG_Rewards>(true) : nullptr;
+    if (!panel_BG_Rewards)
+        Log::Error("DataAchives: no object named Canvas with a Panel_BG_Rewards; the chest opens without waiting for the rewards panel");
+    const std::string key = PrefKeys::SaveAchive(couple_id);
+    Preferences::SetInt(key, Preferences::GetInt(key) + 1);
+    GiveAchiveWithWin(Preferences::GetInt(key));
+}
+
+void DataAchives::GiveAchiveWithWin(int number) { StartSequence(ShowAchiveInMyQueue(number)); }
+
+void DataAchives::SetAlreadyAchive(int number) {
+    if (number < 0 || static_cast<size_t>(number) >= achives.size()) return;
+    if (Animator* anim = SlotAnimator(number)) anim->SetBool("alreadyStayAchive", true);
+}
+
+void DataAchives::ShowNewWinAchice(int number) {
+    if (number < 0 || static_cast<size_t>(number) >= achives.size()) return;
+    if (Animator* anim = SlotAnimator(number)) anim->SetBool("ShowAchive", true);
+}
+
+Sequence DataAchives::ShowAchiveInMyQueue(int /*number: the queue announces whatever the count is now*/) {
+    Log::Info("Wait 0.5");
+    co_await WaitSeconds(0.5f);
+    // The two announcements never overlap: the chest waits while a new background reward is on show.
+    while (panel_BG_Rewards && panel_BG_Rewards->isShowBgReward) co_await NextFrame();
+    Log::Info("Opening");
+    Animator* anim = chestAnim.Get();
+    if (!anim) {
+        Log::Error("DataAchives on object " + Name() + ": chestAnim is not set; the chest does not open");
+        co_return;
+    }
+    anim->SetEnabled(true);
+    if (Chest* chest = anim->Owner()->GetComponent<Chest>())
+        chest->isopen = true;
+    else
+        Log::Error("DataAchives on object " + Name() + ": the chest animator's object has no Chest");
+}
+
+void DataAchives::Start() {
+    // The hint goes with the second and later elements, once ever.
+    if (id <= 0 || Preferences::GetInt(PrefKeys::finger_trash) != 0) return;
+    SceneObject* content = Owner()->Parent();
+    if (!content) return;
+    // Without a reference point of its own the element lines the list up with the list's viewport.
+    SceneObject* point = centr ? centr.Get() : content->Parent();
+    Transform& t = content->GetTransform();
+    Vec3 pos = t.Position();
+    if (point) pos.x = point->GetTransform().Position().x;
+    pos.y += 5;
+    t.SetPosition(pos);
+    if (SceneObject* b = block.Get()) b->SetActive(true);
+    if (SceneObject* f = finger_trash.Get()) f->SetActive(true);
+    StartSequence(StopShowAnimFinger_Trash());
+}
+
+Sequence DataAchives::StopShowAnimFinger_Trash() {
+    co_await WaitSeconds(4.0f);
+    if (SceneObject* b = block.Get()) b->SetActive(false);
+    if (SceneObject* f = finger_trash.Get()) f->SetActive(false);
+    Preferences::SetInt(PrefKeys::finger_trash, 1);
+}

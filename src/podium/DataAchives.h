@@ -1,0 +1,39 @@
+#pragma once
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/SceneObject.h"
+
+class Animator;
+class Panel_BG_Rewards;
+
+// The identity of one podium element of the couple list, on its root: its list position and couple id, which
+// the couple selection and the portrait read from here. It also grants the couple's pending achievement when
+// the element is created, opens the chest to announce it, animates the achievement slots and shows the
+// one-time delete hint.
+class DataAchives : public Component {
+    COMPONENT_TYPE(DataAchives)
+public:
+    // Slot 0 first; each carries an animator with the flags "alreadyStayAchive" and "ShowAchive".
+    std::vector<Ref<SceneObject>> achives;
+    int id = 0;         // position in the couple list
+    int couple_id = 0;  // the couple of this element
+    Ref<SceneObject> button_delete;
+    Ref<SceneObject> block;         // blocks input while the delete hint plays
+    Ref<SceneObject> finger_trash;  // the delete hint's pointer
+    Ref<SceneObject> centr;         // the hint lines the list up with this point (empty: the list's viewport)
+    Ref<Animator> chestAnim;
+    Ref<Panel_BG_Rewards> panel_BG_Rewards;  // looked up when an award is granted
+
+    void GiveAchiveWithWin(int number);
+    void SetAlreadyAchive(int number);
+    void ShowNewWinAchice(int number);
+    Sequence ShowAchiveInMyQueue(int number);
+    Sequence StopShowAnimFinger_Trash();
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    Animator* SlotAnimator(int number) const;
+};

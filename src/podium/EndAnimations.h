@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/Component.h"
+
+// Called by an animation at its end: opens the podium hall.
+class EndAnimations : public Component {
+    COMPONENT_TYPE(EndAnimations)
+public:
+    void OPENSCENEPODIUM();
+};

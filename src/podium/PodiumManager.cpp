@@ -1,0 +1,140 @@
+#include "podium/PodiumManager.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/OpacityGroup.h"
+#include "platform/ScrollView.h"
+#include "platform/Transform.h"
+#include "podium/DataAchives.h"
+#include "saves/PrefKeys.h"
+#include "saves/Prefs.h"
+#include "saves/SaveManager.h"
+
+PodiumManager* PodiumManager::instance = nullptr;
+
+DEFINE_TYPE(PodiumManager, TypeBuilder<PodiumManager>("PodiumManager")
+                               .Base<Component>()
+                               .Field("podium_default", &PodiumManager::podium_default)
+                               .Field("panelPodiums", &PodiumManager::panelPodiums)
+                               .Field("podiums", &PodiumManager::podiums, HiddenFromDesigner)
+                               .Field("plus", &PodiumManager::plus)
+                               .Field("scrollRect", &PodiumManager::scrollRect)
+                               .Field("contentPanel", &PodiumManager::contentPanel)
+                               .Method("LoadPodiums", &PodiumManager::LoadPodiums)
+                               .Method("ShowAchivements", &PodiumManager::ShowAchivements)
+                               .Method("ClearButtonsDelete", &PodiumManager::ClearButtonsDelete))
+
+namespace {
+// A float as the log shows numbers: no trailing zeros (-120, -12.5).
+std::string Number(float v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+}  // namespace
+
+void PodiumManager::OnEnable() {
+    LoadPodiums();
+    const int focus = Prefs::current_couple_id();
+    if (focus >= 0 && static_cast<size_t>(focus) < podiums.size()) {
+        StartSequence(FocusOnElementOnStart(focus));
+        return;
+    }
+    // After deletions the stored position can lie past the list: the list then stays where it is.
+    if (!podiums.empty() || focus < 0)
+        Log::Error("PodiumManager: current_couple_id " + std::to_string(focus) + " names no element of a list of " +
+                   std::to_string(podiums.size()) + "; the list is not scrolled");
+}
+
+void PodiumManager::Start() { instance = this; }
+
+void PodiumManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void PodiumManager::LoadPodiums() {
+    Engine& engine = Engine::Current();
+    for (auto& p : podiums)
+        if (SceneObject* o = p.Get()) {
+            // Out of the list at once: its portrait is released before the new elements load theirs, and a
+            // lookup by name this frame finds only the new element.
+            o->SetActive(false);
+            engine.Destroy(o);
+        }
+    podiums = {};
+    const std::vector<int> ids = SaveManager::GetSavesIndexes();
+    for (size_t i = 0; i < ids.size(); ++i) {
+        int boy = 0, girl = 0, pic = 0;
+        SaveManager::ReadSave(ids[i], boy, girl, pic);
+        CreateNewPodium(static_cast<int>(i), 0, 0, ids[i]);
+    }
+    if (SceneObject* p = plus.Get()) p->SetSiblingIndex(p->Parent() ? static_cast<int>(p->Parent()->ChildCount()) - 1 : 0);
+}
+
+void PodiumManager::CreateNewPodium(int index, int /*boy_id*/, int /*girl_id*/, int couple_id) {
+    SceneObject* original = podium_default.Get();
+    if (!original) {
+        Log::Error("PodiumManager on object " + Name() + ": podium_default is not set; couple " + std::to_string(couple_id) + " is not listed");
+        return;
+    }
+    SceneObject* element = Engine::Current().Instantiate(*original, panelPodiums.Get());
+    // The template is inactive, so the copy wakes only once its fields are set.
+    element->SetActive(false);
+    element->name = "Podium" + std::to_string(index);
+    if (DataAchives* data = element->GetComponent<DataAchives>()) {
+        data->id = index;
+        data->couple_id = couple_id;
+    } else {
+        Log::Error("PodiumManager: podium_default has no DataAchives on its root; element " + element->name + " knows no couple");
+    }
+    podiums.push_back(element);
+    element->SetActive(true);
+}
+
+Sequence PodiumManager::FocusOnElementOnStart(int index) {
+    Ref<OpacityGroup> group = scrollRect ? scrollRect->Owner()->GetComponent<OpacityGroup>() : nullptr;
+    if (!group) Log::Error("PodiumManager on object " + Name() + ": the scroll view has no OpacityGroup; the list does not fade in");
+    if (group) group->alpha = 0;
+    // The new elements are laid out by then.
+    co_await NextFrame();
+    co_await NextFrame();
+    SceneObject* element = static_cast<size_t>(index) < podiums.size() ? podiums[static_cast<size_t>(index)].Get() : nullptr;
+    RectTransform* content = contentPanel.Get();
+    if (element && content) {
+        const Vec2 world = element->GetTransform().Position().XY();
+        const float x = content->LocalToWorld().Inverse().Apply(world).x;
+        Log::Info("posf" + std::to_string(index) + "= " + Number(-x));
+        content->anchoredPosition = {-x, content->anchoredPosition.y};
+    } else if (!content) {
+        Log::Error("PodiumManager on object " + Name() + ": contentPanel is not set; the list is not scrolled");
+    }
+    while (group && group->alpha != 1) {
+        group->alpha = std::min(1.0f, group->alpha + 0.05f);
+        co_await NextFrame();
+    }
+}
+
+void PodiumManager::ShowAchivements() {
+    for (auto& p : podiums) {
+        DataAchives* data = p ? p->GetComponent<DataAchives>() : nullptr;
+        if (!data) continue;
+        const int n = std::min<int>(Preferences::GetInt(PrefKeys::SaveAchive(data->couple_id)), static_cast<int>(data->achives.size()));
+        for (int i = 0; i < n; ++i) data->SetAlreadyAchive(i);
+    }
+}
+
+void PodiumManager::ClearButtonsDelete() {
+    for (auto& p : podiums) {
+        SceneObject* element = p.Get();
+        if (!element) continue;
+        if (DataAchives* data = element->GetComponent<DataAchives>())
+            if (SceneObject* del = data->button_delete.Get()) del->SetActive(false);
+        if (SceneObject* first = element->Child(0))
+            if (Button* b = first->GetComponent<Button>()) b->SetEnabled(true);
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/SceneObject.h"
+
+// Reveals an object half a second after its own first frame.
+class ShowAchiv : public Component {
+    COMPONENT_TYPE(ShowAchiv)
+public:
+    Ref<SceneObject> achive;
+
+    void Start() override;
+
+private:
+    Sequence Reveal();
+};

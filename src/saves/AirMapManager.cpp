@@ -1,0 +1,72 @@
+#include "saves/AirMapManager.h"
+
+#include "platform/Animator.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "saves/PrefKeys.h"
+
+DEFINE_TYPE(AirMapManager, TypeBuilder<AirMapManager>("AirMapManager")
+                               .Base<Component>()
+                               .Field("panel_pressa", &AirMapManager::panel_pressa)
+                               .Field("UI", &AirMapManager::UI)
+                               .Field("panel_airmap", &AirMapManager::panel_airmap)
+                               .Field("btn_fly", &AirMapManager::btn_fly)
+                               .Field("btn_cityes_lock", &AirMapManager::btn_cityes_lock)
+                               .Field("btn_milan", &AirMapManager::btn_milan)
+                               .Method("BtnCity", &AirMapManager::BtnCity)
+                               .Method("BtnCity_2", &AirMapManager::BtnCity_2)
+                               .Method("BtnFly", &AirMapManager::BtnFly)
+                               .Method("BtnBack", &AirMapManager::BtnBack))
+
+AirMapManager* AirMapManager::Instance = nullptr;
+
+namespace {
+void Show(const Ref<SceneObject>& o, bool on) {
+    if (SceneObject* x = o.Get()) x->SetActive(on);
+}
+}  // namespace
+
+void AirMapManager::Awake() { Instance = this; }
+
+void AirMapManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void AirMapManager::Start() {
+    const int citycont = Preferences::GetInt(PrefKeys::citycont);
+    if (citycont >= 5)
+        Preferences::DeleteKey(PrefKeys::citycont);
+    else
+        Preferences::SetInt(PrefKeys::citycont, citycont + 1);
+    for (auto& b : btn_cityes_lock) Show(b, true);
+    Show(btn_milan, true);
+}
+
+void AirMapManager::BtnCity(std::string name_city_) {
+    name_city = std::move(name_city_);
+    // Off and on again, so that its appearance animation starts over.
+    Show(btn_fly, false);
+    Show(btn_fly, true);
+}
+
+void AirMapManager::BtnCity_2(int index_city) {
+    // The rating show takes its city from here (RaitingManager.index_city) once the show is built into the game.
+    Log::Info("AirMapManager: city " + std::to_string(index_city) + " chosen for the rating show");
+}
+
+void AirMapManager::BtnFly() {
+    Show(panel_pressa, false);
+    Show(UI, false);
+    Show(panel_airmap, true);
+    SceneObject* panel = panel_airmap.Get();
+    Animator* anim = panel ? panel->GetComponent<Animator>() : nullptr;
+    if (!anim) {
+        Log::Error("AirMapManager: panel_airmap has no Animator; the flight to " + name_city + " doesn't play");
+        return;
+    }
+    // Unknown flags are reported by the animator.
+    anim->SetBool(name_city, true);
+}
+
+void AirMapManager::BtnBack() { Engine::Current().LoadScene("GameDressUp"); }
