@@ -48,6 +48,15 @@
 #include "progression/BGRewardsGetShow.h"
 #include "progression/Panel_BG_Rewards.h"
 
+// Couples, couple selection, cities, texts
+#include "platform/Localization.h"
+#include "saves/AirMapManager.h"
+#include "saves/ButtonCouples.h"
+#include "saves/DataDoll.h"
+#include "saves/DialogDeleteCouple.h"
+#include "saves/MoveBgAirplane.h"
+#include "saves/OpenDoll.h"
+
 #include "core/CheckedBehaviour.h"
 #include "core/Game.h"
 #include "core/MainActivity.h"
@@ -100,5 +109,9 @@ void RegisterComponentTypes() {
     for (const TypeInfo* t : {&CashImageDoll::Type(), &DollImgLoading::Type(), &DataAchives::Type(), &ShowAchiveOnPodium::Type(),
                               &ShowAchiv::Type(), &Chest::Type(), &PodiumManager::Type(), &PodiumStarter::Type(), &EndAnimations::Type(),
                               &BGRewardsGetShow::Type(), &CorRunner::Type(), &Panel_BG_Rewards::Type(), &ObjectActivator::Type()})
+        TypeRegistry::Register(*t);
+    // Couples, couple selection, cities, texts
+    for (const TypeInfo* t : {&OpenDoll::Type(), &DataDoll::Type(), &ButtonCouples::Type(), &DialogDeleteCouple::Type(),
+                              &AirMapManager::Type(), &MoveBgAirplane::Type(), &LocalizedText::Type()})
         TypeRegistry::Register(*t);
 }

@@ -18,6 +18,7 @@
 #include "platform/Log.h"
 #include "platform/ScrollView.h"
 #include "platform/Time.h"
+#include "saves/OpenDoll.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 #include "saves/RestoringDollState.h"
@@ -44,6 +45,7 @@ DEFINE_TYPE(GameDressUp,
                 .Field("displayedItemToUnequip", &GameDressUp::displayedItemToUnequip, HiddenFromDesigner)
                 .Field("imgItemToUnequip", &GameDressUp::imgItemToUnequip)
                 .Field("scrollRectDoll", &GameDressUp::scrollRectDoll)
+                .Field("opendoll", &GameDressUp::opendoll)
                 .Field("is_active_doll", &GameDressUp::is_active_doll)
                 .Field("colorChange", &GameDressUp::colorChange)
                 // Set by the couple selection before a start; the scene gives the first couple for direct starts.
@@ -237,12 +239,16 @@ void GameDressUp::RestoreSavedOutfit() {
         if (!item->Owner()->GetComponent<backg>()) ToggleItemEquippedState(item, false);
     }
 
-    // The background of the chosen city goes on the doll of the last entry. Until the city selection exists,
-    // the scene's default background (entry 0 of the defaults) stands in for it.
-    if (!itemsEquippedByDefault.empty() && itemsEquippedByDefault[0])
-        ToggleItemEquippedState(itemsEquippedByDefault[0].Get(), false);
+    // The background of the chosen city goes on the doll of the last entry. A start with no city chosen (a
+    // direct start) keeps the scene's default background, entry 0 of the defaults.
+    EquippableItem* cityBackground = nullptr;
+    if (OpenDoll* selection = opendoll.Get(); selection && selection->select_bg)
+        cityBackground = selection->select_bg->GetComponent<EquippableItem>();
+    if (!cityBackground && !itemsEquippedByDefault.empty()) cityBackground = itemsEquippedByDefault[0].Get();
+    if (cityBackground)
+        ToggleItemEquippedState(cityBackground, false);
     else
-        Log::Error("GameDressUp: itemsEquippedByDefault has no background in entry 0; the restored outfit has none");
+        Log::Error("GameDressUp: no city is chosen and itemsEquippedByDefault has no background in entry 0; the restored outfit has none");
 }
 
 Sequence GameDressUp::TakePortraitOfNewCouple() {
@@ -402,10 +408,15 @@ void GameDressUp::BtnEndOfRate() {
         is_active_doll[0] = nullptr;
     }
     Show(panelDollSelection, true);
-    // The couple selection resets its screen here (opendoll.ResetDollSelection()) once it is built.
+    OpenDoll* selection = opendoll.Get();
+    if (selection) selection->ResetDollSelection();
     Preferences::DeleteKey(PrefKeys::group_index);
-    // The couple selection hides its girl icon and refreshes the city locks here (opendoll.icon_girl,
-    // opendoll.CheckingLockCity()) once it is built.
+    if (!selection) {
+        Log::Error("GameDressUp: opendoll is not set; the couple selection is not reset");
+        return;
+    }
+    if (Image* icon = selection->icon_girl.Get()) Show(icon->Owner(), false);
+    selection->CheckingLockCity();
 }
 
 void GameDressUp::BtnBackInStartMenu() { Engine::Current().LoadScene("Start"); }

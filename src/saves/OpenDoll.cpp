@@ -93,7 +93,7 @@ std::string SpriteName(const std::shared_ptr<Sprite>& s) {
 // The placeholder of the selected-girl icon: while it shows, no girl is chosen and Go stays hidden.
 constexpr const char* kPlaceholderIconName = "select_icon_1";
 
-GameDressUp* Game(const char* what) {
+GameDressUp* DressUp(const char* what) {
     if (!GameDressUp::Instance) Log::Error(std::string("OpenDoll: ") + what + " needs the dress-up controller, and this scene has none");
     return GameDressUp::Instance;
 }
@@ -194,7 +194,7 @@ void OpenDoll::BtnBack() {
 
 void OpenDoll::BtnCouplePress(SceneObject* obj) {
     DataAchives* element = ElementOf(obj, "BtnCouplePress");
-    GameDressUp* game = Game("BtnCouplePress");
+    GameDressUp* game = DressUp("BtnCouplePress");
     if (!element || !game) return;
     game->current_couple_id = element->couple_id;
     Prefs::current_save(element->couple_id);
@@ -225,7 +225,7 @@ Doll* OpenDoll::GirlAt(int girlNumber) const {
 }
 
 void OpenDoll::BtnOkCity() {
-    GameDressUp* game = Game("BtnOkCity");
+    GameDressUp* game = DressUp("BtnOkCity");
     if (!game) return;
     int pic = 0;
     if (Prefs::new_couple_pressed() == 1) {
@@ -264,7 +264,7 @@ void OpenDoll::BtnOkCity() {
 }
 
 void OpenDoll::BtnGoEnumCouple() {
-    if (GameDressUp* game = Game("BtnGoEnumCouple")) game->StartGameWithDoll(select_girl.Get());
+    if (GameDressUp* game = DressUp("BtnGoEnumCouple")) game->StartGameWithDoll(select_girl.Get());
 }
 
 void OpenDoll::ResetDollSelection() {

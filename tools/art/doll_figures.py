@@ -1,6 +1,8 @@
 """The dolls themselves: bodies, heads, eyelids and portrait avatars."""
 
 import math
+import random
+import re
 
 from dollkit import *
 
@@ -111,26 +113,64 @@ def draw_head_base(p, skin, shape, extras=()):
 
 CREW_CUT = "#5A3A2C"
 
-# Hairline of the crew cut, right half, from the temple on the skull outline to the centre.
-# A new couple's boy wears no hair item, so his head carries this close crop; it stays above
-# the inner edge that all boy hair items share (the quiff's high fringe and the side part's
-# temple), so whichever he picks hides it completely.
-CREW_LINE = [(195.5, 76), (191.5, 67.5), (185.5, 61), (174, 55.5), (158, 52.5), (144, 51.2), (130, 51)]
+# Hairline of the crew cut, right half, from the temple to the centre; it meets the head's
+# outline at TEMPLE_Y. A new couple's boy wears no hair item, so his head carries this close
+# crop; it stays above the inner edge that all boy hair items share (the quiff's high fringe
+# and the temples of the quiff and the side part), so whichever he picks hides it completely.
+TEMPLE_Y = 70
+CREW_LINE = [(189.5, 65.5), (184.5, 61.8), (174, 57.5), (158, 54.5), (144, 53.2), (130, 53)]
 
 
-def _skull_arc_d(shape):
-    """The head outline's own curve over the top, temple to temple (left to right), so the hair
-    lies exactly on it: the outline's points over the skull are those at y <= 76."""
+def _split(b, t):
+    """The two halves of a cubic Bezier (four points) at t."""
+    lerp = lambda u, v: (u[0] + (v[0] - u[0]) * t, u[1] + (v[1] - u[1]) * t)
+    ab, bc, cd = lerp(b[0], b[1]), lerp(b[1], b[2]), lerp(b[2], b[3])
+    abc, bcd = lerp(ab, bc), lerp(bc, cd)
+    m = lerp(abc, bcd)
+    return [b[0], ab, abc, m], [m, bcd, cd, b[3]]
+
+
+def _cut_at_y(b, y):
+    """t where a cubic whose height runs one way between its ends crosses y."""
+    lo, hi = 0.0, 1.0
+    up = b[3][1] > b[0][1]
+    for _ in range(40):
+        t = (lo + hi) / 2
+        yt = _split(b, t)[0][3][1]
+        if (yt < y) == up:
+            lo = t
+        else:
+            hi = t
+    return (lo + hi) / 2
+
+
+def _skull_arc(shape, y_end):
+    """The head outline's own curve over the top, from the left temple to the right one where it
+    is at height y_end, so the hair lies exactly on it. Returns the path and its two ends."""
     loop = sym_loop(face_right(shape))
-    segs = spline_d(loop, True, 1.0)[1:].rstrip("Z").split("C")
-    n = len(loop)
-    start = next(i for i in range(n) if loop[i][0] < CX and loop[i][1] <= CREW_LINE[0][1])
-    out, i = "M%s %s" % (f(loop[start][0]), f(loop[start][1])), start
+    d = spline_d(loop, True, 1.0)
+    nums = [float(v) for v in re.findall(r"-?\d+\.?\d*", d)]
+    segs, cur = [], (nums[0], nums[1])
+    for i in range(2, len(nums), 6):
+        c = [cur, (nums[i], nums[i + 1]), (nums[i + 2], nums[i + 3]), (nums[i + 4], nums[i + 5])]
+        segs.append(c)
+        cur = c[3]
+    # segments wrap round: walk from the one that climbs past y_end on the left to the one that
+    # drops past it on the right
+    n = len(segs)
+    first = next(i for i in range(n) if segs[i][0][0] < CX and segs[i][0][1] >= y_end > segs[i][3][1])
+    arc, i = [], first
     while True:
-        out += "C" + segs[i + 1]
+        arc.append(segs[i])
+        if segs[i][3][0] > CX and segs[i][0][1] < y_end <= segs[i][3][1]:
+            break
         i = (i + 1) % n
-        if loop[i][0] > CX and loop[i][1] >= CREW_LINE[0][1]:
-            return out
+    arc[0] = _split(arc[0], _cut_at_y(arc[0], y_end))[1]
+    arc[-1] = _split(arc[-1], _cut_at_y(arc[-1], y_end))[0]
+    out = "M%s %s" % (f(arc[0][0][0]), f(arc[0][0][1]))
+    for c in arc:
+        out += "C%s %s %s %s %s %s" % tuple(f(v) for q in c[1:] for v in q)
+    return out, arc[0][0], arc[-1][3]
 
 
 def _serrate(pts, step, depth):
@@ -151,8 +191,8 @@ def _serrate(pts, step, depth):
         x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
         if k % 2 and 0 < k < n:
             ln = math.hypot(x1 - x0, y1 - y0)
-            # the line runs right to left, so (dy, -dx) points up into the hair
-            x, y = x + (y1 - y0) / ln * depth, y - (x1 - x0) / ln * depth
+            # the line runs right to left over the forehead, so (-dy, dx) points up into the hair
+            x, y = x - (y1 - y0) / ln * depth, y + (x1 - x0) / ln * depth
         out.append((x, y))
     return out
 
@@ -171,11 +211,11 @@ def _gap(poly, x, y):
 
 
 def draw_crew_cut(p, shape):
-    import random
     from doll_items_hair import shine
-    arc = _skull_arc_d(shape)
+    arc, left, right = _skull_arc(shape, TEMPLE_Y)
     # right temple round the front to the left temple
-    smooth = path_points(spline_d(CREW_LINE + list(reversed(mirror(CREW_LINE)))[1:], closed=False))
+    line = [right] + CREW_LINE + list(reversed(mirror(CREW_LINE)))[1:] + [left]
+    smooth = path_points(spline_d(line, closed=False))
     edge = _serrate(smooth, 3.2, 2.4)
     edge_d = "".join("L%s %s" % (f(x), f(y)) for x, y in edge)
     dark = darken(CREW_CUT, 0.3)
@@ -192,7 +232,7 @@ def draw_crew_cut(p, shape):
         col = dark if rng.random() < 0.7 else lighten(CREW_CUT, 0.3)
         p.path("M%s %sL%s %s" % (f(x), f(y), f(x + math.cos(a) * ln), f(y + math.sin(a) * ln)), fill="none", stroke=col,
                stroke_width=1.3, stroke_linecap="round", opacity="0.55")
-    shine(p, [[(108, 39.5), (130, 36.5), (152, 39.5)]], w=3.5, op=0.3)
+    shine(p, [[(110, 39.5), (130, 37), (150, 39.5)]], w=3.5, op=0.22)
     p.path("M" + edge_d[1:], fill="none", stroke=dark, stroke_width=1.3, stroke_linejoin="round", stroke_linecap="round")
     # the hair covered the inner half of the head's outline over the skull; draw that curve again
     p.path(arc, fill="none", stroke=PLUM, stroke_width=3.0, stroke_linejoin="round")

@@ -62,11 +62,42 @@ def icon_lock():
     return s
 
 
+def select_icon():
+    """The selected-girl icon before a girl is chosen: an empty frame with a dashed head and shoulders."""
+    s = Svg(96, 96)
+    s.add(circle(48, 48, 44, fill=s.lin([(0, WHITE), (100, LAV_L)]), stroke=LAV_D, stroke_width=3.0))
+    s.add(circle(48, 38, 15, fill="none", stroke=LAV_D, stroke_width=3.0, stroke_dasharray="5 4"))
+    s.add(path("M22 80C24 62 36 56 48 56C60 56 72 62 74 80", fill="none", stroke=LAV_D, stroke_width=3.0,
+               stroke_dasharray="5 4", stroke_linecap="round"))
+    return s
+
+
+def city_glow():
+    """The ring around the chosen city button."""
+    s = Svg(96, 96)
+    s.add(rect(3, 3, 90, 90, 22, fill="none", stroke=GOLD, stroke_width=6.0))
+    s.add(rect(8, 8, 80, 80, 18, fill="none", stroke=WHITE, stroke_width=2.0, opacity="0.8"))
+    s.add(sparkle(84, 12, 8, fill=GOLD_D))
+    s.add(sparkle(12, 84, 6, fill=GOLD))
+    return s
+
+
+def add_couple():
+    """The add-couple entry that ends the couple list."""
+    s = Svg(120, 160)
+    s.add(rect(3, 3, 114, 154, 20, fill=s.lin([(0, WHITE), (100, PINK_L)]), stroke=PINK_D, stroke_width=3.0,
+               stroke_dasharray="8 6"))
+    s.add(circle(60, 72, 28, fill=PINK, stroke=PLUM, stroke_width=3.0))
+    s.add(path("M60 58V86M46 72H74", fill="none", stroke=WHITE, stroke_width=7.0, stroke_linecap="round"))
+    return s
+
+
 def build(out_dir):
     jobs = {
         "tab_bg": lambda: tab_bg(False), "tab_bg_selected": lambda: tab_bg(True),
         "item_bg": lambda: item_bg("plain"), "item_bg_equipped": lambda: item_bg("equipped"),
         "item_bg_progress": lambda: item_bg("progress"), "row_bg": row_bg, "hue_track": hue_track,
         "slider_handle": slider_handle, "icon_lock": icon_lock,
+        "select_icon_1": select_icon, "city_glow": city_glow, "add_couple": add_couple,
     }
     return {name: fn().save("%s/%s.svg" % (out_dir, name)) for name, fn in jobs.items()}
