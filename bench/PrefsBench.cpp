@@ -43,19 +43,15 @@ std::vector<std::string> Keys() {
     return keys;
 }
 
-void BM_RawSqliteUpsert(benchmark::State& state) {
-    TempFolder folder;
-    if (!folder.Ok()) return state.SkipWithError("no temp folder");
+// Upserts through one reused statement with the store's pragmas; `createTable` for a file the store never saw.
+void RawUpserts(benchmark::State& state, const std::string& path, bool createTable, const std::vector<std::string>& keys) {
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
-    std::string path = folder.File("raw.sqlite3");
     bool ready =
         sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
-        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr) ==
-            SQLITE_OK &&
-        sqlite3_exec(db,
-                     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID", nullptr,
-                     nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr) == SQLITE_OK &&
+        (!createTable || sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
+                                      nullptr, nullptr, nullptr) == SQLITE_OK) &&
         sqlite3_prepare_v2(db,
                            "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
                            "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
@@ -63,7 +59,6 @@ void BM_RawSqliteUpsert(benchmark::State& state) {
     if (!ready) {
         state.SkipWithError(sqlite3_errmsg(db));
     } else {
-        const std::vector<std::string> keys = Keys();
         int32_t i = 0;
         for (auto _ : state) {
             const std::string& key = keys[static_cast<size_t>(i) % keys.size()];
@@ -79,6 +74,12 @@ void BM_RawSqliteUpsert(benchmark::State& state) {
     }
     sqlite3_finalize(upsert);
     sqlite3_close(db);
+}
+
+void BM_RawSqliteUpsert(benchmark::State& state) {
+    TempFolder folder;
+    if (!folder.Ok()) return state.SkipWithError("no temp folder");
+    RawUpserts(state, folder.File("raw.sqlite3"), true, Keys());
 }
 BENCHMARK(BM_RawSqliteUpsert);
 
@@ -117,31 +118,7 @@ void BM_RawUpsertOnStoreFile(benchmark::State& state) {
     if (!folder.Ok()) return state.SkipWithError("no temp folder");
     std::string path = folder.File("prefs.sqlite3");
     { PreferenceStore create(path); }  // the store's own schema
-    sqlite3* db = nullptr;
-    sqlite3_stmt* upsert = nullptr;
-    bool ready = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
-                 sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr) == SQLITE_OK &&
-                 sqlite3_prepare_v2(db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                                    -1, &upsert, nullptr) == SQLITE_OK;
-    if (!ready) {
-        state.SkipWithError(sqlite3_errmsg(db));
-    } else {
-        static const char* keys[] = {"save_count", "current_save", "TutorStep", "break_city_"};
-        int32_t i = 0;
-        for (auto _ : state) {
-            const char* key = keys[i % 4];
-            sqlite3_bind_text(upsert, 1, key, -1, SQLITE_STATIC);
-            sqlite3_bind_int(upsert, 2, i++);
-            if (sqlite3_step(upsert) != SQLITE_DONE) {
-                state.SkipWithError(sqlite3_errmsg(db));
-                break;
-            }
-            sqlite3_reset(upsert);
-        }
-        state.SetItemsProcessed(state.iterations());
-    }
-    sqlite3_finalize(upsert);
-    sqlite3_close(db);
+    RawUpserts(state, path, false, {"save_count", "current_save", "TutorStep", "break_city_"});
 }
 BENCHMARK(BM_RawUpsertOnStoreFile);
 

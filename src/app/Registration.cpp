@@ -38,6 +38,7 @@
 #include "appearance/CashImageDoll.h"
 #include "appearance/DollImgLoading.h"
 #include "platform/ObjectActivator.h"
+#include "platform/SceneCall.h"
 #include "podium/Chest.h"
 #include "podium/DataAchives.h"
 #include "podium/EndAnimations.h"
@@ -108,7 +109,8 @@ void RegisterComponentTypes() {
     // Portraits, podium, achievements, background rewards
     for (const TypeInfo* t : {&CashImageDoll::Type(), &DollImgLoading::Type(), &DataAchives::Type(), &ShowAchiveOnPodium::Type(),
                               &ShowAchiv::Type(), &Chest::Type(), &PodiumManager::Type(), &PodiumStarter::Type(), &EndAnimations::Type(),
-                              &BGRewardsGetShow::Type(), &CorRunner::Type(), &Panel_BG_Rewards::Type(), &ObjectActivator::Type()})
+                              &BGRewardsGetShow::Type(), &CorRunner::Type(), &Panel_BG_Rewards::Type(), &ObjectActivator::Type(),
+                              &SceneCall::Type()})
         TypeRegistry::Register(*t);
     // Couples, couple selection, cities, texts
     for (const TypeInfo* t : {&OpenDoll::Type(), &DataDoll::Type(), &ButtonCouples::Type(), &DialogDeleteCouple::Type(),

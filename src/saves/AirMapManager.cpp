@@ -34,7 +34,11 @@ void AirMapManager::OnDestroy() {
 }
 
 void AirMapManager::Start() {
-    const int citycont = Preferences::GetInt(PrefKeys::citycont);
+    int citycont = Preferences::GetInt(PrefKeys::citycont);
+    if (citycont < 0) {
+        Log::Error("AirMapManager: citycont is " + std::to_string(citycont) + "; counted from 0");
+        citycont = 0;
+    }
     if (citycont >= 5)
         Preferences::DeleteKey(PrefKeys::citycont);
     else

@@ -1,6 +1,7 @@
 #include "saves/MoveBgAirplane.h"
 
 #include "platform/Log.h"
+#include "platform/SceneObject.h"
 #include "platform/ScrollView.h"
 #include "platform/Transform.h"
 

@@ -313,8 +313,12 @@ void OpenDoll::OnDeleteAnswer(const Ref<SceneObject>& element, bool need_delete)
 // ---------------------------------------------------------------- cities
 
 void OpenDoll::CheckingLockCity() {
-    const int citycont = Preferences::GetInt(PrefKeys::citycont);
+    int citycont = Preferences::GetInt(PrefKeys::citycont);
     Log::Info("CITYCONT = " + std::to_string(citycont));
+    if (citycont < 0) {
+        Log::Error("OpenDoll: citycont is " + std::to_string(citycont) + "; counted from 0");
+        citycont = 0;
+    }
     Log::Info("global_city_count = " + std::to_string(Preferences::GetInt(PrefKeys::global_city_count)));
 
     Panel_BG_Rewards* panel = panelBGRewards.Get();

@@ -92,6 +92,19 @@ def add_couple():
     return s
 
 
+def airplane():
+    """The little plane of the air map's flight, nose to the right."""
+    s = Svg(96, 64)
+    s.add(path("M8 34C8 28 14 26 22 26H70C82 26 90 30 90 33C90 36 82 40 70 40H22C14 40 8 38 8 34Z",
+               fill=s.lin([(0, WHITE), (100, LAV_L)]), stroke=PLUM, stroke_width=3.0))
+    s.add(path("M40 28L30 6H40L58 28Z", fill=PINK, stroke=PLUM, stroke_width=3.0, stroke_linejoin="round"))
+    s.add(path("M40 38L30 60H40L58 38Z", fill=PINK_D, stroke=PLUM, stroke_width=3.0, stroke_linejoin="round"))
+    s.add(path("M12 30L6 14H14L24 28Z", fill=PINK, stroke=PLUM, stroke_width=2.5, stroke_linejoin="round"))
+    for x in (50, 60, 70):
+        s.add(circle(x, 32, 3, fill=LAV_D))
+    return s
+
+
 def build(out_dir):
     jobs = {
         "tab_bg": lambda: tab_bg(False), "tab_bg_selected": lambda: tab_bg(True),
@@ -99,5 +112,8 @@ def build(out_dir):
         "item_bg_progress": lambda: item_bg("progress"), "row_bg": row_bg, "hue_track": hue_track,
         "slider_handle": slider_handle, "icon_lock": icon_lock,
         "select_icon_1": select_icon, "city_glow": city_glow, "add_couple": add_couple,
+        "airplane": airplane,
     }
+    import gen_podium  # the couple list's podium, chest and achievements, and the podium hall
+    jobs.update(gen_podium.JOBS)
     return {name: fn().save("%s/%s.svg" % (out_dir, name)) for name, fn in jobs.items()}

@@ -1,0 +1,157 @@
+// Term tables: choosing the language, loading and falling back, missing terms, terms in designer data, and
+// the shipped tables against the terms the scenes use.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "SceneTestWorld.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
+#include "platform/SceneLoader.h"
+#include "platform/Text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LocalizationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("atelier-locale-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Write("en.json", R"({"ui/go": "Go!", "girls/girl1/name": "Mia"})");
+        Write("ru.json", R"({"ui/go": "Вперёд!", "girls/girl1/name": "Мия"})");
+        Write("xx.json", R"({"ui/go": "Go!", )");
+        Write("yy.json", R"({"ui/go": 7, "ui/back": "Back"})");
+        Localization::SetLocaleFolder(dir.string());
+        sink = Log::AddSink([this](LogLevel level, const std::string& line) { lines.push_back({level, line}); });
+    }
+    void TearDown() override {
+        Log::RemoveSink(sink);
+        Localization::SetLocaleFolder("");
+        Localization::LoadTableFromText("en", "{}");
+        fs::remove_all(dir);
+    }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name, std::ios::binary) << text; }
+    int Count(LogLevel level) const {
+        int n = 0;
+        for (auto& [l, text] : lines) n += l == level;
+        return n;
+    }
+
+    fs::path dir;
+    int sink = 0;
+    std::vector<std::pair<LogLevel, std::string>> lines;
+};
+
+TEST_F(LocalizationTest, LanguageComesFromTheCommandLineThenLang) {
+    struct Case {
+        const char *flag, *lang, *chosen;
+    };
+    for (const Case& c : {Case{"ru", "de_DE.UTF-8", "ru"}, Case{"", "ru_RU.UTF-8", "ru"}, Case{"", "de_AT@euro", "de"},
+                          Case{"", "EN", "en"}, Case{"", "", "en"}, Case{"", "C.UTF-8", "en"}, Case{"", "POSIX", "en"}}) {
+        EXPECT_EQ(Localization::ChooseLanguage(c.flag, c.lang), c.chosen) << c.flag << " / " << c.lang;
+    }
+}
+
+TEST_F(LocalizationTest, TablesLoadAndUnknownLanguagesFallBackToEnglish) {
+    struct Case {
+        const char* lang;
+        bool loaded;           // the language's own table is used
+        const char* language;  // the language afterwards
+        const char* go;        // the text of ui/go
+    };
+    const Case cases[] = {
+        {"ru", true, "ru", "Вперёд!"},      {"en", true, "en", "Go!"},
+        {"de", false, "en", "Go!"},         // no table
+        {"xx", false, "en", "Go!"},         // a table that isn't JSON
+        {"../en", false, "en", "Go!"},      // not a language tag: never a path
+        {"yy", true, "yy", "ui/go"},        // one bad entry costs only that text
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        lines.clear();
+        EXPECT_EQ(Localization::SetLanguage(c.lang), c.loaded);
+        EXPECT_EQ(Localization::Language(), c.language);
+        EXPECT_EQ(Localization::Get("ui/go"), c.go);
+        EXPECT_EQ(Count(LogLevel::Error) > 0, !c.loaded || std::string(c.lang) == "yy");
+    }
+}
+
+TEST_F(LocalizationTest, MissingTermShowsItselfWithOneWarning) {
+    ASSERT_TRUE(Localization::SetLanguage("ru"));
+    EXPECT_EQ(Localization::Get("ui/nothing"), "ui/nothing");
+    EXPECT_EQ(Localization::Get("ui/nothing"), "ui/nothing");
+    EXPECT_EQ(Count(LogLevel::Warning), 1);
+    EXPECT_EQ(Localization::Get("girls/girl1/name"), "Мия");
+}
+
+TEST_F(LocalizationTest, DesignerDataNamesTextsByTerm) {
+    ASSERT_TRUE(Localization::SetLanguage("ru"));
+    SceneTestWorld world;
+    ASSERT_TRUE(world.Load(R"({"objects":[{"name":"Canvas","rect":{},"components":[{"type":"Canvas"}],"children":[
+        {"name":"Label","rect":{},"components":[{"type":"Text","text":"Go!"},{"type":"LocalizedText","term":"ui/go"}]},
+        {"name":"Later","active":false,"rect":{},"components":[{"type":"Text"},{"type":"LocalizedText","term":"girls/girl1/name"}]}]}]})"))
+        << world.engine->FatalMessage();
+    EXPECT_EQ(world.Get<Text>("Canvas/Label")->text, "Вперёд!");
+    ASSERT_TRUE(Localization::SetLanguage("en"));
+    world.Find("Canvas/Later")->SetActive(true);
+    EXPECT_EQ(world.Get<Text>("Canvas/Later")->text, "Mia");
+    LocalizedText* label = world.Get<LocalizedText>("Canvas/Label");
+    EXPECT_EQ(label->term.Text(), "Go!");
+}
+
+Value ReadJson(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    return SceneLoader::ParseText(text, p.string());
+}
+
+// Every term that a shipped scene names has a text in every shipped table, and the tables hold the same terms.
+TEST(ShippedLocale, EveryTermOfTheScenesIsInEveryTable) {
+    const fs::path data = fs::path(ATELIER_SOURCE_DIR) / "data";
+    std::map<std::string, std::set<std::string>> tables;
+    for (auto& e : fs::directory_iterator(data / "locale")) {
+        if (e.path().extension() != ".json") continue;
+        const Value table = ReadJson(e.path());
+        for (auto& [term, text] : table.Members()) {
+            EXPECT_TRUE(text.IsString()) << e.path() << ": " << term;
+            tables[e.path().stem().string()].insert(term);
+        }
+    }
+    ASSERT_TRUE(tables.count("en") && tables.count("ru"));
+    EXPECT_EQ(tables["en"], tables["ru"]);
+
+    // Term fields: LocalizedText's term and the girls' texts.
+    const std::map<std::string, std::vector<std::string>> termFields = {
+        {"LocalizedText", {"term"}}, {"DataDoll", {"name_doll", "amplua_doll", "hobby_text"}}};
+    std::set<std::string> used;
+    std::function<void(const Value&)> walk = [&](const Value& v) {
+        if (v.IsObject()) {
+            const Value* type = v.Find("type");
+            if (type && type->IsString())
+                if (auto it = termFields.find(type->AsString()); it != termFields.end())
+                    for (const std::string& field : it->second)
+                        if (const Value* term = v.Find(field); term && term->IsString()) used.insert(term->AsString());
+            for (auto& [key, child] : v.Members()) walk(child);
+        } else if (v.IsArray()) {
+            for (size_t i = 0; i < v.Size(); ++i) walk(v[i]);
+        }
+    };
+    for (const char* folder : {"scenes", "templates"})
+        for (auto& e : fs::recursive_directory_iterator(data / folder))
+            if (e.path().extension() == ".json") walk(ReadJson(e.path()));
+    for (auto& [lang, terms] : tables)
+        for (const std::string& term : used) EXPECT_TRUE(terms.count(term)) << term << " has no text in " << lang;
+}
+
+}  // namespace

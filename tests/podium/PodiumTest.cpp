@@ -1,0 +1,409 @@
+// The couple list of the couple-selection screen and the achievements on its podium elements, in a small
+// scene: a canvas with the rewards panel, a scrolled list with its add-couple entry, and an element template
+// with a chest, three achievement slots, a delete button and the delete hint.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../platform/SceneTestWorld.h"
+#include "platform/Animator.h"
+#include "platform/Application.h"
+#include "platform/Bindings.h"
+#include "platform/ScrollView.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/OpacityGroup.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Transform.h"
+#include "podium/Chest.h"
+#include "podium/DataAchives.h"
+#include "podium/PodiumManager.h"
+#include "podium/ShowAchiv.h"
+#include "podium/ShowAchiveOnPodium.h"
+#include "progression/Panel_BG_Rewards.h"
+#include "saves/PrefKeys.h"
+#include "saves/Prefs.h"
+#include "saves/SaveManager.h"
+
+namespace {
+
+// The element: its chest's opening animation brings the achievement panel out after 0.3 s.
+const char* kElement = R"({"name":"Podium","active":false,"rect":{"size":[100,120]},"components":[{"type":"Image"},
+  {"type":"DataAchives","achives":["Podium/Chest/AchivePanel/A0","Podium/Chest/AchivePanel/A1","Podium/Chest/AchivePanel/A2"],
+   "button_delete":"Podium/BtnDelete","block":"Podium/Block","finger_trash":"Podium/Finger","chestAnim":"Podium/Chest"},
+  {"type":"DollImgLoading","imagePrg":"Podium/BtnCouple/Portrait","imageDef":"Podium/BtnCouple/Default"}],
+ "children":[
+  {"name":"BtnCouple","rect":{"size":[80,80]},"components":[{"type":"Image"},{"type":"Button"}],"children":[
+    {"name":"Portrait","rect":{},"components":[{"type":"Image","raycastTarget":false}]},
+    {"name":"Default","rect":{},"components":[{"type":"Image","raycastTarget":false}]}]},
+  {"name":"BtnDelete","active":false,"rect":{}},
+  {"name":"Block","active":false,"rect":{}},
+  {"name":"Finger","active":false,"rect":{}},
+  {"name":"Chest","rect":{"size":[30,30]},"components":[{"type":"Image"},
+     {"type":"Animator","enabled":false,"clips":["animations/chest_open.json"]},
+     {"type":"Chest","dollImage":"Podium/BtnCouple/Portrait","mylight":"Podium/Chest/Light","open":"Podium/Chest/Open",
+      "close":"Podium/Chest/Close","achivePanel":"Podium/Chest/AchivePanel"}],
+   "children":[
+    {"name":"Light","active":false,"rect":{}},{"name":"Open","active":false,"rect":{}},{"name":"Close","rect":{}},
+    {"name":"AchivePanel","active":false,"rect":{},"components":[{"type":"Image"},{"type":"ShowAchiveOnPodium","dataAchives":"Podium"}],
+     "children":[
+      {"name":"A0","rect":{},"components":[{"type":"Animator","parameters":["alreadyStayAchive","ShowAchive"],"clips":["animations/still.json"]}]},
+      {"name":"A1","rect":{},"components":[{"type":"Animator","parameters":["alreadyStayAchive","ShowAchive"],"clips":["animations/still.json"]}]},
+      {"name":"A2","rect":{},"components":[{"type":"Animator","parameters":["alreadyStayAchive","ShowAchive"],"clips":["animations/still.json"]}]}]}]}]})";
+
+const char* kScene = R"({"objects":[
+ {"name":"Canvas","rect":{},"components":[{"type":"Canvas","referenceResolution":[360,640]}],"children":[
+  {"name":"Rewards","rect":{},"components":[{"type":"Panel_BG_Rewards"}]},
+  {"name":"List","rect":{"anchorMin":[0,0.5],"anchorMax":[1,0.5],"size":[0,140]},
+   "components":[{"type":"Image"},{"type":"OpacityGroup"},
+     {"type":"ScrollView","content":"Canvas/List/Content","vertical":false,"inertia":false},
+     {"type":"PodiumManager","podium_default":"template:ui/Podium","panelPodiums":"Canvas/List/Content",
+      "plus":"Canvas/List/Content/Plus","scrollRect":"Canvas/List","contentPanel":"Canvas/List/Content"}],
+   "children":[{"name":"Content","rect":{"anchorMin":[0,0.5],"anchorMax":[0,0.5],"pivot":[0,0.5],"size":[0,130]},
+     "components":[{"type":"HorizontalLayout","spacing":10,"fitWidth":true}],
+     "children":[{"name":"Plus","rect":{"size":[60,60]},"components":[{"type":"Image"}]}]}]}]}]})";
+
+class PodiumTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NewStore();
+        previousDataPath = Application::persistentDataPath();
+        Application::SetPersistentDataPath(world.dir.string());
+        world.Write("templates/ui/Podium.json", kElement);
+        world.Write("animations/chest_open.json", R"({"length":0.4,"loop":false,
+          "tracks":[{"path":"AchivePanel","property":"active","keys":[[0,false],[0.3,true]]}]})");
+        world.Write("animations/still.json", R"({"length":1,"loop":true})");
+        sink = Log::AddSink([this](LogLevel level, const std::string& line) { (level == LogLevel::Error ? errors : infos).push_back(line); });
+    }
+    void TearDown() override {
+        Log::RemoveSink(sink);
+        world.engine.reset();
+        store.reset();
+        Application::SetPersistentDataPath(previousDataPath);
+    }
+
+    // A fresh preference store, and a fresh engine over the same data when one was running.
+    void NewStore() {
+        static int counter = 0;
+        if (store) {
+            world.engine.reset();
+            EventSystem::Reset();
+            EngineConfig cfg;
+            cfg.assetsDir = cfg.dataDir = world.dir.string();
+            world.engine = std::make_unique<Engine>(cfg);
+            EventSystem::Install();
+        }
+        store = std::make_unique<PreferenceStore>((world.dir / ("prefs" + std::to_string(++counter) + ".sqlite3")).string());
+        world.engine->SetPreferenceStore(store.get());
+    }
+    void Wait(float seconds) { world.Frames(static_cast<int>(seconds * 60 + 0.5f)); }
+    void Couples(int n) {
+        for (int i = 0; i < n; ++i) SaveManager::AddSave(0, i, 0);
+    }
+    void Open() { ASSERT_TRUE(world.Load(kScene)) << world.engine->FatalMessage(); }
+    PodiumManager* Manager() const { return world.Get<PodiumManager>("Canvas/List"); }
+    SceneObject* Element(int i) const { return world.Find("Canvas/List/Content/Podium" + std::to_string(i)); }
+    DataAchives* Data(int i) const { return Element(i) ? Element(i)->GetComponent<DataAchives>() : nullptr; }
+    Animator* Slot(int element, int slot) const {
+        return Element(element)->FindChild("Chest/AchivePanel/A" + std::to_string(slot))->GetComponent<Animator>();
+    }
+    float Alpha() const { return world.Get<OpacityGroup>("Canvas/List")->alpha; }
+    int Count(const std::vector<std::string>& lines, const std::string& text) const {
+        return static_cast<int>(std::count(lines.begin(), lines.end(), text));
+    }
+    std::vector<std::string> ElementNames() const {
+        std::vector<std::string> out;
+        for (auto& c : world.Find("Canvas/List/Content")->Children()) out.push_back(c->name);
+        return out;
+    }
+
+    SceneTestWorld world;
+    std::unique_ptr<PreferenceStore> store;
+    std::string previousDataPath;
+    std::vector<std::string> errors, infos;
+    int sink = 0;
+};
+
+TEST_F(PodiumTest, TheListMirrorsTheRegistryAndScrollsToTheCouplePlayedLast) {
+    Couples(3);
+    Prefs::current_couple_id(2);
+    Preferences::SetInt(PrefKeys::finger_trash, 1);
+    Open();
+    EXPECT_EQ(ElementNames(), (std::vector<std::string>{"Podium0", "Podium1", "Podium2", "Plus"}));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Data(i)->id, i);
+        EXPECT_EQ(Data(i)->couple_id, i + 1);
+    }
+    EXPECT_EQ(PodiumManager::instance, nullptr);  // published on its first frame
+    EXPECT_EQ(Alpha(), 0);
+
+    // Two frames for the layout, then the element lines up with the content's anchor (the list's left edge).
+    world.Frames(2);
+    EXPECT_EQ(PodiumManager::instance, Manager());
+    auto posf = std::find_if(infos.begin(), infos.end(), [](const std::string& l) { return l.rfind("posf2= ", 0) == 0; });
+    ASSERT_NE(posf, infos.end());
+    EXPECT_EQ(*posf, "posf2= -270");  // 2 x (100 + 10) + 50: its centre
+    EXPECT_FLOAT_EQ(world.Get<RectTransform>("Canvas/List/Content")->anchoredPosition.x, -270);
+    const float listLeft = world.Get<RectTransform>("Canvas/List")->CanvasRect().x;
+    EXPECT_NEAR(Element(2)->GetTransform().Position().x, listLeft, 0.01);
+    // Then it fades in over 20 frames.
+    EXPECT_NEAR(Alpha(), 0.05, 1e-5);
+    world.Frames(18);
+    EXPECT_LT(Alpha(), 1);
+    world.Frames(1);
+    EXPECT_EQ(Alpha(), 1);
+
+    // A deletion rebuilds the list at once, renumbered; the old elements are gone from the list right away.
+    SaveManager::DeleteSave(2);
+    Manager()->LoadPodiums();
+    const auto& podiums = Manager()->podiums;
+    ASSERT_EQ(podiums.size(), 2u);
+    EXPECT_EQ(podiums[1]->GetComponent<DataAchives>()->couple_id, 3);
+    EXPECT_EQ(podiums[1]->GetComponent<DataAchives>()->id, 1);
+    EXPECT_EQ(podiums[1]->name, "Podium1");
+    world.Frames(1);
+    EXPECT_EQ(ElementNames(), (std::vector<std::string>{"Podium0", "Podium1", "Plus"}));
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(PodiumTest, AStoredPositionPastTheListLeavesItWhereItIs) {
+    struct Case {
+        const char* name;
+        int couples;
+        int stored;  // -100: absent
+    };
+    const Case cases[] = {{"absent, one couple", 1, -100}, {"past the end after deletions", 2, 5}, {"damaged", 2, -3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewStore();
+        errors.clear();
+        Couples(c.couples);
+        if (c.stored == -100) Preferences::DeleteKey(PrefKeys::current_couple_id);
+        else Prefs::current_couple_id(c.stored);
+        Open();
+        infos.clear();
+        world.Frames(3);
+        EXPECT_EQ(Alpha(), 1);
+        EXPECT_TRUE(std::none_of(infos.begin(), infos.end(), [](const std::string& l) { return l.rfind("posf", 0) == 0; }));
+        EXPECT_EQ(errors.size(), 1u);
+    }
+}
+
+TEST_F(PodiumTest, APendingAchievementIsGrantedWhenTheListIsBuiltAndAnnouncedByTheChest) {
+    Couples(2);
+    Preferences::SetInt(PrefKeys::finger_trash, 1);
+    Preferences::SetInt(PrefKeys::SaveAchive(2), 2);
+    Prefs::SetNewAchiveExist(2, true);
+    Open();
+    // Granted at once, for the couple that earned it only.
+    EXPECT_EQ(Preferences::GetInt(PrefKeys::SaveAchive(2)), 3);
+    EXPECT_EQ(Preferences::GetInt(PrefKeys::SaveAchive(1)), 0);
+    EXPECT_EQ(Count(infos, "HaweNewAwards"), 1);
+    EXPECT_EQ(Count(infos, "Wait 0.5"), 1);
+    EXPECT_EQ(Data(1)->panel_BG_Rewards.Get(), world.Get<Panel_BG_Rewards>("Canvas/Rewards"));
+
+    // The chest opens 0.5 s later, and waits while a new background reward is on show.
+    auto* rewards = world.Get<Panel_BG_Rewards>("Canvas/Rewards");
+    rewards->isShowBgReward = true;
+    Animator* chest = Data(1)->chestAnim.Get();
+    world.Frames(29);
+    EXPECT_FALSE(chest->Enabled());
+    world.Frames(10);
+    EXPECT_FALSE(chest->Enabled());
+    EXPECT_EQ(Count(infos, "Opening"), 0);
+    rewards->isShowBgReward = false;
+    world.Frames(1);
+    EXPECT_EQ(Count(infos, "Opening"), 1);
+    EXPECT_TRUE(chest->Enabled());
+    EXPECT_TRUE(Element(1)->FindChild("Chest")->GetComponent<Chest>()->isopen);
+    EXPECT_FALSE(Data(0)->chestAnim->Enabled());
+
+    // The opening brings the achievement panel out: the newest slot plays its first showing, the older stand.
+    Wait(0.4f);
+    ASSERT_TRUE(Element(1)->FindChild("Chest/AchivePanel")->ActiveInHierarchy());
+    EXPECT_FALSE(chest->Enabled());  // the display stops the chest animation
+    EXPECT_TRUE(Slot(1, 0)->GetBool("alreadyStayAchive"));
+    EXPECT_TRUE(Slot(1, 1)->GetBool("alreadyStayAchive"));
+    EXPECT_FALSE(Slot(1, 2)->GetBool("alreadyStayAchive"));
+    EXPECT_TRUE(Slot(1, 2)->GetBool("ShowAchive"));
+    EXPECT_FALSE(Slot(1, 0)->GetBool("ShowAchive"));
+    EXPECT_FALSE(Prefs::GetNewAchiveExist(2));
+
+    // Shown again, every earned achievement stands; a rebuilt list grants nothing more.
+    SceneObject* panel = Element(1)->FindChild("Chest/AchivePanel");
+    panel->SetActive(false);
+    panel->SetActive(true);
+    EXPECT_TRUE(Slot(1, 2)->GetBool("alreadyStayAchive"));
+    Manager()->LoadPodiums();
+    world.Frames(40);
+    EXPECT_EQ(Preferences::GetInt(PrefKeys::SaveAchive(2)), 3);
+    EXPECT_EQ(Count(infos, "HaweNewAwards"), 1);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(PodiumTest, TheDisplayWalksOnlyTheSlotsThereAre) {
+    struct Case {
+        const char* name;
+        int count;
+        bool pending;
+        std::vector<bool> stand, show;
+    };
+    const Case cases[] = {
+        {"three earned, none pending", 3, false, {true, true, true}, {false, false, false}},
+        {"more earned than slots", 14, false, {true, true, true}, {false, false, false}},
+        {"pending beyond the slots", 13, true, {true, true, true}, {false, false, false}},
+        {"pending with a count of 0", 0, true, {false, false, false}, {false, false, false}},
+    };
+    Couples(1);
+    Open();
+    DataAchives* data = Data(0);
+    SceneObject* panel = Element(0)->FindChild("Chest/AchivePanel");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int s = 0; s < 3; ++s) {
+            Slot(0, s)->SetBool("alreadyStayAchive", false);
+            Slot(0, s)->SetBool("ShowAchive", false);
+        }
+        Preferences::SetInt(PrefKeys::SaveAchive(data->couple_id), c.count);
+        Prefs::SetNewAchiveExist(data->couple_id, c.pending);
+        panel->SetActive(false);
+        panel->SetActive(true);
+        for (int s = 0; s < 3; ++s) {
+            EXPECT_EQ(Slot(0, s)->GetBool("alreadyStayAchive"), c.stand[s]) << s;
+            EXPECT_EQ(Slot(0, s)->GetBool("ShowAchive"), c.show[s]) << s;
+        }
+        EXPECT_FALSE(Prefs::GetNewAchiveExist(data->couple_id));
+        EXPECT_EQ(Preferences::GetInt(PrefKeys::SaveAchive(data->couple_id)), c.count);  // the display never changes it
+    }
+    // A tap on the panel puts it away.
+    PointerEventData e;
+    panel->GetComponent<ShowAchiveOnPodium>()->OnPointerDown(e);
+    EXPECT_FALSE(panel->ActiveSelf());
+}
+
+TEST_F(PodiumTest, TheDeleteHintPlaysOnceForTheSecondAndLaterElements) {
+    // One couple: never.
+    Couples(1);
+    Open();
+    world.Frames(2);
+    EXPECT_FALSE(Element(0)->FindChild("Finger")->ActiveSelf());
+    EXPECT_EQ(Preferences::GetInt(PrefKeys::finger_trash), 0);
+
+    // Two or more: each later element points at its delete button for 4 s, the list raised by 5 units. (The
+    // list's own scrolling is held still here, so that it doesn't pull the content back.)
+    Couples(2);
+    Prefs::current_couple_id(99);
+    world.Get<ScrollView>("Canvas/List")->SetEnabled(false);
+    RectTransform* content = world.Get<RectTransform>("Canvas/List/Content");
+    const Vec3 before = content->Position();
+    Manager()->LoadPodiums();
+    world.Frames(1);
+    EXPECT_FALSE(Element(0)->FindChild("Finger")->ActiveSelf());
+    for (int i : {1, 2}) {
+        EXPECT_TRUE(Element(i)->FindChild("Finger")->ActiveSelf());
+        EXPECT_TRUE(Element(i)->FindChild("Block")->ActiveSelf());
+    }
+    const float listLeft = world.Get<RectTransform>("Canvas/List")->CanvasRect().x;
+    const float listCentre = listLeft + world.Get<RectTransform>("Canvas/List")->CanvasRect().w / 2;
+    EXPECT_NEAR(content->Position().x, listCentre, 0.01);
+    EXPECT_NEAR(content->Position().y, before.y + 10, 0.01);  // once per hinting element
+    Wait(3.9f);
+    EXPECT_TRUE(Element(2)->FindChild("Finger")->ActiveSelf());
+    Wait(0.2f);
+    EXPECT_FALSE(Element(2)->FindChild("Finger")->ActiveSelf());
+    EXPECT_FALSE(Element(2)->FindChild("Block")->ActiveSelf());
+    EXPECT_EQ(Preferences::GetInt(PrefKeys::finger_trash), 1);
+
+    Manager()->LoadPodiums();
+    world.Frames(1);
+    EXPECT_FALSE(Element(2)->FindChild("Finger")->ActiveSelf());
+}
+
+TEST_F(PodiumTest, ListButtonsHideTheDeleteButtonsAndShowEarnedAchievements) {
+    Couples(2);
+    Preferences::SetInt(PrefKeys::finger_trash, 1);
+    Preferences::SetInt(PrefKeys::SaveAchive(1), 1);
+    Preferences::SetInt(PrefKeys::SaveAchive(2), 2);
+    Open();
+    for (int i : {0, 1}) {
+        Element(i)->FindChild("BtnDelete")->SetActive(true);
+        Element(i)->FindChild("BtnCouple")->GetComponent<Button>()->SetEnabled(false);
+    }
+    Manager()->ClearButtonsDelete();
+    Manager()->ShowAchivements();
+    for (int i : {0, 1}) {
+        EXPECT_FALSE(Element(i)->FindChild("BtnDelete")->ActiveSelf());
+        EXPECT_TRUE(Element(i)->FindChild("BtnCouple")->GetComponent<Button>()->Enabled());
+    }
+    EXPECT_TRUE(Slot(0, 0)->GetBool("alreadyStayAchive"));
+    EXPECT_FALSE(Slot(0, 1)->GetBool("alreadyStayAchive"));
+    EXPECT_TRUE(Slot(1, 1)->GetBool("alreadyStayAchive"));
+    EXPECT_FALSE(Slot(1, 2)->GetBool("alreadyStayAchive"));
+}
+
+TEST_F(PodiumTest, TheChestTogglesAndCloseLeavesItsFlag) {
+    Couples(1);
+    Open();
+    Chest* chest = Element(0)->FindChild("Chest")->GetComponent<Chest>();
+    auto shown = [&](const char* child) { return Element(0)->FindChild(std::string("Chest/") + child)->ActiveSelf(); };
+    Image* doll = chest->dollImage.Get();
+    chest->onClick_chest();
+    EXPECT_TRUE(chest->isopen);
+    EXPECT_TRUE(shown("Light") && shown("Open") && shown("AchivePanel"));
+    EXPECT_FALSE(shown("Close"));
+    EXPECT_EQ(doll->color, (Color{0, 0, 0, 1}));
+    chest->onClick_chest();
+    EXPECT_FALSE(chest->isopen);
+    EXPECT_FALSE(shown("Light") || shown("Open") || shown("AchivePanel"));
+    EXPECT_TRUE(shown("Close"));
+    EXPECT_EQ(doll->color, (Color{1, 1, 1, 1}));
+
+    // Opened by the achievement flow, then closed: the flag stays, so the next tap closes it again.
+    chest->isopen = true;
+    chest->CloseChest();
+    EXPECT_TRUE(chest->isopen);
+    EXPECT_TRUE(shown("Close"));
+    chest->onClick_chest();
+    EXPECT_FALSE(chest->isopen);
+}
+
+TEST_F(PodiumTest, TheSelectionOpensOnTheGirlsUntilThereIsACouple) {
+    for (int couples : {0, 2}) {
+        SCOPED_TRACE(couples);
+        NewStore();
+        Couples(couples);
+        Prefs::save_count(7);
+        ASSERT_TRUE(world.Load(R"({"objects":[{"name":"Couples"},{"name":"Girls"},{"name":"Icon"},
+          {"name":"Starter","components":[{"type":"PodiumStarter","scrollCouples":"Couples","scrollGirls":"Girls","icon_girl":"Icon"}]}]})"));
+        world.Frames(1);
+        const bool none = couples == 0;
+        EXPECT_EQ(world.engine->FindAnywhere("Couples")->ActiveSelf(), !none);
+        EXPECT_EQ(world.engine->FindAnywhere("Girls")->ActiveSelf(), none);
+        EXPECT_EQ(world.engine->FindAnywhere("Icon")->ActiveSelf(), none);
+        EXPECT_EQ(Prefs::new_couple_pressed(), none ? 1 : 0);
+        EXPECT_EQ(Prefs::save_count(), none ? 1 : 7);
+        EXPECT_EQ(Prefs::current_save(), none ? 1 : 0);
+    }
+}
+
+TEST_F(PodiumTest, DelayedRevealAndTheHallScene) {
+    world.Write("scenes/Podium.json", R"({"objects":[{"name":"Hall"}]})");
+    ASSERT_TRUE(world.Load(R"({"objects":[{"name":"Trophy","active":false},
+      {"name":"Shelf","components":[{"type":"ShowAchiv","achive":"Trophy"},{"type":"EndAnimations"}]}]})"));
+    world.Frames(1);
+    Wait(0.45f);
+    EXPECT_FALSE(world.engine->FindAnywhere("Trophy")->ActiveSelf());
+    Wait(0.1f);
+    EXPECT_TRUE(world.engine->FindAnywhere("Trophy")->ActiveSelf());
+
+    std::string error;
+    ASSERT_TRUE(InvokeMethod(world.Find("Shelf"), "EndAnimations", "OPENSCENEPODIUM", {}, error)) << error;
+    world.Frames(1);
+    EXPECT_EQ(world.engine->ActiveScene()->Name(), "Podium");
+}
+
+}  // namespace
