@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -9,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
@@ -64,6 +66,10 @@ bool GameApp::Init(std::string& error) {
                                      ? options_.picturesDir
                                      : AppPaths::DefaultPicturesDir(Settings::GetString("galleryAlbum", "Atelier Duo")));
     if (options_.hasSeed) Random::Seed(options_.seed);
+    // --lang, else LANG, else English.
+    Localization::SetLocaleFolder(assetsDir_ + "/locale");
+    const char* lang = std::getenv("LANG");
+    Localization::SetLanguage(Localization::ChooseLanguage(options_.lang, lang ? lang : ""));
 
     PlatformOptions po;
     po.headless = headless;

@@ -1,5 +1,9 @@
 #include "core/GameDressUp.h"
 
+#include "appearance/CashImageDoll.h"
+#include "appearance/ColorKeyCheck.h"
+#include "appearance/DollImgLoading.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -48,6 +52,7 @@ DEFINE_TYPE(GameDressUp,
                 .Field("opendoll", &GameDressUp::opendoll)
                 .Field("is_active_doll", &GameDressUp::is_active_doll)
                 .Field("colorChange", &GameDressUp::colorChange)
+                .Field("cashImageDoll", &GameDressUp::cashImageDoll, CanBeNull)
                 // Set by the couple selection before a start; the scene gives the first couple for direct starts.
                 .Field("current_couple_id", &GameDressUp::current_couple_id, CanBeZero)
                 .Field("cameraTransitionDurationSec", &GameDressUp::cameraTransitionDurationSec, CanBeZero)
@@ -109,6 +114,12 @@ void GameDressUp::OnAwake() {
     if (btnItem0) btnItems.push_back(btnItem0);
 
     BuildItemIds();
+    // The scene check: an item that is both recolourable and has variants would store its hue and its variant
+    // under one key.
+    std::vector<EquippableItem*> allItems;
+    for (auto& [id, item] : restoreDict)
+        if (item) allItems.push_back(item.Get());
+    CheckColourAndVariantKeysDoNotCollide(allItems);
     ResetDressUp();
     Instance = this;
     Preferences::SetInt(PrefKeys::group_index, 0);
@@ -260,9 +271,12 @@ Sequence GameDressUp::TakePortraitOfNewCouple() {
 }
 
 void GameDressUp::MakePicture(int id) {
-    // The couple-portrait maker sets its file name and captures here (cashImageDoll.Cash(true)) once portraits
-    // are built into the game.
-    Log::Info("MakePicture " + std::to_string(id) + ": no portrait maker in this scene yet");
+    Log::Info("MakePicture " + std::to_string(id));
+    CashImageDoll::saveFileName = DollImgLoading::CreateCoupleImagePath(id);
+    if (CashImageDoll* maker = cashImageDoll.Get())
+        maker->Cash(true);
+    else
+        Log::Error("GameDressUp: cashImageDoll is not set; no portrait of couple " + std::to_string(id) + " is taken");
 }
 
 void GameDressUp::EquipDefaultItems(bool /*needSave: the defaults are always recorded*/) {

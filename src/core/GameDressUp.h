@@ -8,6 +8,7 @@
 #include "platform/Math.h"
 #include "platform/SceneObject.h"
 
+class CashImageDoll;
 class Button;
 class Camera;
 class ClorChange;
@@ -45,6 +46,7 @@ public:
     // Entry 0 is the girl (filled when a couple starts), entry 1 the boy of the scene.
     std::vector<Ref<Doll>> is_active_doll;
     Ref<ClorChange> colorChange;
+    Ref<CashImageDoll> cashImageDoll;
     float cameraTransitionDurationSec = 0;
 
     // ---- run-time state other parts read or set

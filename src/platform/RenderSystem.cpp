@@ -120,7 +120,7 @@ void RenderSystem::DrawWorld(Camera& camera, float targetHeight) {
         Rect dst{sc.x - w / 2, targetHeight - sc.y - h / 2, w, h};
         if (offScreen(dst)) continue;
         float angle = -m.RotationDegrees();
-        backend_.Draw(*s.texture, s.rect, dst, angle, {w / 2, h / 2}, r.color, r.flipX != mirrored, r.flipY);
+        backend_.Draw(*s.texture, s.rect, dst, angle, {dst.x + w / 2, dst.y + h / 2}, r.color, r.flipX != mirrored, r.flipY);
         ++lastDrawCount;
     }
 }
@@ -128,7 +128,7 @@ void RenderSystem::DrawWorld(Camera& camera, float targetHeight) {
 void RenderSystem::DrawParticle(ParticleEffect& p, const Rect& dst, float angle, Color tint) {
     if (tint.a <= 0.001f) return;
     if (p.sprite && p.sprite->texture)
-        backend_.Draw(*p.sprite->texture, p.sprite->rect, dst, angle, {dst.w / 2, dst.h / 2}, tint);
+        backend_.Draw(*p.sprite->texture, p.sprite->rect, dst, angle, {dst.x + dst.w / 2, dst.y + dst.h / 2}, tint);
     else if (!p.sprite)
         backend_.FillRect(dst, tint);
     else
@@ -224,7 +224,7 @@ void RenderSystem::DrawUiNode(SceneObject* o, float scale, float screenH, const 
                     backend_.SetClip(clip);
                 }
                 if (img->sprite && img->sprite->texture)
-                    backend_.Draw(*img->sprite->texture, src, dst, angle, {dst.w / 2, dst.h / 2}, tint);
+                    backend_.Draw(*img->sprite->texture, src, dst, angle, {dst.x + dst.w / 2, dst.y + dst.h / 2}, tint);
                 else if (!img->sprite)
                     backend_.FillRect(dst, tint);
                 ++lastDrawCount;
@@ -240,7 +240,7 @@ void RenderSystem::DrawUiNode(SceneObject* o, float scale, float screenH, const 
                 float y = a / 3 == 0 ? top : a / 3 == 1 ? top + (h - th) / 2 : top + h - th;
                 Rect dst{std::round(x), std::round(y), tw, th};
                 if (clip) backend_.SetClip(clip);
-                backend_.Draw(*tex, {0, 0, tw, th}, dst, angle, {cx - dst.x, cy - dst.y}, tint);
+                backend_.Draw(*tex, {0, 0, tw, th}, dst, angle, {cx, cy}, tint);
                 ++lastDrawCount;
                 if (clip) backend_.SetClip(nullptr);
             }

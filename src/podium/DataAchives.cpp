@@ -1,5 +1,7 @@
 #include "podium/DataAchives.h"
 
+#include <limits>
+
 #include "platform/Animator.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
@@ -41,7 +43,11 @@ void DataAchives::Awake() {
     if (!panel_BG_Rewards)
         Log::Error("DataAchives: no object named Canvas with a Panel_BG_Rewards; the chest opens without waiting for the rewards panel");
     const std::string key = PrefKeys::SaveAchive(couple_id);
-    Preferences::SetInt(key, Preferences::GetInt(key) + 1);
+    const int count = Preferences::GetInt(key);
+    if (count < std::numeric_limits<int>::max())
+        Preferences::SetInt(key, count + 1);
+    else
+        Log::Error("DataAchives: " + key + " = " + std::to_string(count) + " can't grow; it is kept");
     GiveAchiveWithWin(Preferences::GetInt(key));
 }
 

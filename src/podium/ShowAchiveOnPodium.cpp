@@ -1,6 +1,8 @@
 #include "podium/ShowAchiveOnPodium.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "platform/Animator.h"
 #include "platform/Application.h"
@@ -20,15 +22,16 @@ void ShowAchiveOnPodium::OnEnable() {
         Log::Error("ShowAchiveOnPodium on object " + Name() + ": dataAchives is not set; no achievement shows");
         return;
     }
-    int n = Preferences::GetInt(PrefKeys::SaveAchive(data->couple_id));
+    // Wide enough that no stored count overflows on the way down.
+    int64_t n = Preferences::GetInt(PrefKeys::SaveAchive(data->couple_id));
     if (Animator* chest = data->chestAnim.Get()) chest->SetEnabled(false);
     if (Prefs::GetNewAchiveExist(data->couple_id)) {
         --n;
-        data->ShowNewWinAchice(n);
+        if (n >= 0 && n <= std::numeric_limits<int>::max()) data->ShowNewWinAchice(static_cast<int>(n));
         Prefs::SetNewAchiveExist(data->couple_id, false);
     }
     // Slots beyond the podium's own do nothing, so a stored count is walked only as far as there are slots.
-    const int slots = std::min<int>(n, static_cast<int>(data->achives.size()));
+    const int64_t slots = std::min<int64_t>(n, static_cast<int64_t>(data->achives.size()));
     for (int i = 0; i < slots; ++i) data->SetAlreadyAchive(i);
 }
 

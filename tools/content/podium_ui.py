@@ -36,6 +36,9 @@ def write_clips(write):
             {"path": "Star", "property": "scale", "keys": [[0, 0], [0.3, 0], [0.6, 1.5], [0.9, 1]]},
             {"path": "Star", "property": "rotation", "keys": [[0.3, -120], [0.9, 0]]},
             {"path": "Star", "property": "color.a", "keys": [[0.3, 0], [0.5, 1]]}]},
+        "twinkle": {"length": 1.0, "loop": True, "tracks": [
+            {"path": "", "property": "scale", "keys": [[0, 0.6], [0.5, 1.2], [1.0, 0.6]]},
+            {"path": "", "property": "rotation", "keys": [[0, 0], [1.0, 90]]}]},
         "finger_press": {"length": 0.9, "loop": True, "tracks": [
             {"path": "", "property": "scale", "keys": [[0, 1], [0.3, 0.82], [0.6, 0.82], [0.9, 1]]}]},
         "reward_locked": {"length": 1, "loop": True, "tracks": [
@@ -116,8 +119,13 @@ def achive_slot(h, i):
 def chest(h):
     me = f"{ELEMENT}/Chest"
     panel = {"name": "AchivePanel", "active": False, "rect": h.rect((0.5, 0.5), (0.5, 0.5), (40, 60), (132, 156)),
-             "components": [h.image("art/ui/panel.svg"), {"type": "ShowAchiveOnPodium", "dataAchives": ELEMENT}],
-             "children": [achive_slot(h, i) for i in range(ACHIVE_SLOTS)]}
+             "components": [h.image("art/ui/panel.svg"), {"type": "ShowAchiveOnPodium", "dataAchives": ELEMENT},
+                            # The first time the panel shows, a twinkle follows the achievements in.
+                            {"type": "ShowAchiv", "achive": f"{me}/AchivePanel/Twinkle"}],
+             "children": [achive_slot(h, i) for i in range(ACHIVE_SLOTS)] + [
+                 {"name": "Twinkle", "active": False, "rect": h.rect((1, 1), (1, 1), (-14, -14), (24, 24)),
+                  "components": [h.image("art/ui/icon_star.svg", raycast=False),
+                                 states_animator([], [("Pulse", "twinkle", True)], [], "Pulse")]}]}
     sounds = {"name": "Sounds", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 0), (1, 1)), "children": [
         {"name": "Open", "components": [{"type": "AudioSource", "clip": "audio/sfx/chime.ogg", "playOnAwake": False, "volume": 0.9}]},
         {"name": "Close", "components": [{"type": "AudioSource", "clip": "audio/sfx/whoosh.ogg", "playOnAwake": False, "volume": 0.7}]}]}
@@ -338,7 +346,12 @@ def extend(ctx):
     awards_path = sel["panel"] + "/BtnAwards"
     city_buttons = mark_city_buttons(h, panel, ctx["cities"])
 
-    # The couple list: rebuilt each time it shows, the add-couple entry last.
+    # The couple list: rebuilt each time it shows, the add-couple entry last. Bringing a couple into view lines
+    # it up with the content's anchor, so the content hangs from the middle of the list: the couple comes to the
+    # centre (the list's own scrolling holds the ends in).
+    content = sel["nodes"]["couples_content"]
+    content["rect"]["anchorMin"] = [0.5, content["rect"]["anchorMin"][1]]
+    content["rect"]["anchorMax"] = [0.5, content["rect"]["anchorMax"][1]]
     sel["nodes"]["couples_scroll_view"]["components"].append({
         "type": "PodiumManager", "podium_default": f"template:ui/{ELEMENT}", "panelPodiums": sel["couples_content"],
         "plus": sel["plus"], "scrollRect": sel["couples_scroll_view"], "contentPanel": sel["couples_content"]})
