@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -127,6 +128,38 @@ TEST_F(GameBinaryTest, GarbageStoreIsMovedAsideAndTheGameStarts) {
         if (e.path().filename().string().rfind("prefs.sqlite3.corrupt-", 0) == 0) movedAside = true;
     EXPECT_TRUE(movedAside);
     EXPECT_NE(r.output.find("prefs.sqlite3"), std::string::npos) << r.output;
+}
+
+// The game writes a preference, prints it, and is killed in the next frame: the value is in the store.
+TEST_F(GameBinaryTest, AWrittenValueSurvivesKillingTheGame) {
+    fs::path script = Write("kill.script", "wait 0.1\nset-pref survivor int 42\ndump-prefs\nwait 600\n");
+    std::string game = ATELIER_BINARY_PATH, assets = (root_ / "assets").string(), data = (root_ / "data").string();
+    std::vector<std::string> argv = {game, "--headless", "--assets", assets, "--data-dir", data, "--script", script.string()};
+    std::vector<char*> cargv;
+    for (auto& a : argv) cargv.push_back(a.data());
+    cargv.push_back(nullptr);
+    int pipefd[2];
+    ASSERT_EQ(pipe(pipefd), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipefd[0]);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, game.c_str(), &actions, nullptr, cargv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipefd[1]);
+    std::string seen;
+    char buf[256];
+    ssize_t n;
+    while (seen.find("survivor\tint\t42") == std::string::npos && (n = read(pipefd[0], buf, sizeof buf)) > 0)
+        seen.append(buf, static_cast<size_t>(n));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(pipefd[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << seen;
+    ProcessResult r = Play("expect-pref survivor int 42\n");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
 TEST_F(GameBinaryTest, BadFlagPrintsUsageAndExitsTwo) {
