@@ -251,7 +251,13 @@ std::vector<SceneObject*> Engine::FindAllWithTag(const std::string& tag) const {
 }
 
 SceneObject* Engine::FindPath(const std::string& path) const {
-    if (path.rfind("//", 0) == 0) return FindAnywhere(path.substr(2));
+    if (path.rfind("//", 0) == 0) {
+        // "//Name" anywhere, optionally followed by a child path: "//Name/Child/Grandchild".
+        std::string rest = path.substr(2);
+        size_t cut = rest.find('/');
+        SceneObject* o = FindAnywhere(rest.substr(0, cut));
+        return o && cut != std::string::npos ? o->FindChild(rest.substr(cut + 1)) : o;
+    }
     size_t slash = path.find('/');
     std::string first = path.substr(0, slash);
     auto search = [&](const Scene* s) -> SceneObject* {

@@ -84,7 +84,8 @@ public:
     SceneObject* FindAnywhere(const std::string& name) const;
     SceneObject* FindWithTag(const std::string& tag) const;
     std::vector<SceneObject*> FindAllWithTag(const std::string& tag) const;
-    // "A/B/C" from a root of the active scene or of the surviving objects; "//Name" anywhere.
+    // "A/B/C" from a root of the active scene or of the surviving objects; "//Name" anywhere, optionally
+    // followed by a child path ("//Name/Child").
     SceneObject* FindPath(const std::string& path) const;
     template <class T>
     T* FindComponent() const {
