@@ -1,10 +1,22 @@
-# Runs one scenario script with the real game, headless, in a fresh data folder under WORK.
+# Runs one scenario script with the real game, headless, in a fresh data folder under WORK. When a file
+# <script name>.expected sits beside the script, the run's standard output (dump-prefs) must equal it: the
+# determinism check of a fixed play-through.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(
   COMMAND ${GAME} --headless --data-dir ${WORK}/data --pictures-dir ${WORK}/pictures --seed 7 --script ${SCRIPT}
   WORKING_DIRECTORY ${WORK}
+  OUTPUT_VARIABLE out
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "scenario ${SCRIPT} exited with ${status}")
+endif()
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+get_filename_component(name ${SCRIPT} NAME_WE)
+if(EXISTS ${dir}/${name}.expected)
+  file(READ ${dir}/${name}.expected expected)
+  if(NOT out STREQUAL expected)
+    file(WRITE ${WORK}/actual.txt "${out}")
+    message(FATAL_ERROR "scenario ${SCRIPT}: the output differs from ${name}.expected (this run's is in ${WORK}/actual.txt)")
+  endif()
 endif()
