@@ -222,54 +222,95 @@ LIPS = [
 
 # ---- eyelids -----------------------------------------------------------------------------
 #
-# Drawn over whatever eyes the doll wears, so each lid covers the widest eye opening and
-# its lashes. Each girl gets the three in her own skin with a hint of eye shadow:
-# 0 = relaxed (a third down), 1 = half closed, 2 = closed.
+# Drawn over whatever eyes the doll wears, so the eyes stay fully open: a lid never paints
+# below the highest eye opening at any x, only the skin above it and the lash line itself
+# (it reaches at most into the lash stroke every eye draws there). Each girl gets the three
+# looks in her own skin: 0 = fine lash line with a pink-lilac crease shadow, 1 = soft shadow
+# with lashes flicked outwards, 2 = winged liner with a touch of shimmer.
 
-LID_CX, LID_CY, LID_RX, LID_RY = 2.0, 1.0, 25.0, 30.0
+# The crop every girl's eyelids have always had; kept fixed so the manifest's eyelidsCenter
+# (its middle) does not move when the looks change.
+LID_BOX = (CX - EYE_DX - 33, EYE_Y - 31, 122, 55)
+
+# How far the lid may reach down into the eye's own lash stroke (the thinnest is 3.6 wide).
+LID_SINK = 1.2
+LID_IN, LID_OUT = -14.5, 16.6
 
 
-def draw_eyelid(p, skin, edge_y, sag, shadow):
-    closed = edge_y > 10
+def lid_top(x):
+    """Highest eye opening among all the eye items at x (local, +x outwards)."""
+    ys = [shape.top(x) for _, shape, _, _ in EYE_STYLES if abs(x) <= shape.w]
+    return min(ys) if ys else 0.0
+
+
+def _lid_edge(x0, x1, n, lift=0.0):
+    """Points along the lowest line a lid may use, raised by lift."""
+    out = []
+    for i in range(n + 1):
+        x = x0 + (x1 - x0) * i / float(n)
+        out.append((x, lid_top(x) + LID_SINK - lift))
+    return out
+
+
+def _lid_shadow(p, skin, col, top, peak, fade_at):
+    """Eye shadow from the lash line up to a soft edge at height top over the middle of the
+    eye, strongest at peak (percent of the way down) and fading to nothing above."""
+    edge = _lid_edge(LID_IN, LID_OUT, 14)
+    dome = [(18.5, -6.5), (17.5, top * 0.55), (12.5, top * 0.86), (4.0, top), (-5.0, top * 0.97),
+            (-12.0, top * 0.78), (-15.5, top * 0.45)]
+    pts = [edge[0] + ("c",)] + edge[1:] + dome
+    shade = multiply(skin["fill"], col)
+    p.spline(pts, fill=p.lin([(0, shade, 0), (fade_at, shade, 0.35), (peak, shade, 0.9), (100, shade, 0.75)]))
+
+
+def _lash_line(p, width, x0=LID_IN + 1.0, x1=LID_OUT):
+    # centred half its width above the lid's lowest line, so its bottom edge sits on it
+    p.spline(_lid_edge(x0, x1, 12, width / 2.0), closed=False, fill="none", stroke=PLUM, stroke_width=width,
+             stroke_linecap="round", stroke_linejoin="round")
+
+
+def _lashes(p, xs, base_len, step, width=1.7):
+    for i, x in enumerate(xs):
+        y = lid_top(x) + LID_SINK - 1.2
+        ln = base_len + i * step
+        p.path("M%s %sQ%s %s %s %s" % (f(x), f(y), f(x + ln * 0.35), f(y - ln * 0.75), f(x + ln * 0.85), f(y - ln * 0.95)),
+               fill="none", stroke=PLUM, stroke_width=width, stroke_linecap="round")
+
+
+def draw_eyelid(p, skin, look):
     for ex in EYE_XS:
         sgn = 1 if ex > CX else -1
         p.push(ex, EYE_Y, sx=sgn, sy=1)
-        t = math.asin(max(-1.0, min(1.0, (LID_CY - edge_y) / LID_RY)))
-        xr = LID_CX + LID_RX * math.cos(t) - 1.5
-        xl = LID_CX - LID_RX * math.cos(t) + 1.5
-        n = 10
-        edge = []
-        for i in range(n + 1):
-            u = i / float(n)
-            x = xl + (xr - xl) * u
-            edge.append((x, edge_y + sag * math.sin(math.pi * u) - 2.0 * u))
-        dome = []
-        for i in range(1, 12):
-            a = t + (math.pi - 2 * t) * i / 12.0
-            dome.append((LID_CX + LID_RX * math.cos(a), LID_CY - LID_RY * math.sin(a)))
-        pts = [edge[0] + ("c",)] + edge[1:-1] + [edge[-1] + ("c",)] + dome
-        p.spline(pts, fill=p.lin([(0, skin["light"], 0), (13, mix(skin["light"], skin["fill"], 0.5)), (100, multiply(skin["fill"], lighten(shadow, 0.35)))]))
-        cy = edge_y - 6
-        p.path("M%s %sQ%s %s %s %s" % (f(xl + 7), f(cy + 2), f(LID_CX + 1), f(cy - 5), f(xr - 6), f(cy)), fill="none",
-               stroke=skin["line"], stroke_width=1.6, opacity="0.6", stroke_linecap="round")
-        p.spline(edge[1:], closed=False, fill="none", stroke=PLUM, stroke_width=3.8, stroke_linecap="round")
-        # lashes along the edge, longer towards the outer corner
-        for i, u in enumerate((0.55, 0.7, 0.85, 1.0)):
-            k = int(round(u * n))
-            x, y = edge[k][0], edge[k][1]
-            ln = 3.5 + i * 1.3
-            if closed:
-                p.path("M%s %sQ%s %s %s %s" % (f(x), f(y), f(x + 1.5), f(y + ln * 0.6), f(x + 3), f(y + ln)),
-                       fill="none", stroke=PLUM, stroke_width=1.8, stroke_linecap="round")
-            elif i >= 2:
-                p.path("M%s %sQ%s %s %s %s" % (f(x), f(y), f(x + 3), f(y - 1), f(x + 4.5), f(y - ln * 0.8)),
-                       fill="none", stroke=PLUM, stroke_width=1.8, stroke_linecap="round")
+        if look == 0:
+            _lid_shadow(p, skin, "#E8B4E4", -26.0, 45, 12)
+            crease = _lid_edge(-10.0, 13.0, 8, 4.6)
+            p.spline(crease, closed=False, fill="none", stroke=skin["line"], stroke_width=1.2, opacity="0.55",
+                     stroke_linecap="round")
+            _lash_line(p, 2.2)
+            _lashes(p, (13.0, 15.6), 3.2, 1.0, 1.4)
+        elif look == 1:
+            _lid_shadow(p, skin, "#EBA9BF", -24.5, 78, 20)
+            _lash_line(p, 2.8)
+            _lashes(p, (5.5, 9.0, 12.2, 15.0, 17.2), 3.6, 0.9)
+        else:
+            _lid_shadow(p, skin, "#D9C2EE", -24.0, 70, 22)
+            # liner along the lash line, thickening outwards into a lifted wing
+            lo = _lid_edge(LID_IN + 1.5, LID_OUT + 0.2, 14)
+            up = []
+            for x, y in reversed(lo):
+                t = max(0.0, (x - LID_IN) / (LID_OUT - LID_IN))
+                up.append((x, y - 1.6 - 2.6 * t * t))
+            up = [pt for pt in up if pt[0] < 11.0]
+            tip = (27.5, -13.5)
+            wing = [lo[0] + ("c",)] + lo[1:-1] + [lo[-1] + ("c",), (22.0, -7.2), tip + ("c",), (19.0, -12.6), (14.0, -15.6)] + up
+            wing[-1] = wing[-1] + ("c",)
+            p.spline(wing, fill=PLUM, stroke=PLUM, stroke_width=0.8, stroke_linejoin="round")
+            # shimmer: a pearly sheen on the middle of the lid and a few glints
+            sheen = _lid_edge(-6.0, 8.0, 6, 3.2)
+            p.spline(sheen, closed=False, fill="none", stroke=WHITE, stroke_width=2.4, opacity="0.35", stroke_linecap="round")
+            for x, dy, r, op in ((-3.5, 5.0, 1.7, "0.9"), (2.5, 6.2, 1.2, "0.8"), (7.5, 4.6, 1.0, "0.75")):
+                p.sparkle(x, lid_top(x) + LID_SINK - dy, r, fill=WHITE, opacity=op)
         p.pop()
 
 
-EYELIDS = [
-    # edge height, sag, eye shadow mixed into the skin
-    (-7.0, 4.0, "#E7A9D0"),
-    (1.0, 4.5, "#F29DB0"),
-    (14.0, 5.0, "#B79BE3"),
-]
+LID_LOOKS = 3

@@ -126,13 +126,12 @@ def build_dolls(w):
         lids, lid_c = [], [CX, EYE_Y]
         if kind == "girl":
             pieces = []
-            for edge_y, sag, shadow in face.EYELIDS:
+            for look in range(face.LID_LOOKS):
                 q = Piece()
-                face.draw_eyelid(q, skin, edge_y, sag, shadow)
+                face.draw_eyelid(q, skin, look)
                 pieces.append(q)
-            box = union_box(pieces)
             for n, q in enumerate(pieces):
-                svg, lid_c = w.save(q, "dolls/%s/eyelids_%d.svg" % (did, n), box=box)
+                svg, lid_c = w.save(q, "dolls/%s/eyelids_%d.svg" % (did, n), box=face.LID_BOX)
                 lids.append(svg)
         out.append({
             "id": did, "name": name, "kind": kind, "headAnchor": list(HEAD_ANCHOR), "avatar": av_svg,
