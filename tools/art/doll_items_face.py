@@ -235,12 +235,14 @@ LID_BOX = (CX - EYE_DX - 33, EYE_Y - 31, 122, 55)
 # How far the lid may reach down into the eye's own lash stroke (the thinnest is 3.6 wide).
 LID_SINK = 1.2
 LID_IN, LID_OUT = -14.5, 16.6
+LID_REACH = max(shape.w for _, shape, _, _ in EYE_STYLES)
 
 
 def lid_top(x):
-    """Highest eye opening among all the eye items at x (local, +x outwards)."""
-    ys = [shape.top(x) for _, shape, _, _ in EYE_STYLES if abs(x) <= shape.w]
-    return min(ys) if ys else 0.0
+    """Highest eye opening among all the eye items at x (local, +x outwards); past the
+    widest eye it keeps the height of that eye's corner."""
+    x = max(-LID_REACH, min(LID_REACH, x))
+    return min(shape.top(x) for _, shape, _, _ in EYE_STYLES if abs(x) <= shape.w)
 
 
 def _lid_edge(x0, x1, n, lift=0.0):
@@ -255,17 +257,19 @@ def _lid_edge(x0, x1, n, lift=0.0):
 def _lid_shadow(p, skin, col, top, peak, fade_at):
     """Eye shadow from the lash line up to a soft edge at height top over the middle of the
     eye, strongest at peak (percent of the way down) and fading to nothing above."""
-    edge = _lid_edge(LID_IN, LID_OUT, 14)
-    dome = [(18.5, -6.5), (17.5, top * 0.55), (12.5, top * 0.86), (4.0, top), (-5.0, top * 0.97),
-            (-12.0, top * 0.78), (-15.5, top * 0.45)]
-    pts = [edge[0] + ("c",)] + edge[1:] + dome
+    n = 20
+    edge = _lid_edge(LID_IN, LID_OUT, n)
+    # a lens that tapers into the lash line at both corners, so the shadow has no hard sides
+    h = lid_top(2.0) + LID_SINK - top
+    dome = [(x, y - h * math.sin(math.pi * i / n) ** 0.6) for i, (x, y) in enumerate(edge)][-2:0:-1]
+    pts = [edge[0] + ("c",)] + edge[1:-1] + [edge[-1] + ("c",)] + dome
     shade = multiply(skin["fill"], col)
     p.spline(pts, fill=p.lin([(0, shade, 0), (fade_at, shade, 0.35), (peak, shade, 0.9), (100, shade, 0.75)]))
 
 
 def _lash_line(p, width, x0=LID_IN + 1.0, x1=LID_OUT):
     # centred half its width above the lid's lowest line, so its bottom edge sits on it
-    p.spline(_lid_edge(x0, x1, 12, width / 2.0), closed=False, fill="none", stroke=PLUM, stroke_width=width,
+    p.spline(_lid_edge(x0, x1, 20, width / 2.0), closed=False, fill="none", stroke=PLUM, stroke_width=width,
              stroke_linecap="round", stroke_linejoin="round")
 
 
@@ -291,24 +295,24 @@ def draw_eyelid(p, skin, look):
         elif look == 1:
             _lid_shadow(p, skin, "#EBA9BF", -24.5, 78, 20)
             _lash_line(p, 2.8)
-            _lashes(p, (5.5, 9.0, 12.2, 15.0, 17.2), 3.6, 0.9)
+            _lashes(p, (8.5, 11.8, 14.6, 17.0), 3.8, 1.0)
         else:
             _lid_shadow(p, skin, "#D9C2EE", -24.0, 70, 22)
             # liner along the lash line, thickening outwards into a lifted wing
-            lo = _lid_edge(LID_IN + 1.5, LID_OUT + 0.2, 14)
+            lo = _lid_edge(LID_IN + 1.5, LID_OUT + 0.2, 24)
             up = []
             for x, y in reversed(lo):
                 t = max(0.0, (x - LID_IN) / (LID_OUT - LID_IN))
                 up.append((x, y - 1.6 - 2.6 * t * t))
             up = [pt for pt in up if pt[0] < 11.0]
-            tip = (27.5, -13.5)
-            wing = [lo[0] + ("c",)] + lo[1:-1] + [lo[-1] + ("c",), (22.0, -7.2), tip + ("c",), (19.0, -12.6), (14.0, -15.6)] + up
+            tip = (26.5, -12.5)
+            wing = [lo[0] + ("c",)] + lo[1:-1] + [lo[-1] + ("c",), (21.5, -6.6), tip + ("c",), (20.0, -11.0), (15.0, -14.6)] + up
             wing[-1] = wing[-1] + ("c",)
-            p.spline(wing, fill=PLUM, stroke=PLUM, stroke_width=0.8, stroke_linejoin="round")
+            p.spline(wing, fill=PLUM)
             # shimmer: a pearly sheen on the middle of the lid and a few glints
-            sheen = _lid_edge(-6.0, 8.0, 6, 3.2)
-            p.spline(sheen, closed=False, fill="none", stroke=WHITE, stroke_width=2.4, opacity="0.35", stroke_linecap="round")
-            for x, dy, r, op in ((-3.5, 5.0, 1.7, "0.9"), (2.5, 6.2, 1.2, "0.8"), (7.5, 4.6, 1.0, "0.75")):
+            sheen = _lid_edge(-3.0, 6.0, 4, 4.2)
+            p.spline(sheen, closed=False, fill="none", stroke=WHITE, stroke_width=2.0, opacity="0.22", stroke_linecap="round")
+            for x, dy, r, op in ((-2.5, 5.2, 1.5, "0.85"), (3.0, 6.4, 1.0, "0.75"), (7.0, 4.8, 0.8, "0.7")):
                 p.sparkle(x, lid_top(x) + LID_SINK - dy, r, fill=WHITE, opacity=op)
         p.pop()
 

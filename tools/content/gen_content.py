@@ -325,8 +325,11 @@ def icon_child(spr, size=30, name="Icon"):
             "components": [image(spr, raycast=False, aspect=True)]}
 
 
-def label(name, t, size, r, color="#ffffff"):
-    return {"name": name, "rect": r, "components": [text(t, size, color)]}
+def label(name, t, size, r, color="#ffffff", term=None):
+    comps = [text(t, size, color)]
+    if term:
+        comps.append({"type": "LocalizedText", "term": term})
+    return {"name": name, "rect": r, "components": comps}
 
 
 CAM = "Main Camera"
@@ -370,7 +373,7 @@ def build_scene(groups_out, manifest):
                ]})
     # The rate button: offered by the outfit check (its handler comes with the rating).
     ui.append(button("BtnRate", rect((1, 0), (1, 0), (-58, 196), (100, 40)), "art/ui/button_pink.svg", [],
-                     [label("Label", "Rate!", 18, rect((0, 0), (1, 1)))]))
+                     [label("Label", "Rate!", 18, rect((0, 0), (1, 1)), term="ui/rate")]))
     # Colour slider panel
     ui.append({"name": "PanelSliders", "active": False, "rect": rect((0.5, 0), (0.5, 0), (0, 162), (300, 34)),
                "components": [image("art/ui/panel.svg")],
@@ -412,12 +415,12 @@ def build_scene(groups_out, manifest):
     ui.append({"name": "PopupUnequipQ", "active": False, "rect": rect((0, 0), (1, 1)),
                "components": [image(None, [0.2, 0.08, 0.18, 0.45])],
                "children": [{"name": "Window", "rect": rect((0.5, 0.5), (0.5, 0.5), (0, 40), (250, 210)), "components": [image("art/ui/panel.svg")],
-                             "children": [label("Question", "Take it off?", 22, rect((0.5, 1), (0.5, 1), (0, -28), (230, 36)), "#6b2d5c"),
+                             "children": [label("Question", "Take it off?", 22, rect((0.5, 1), (0.5, 1), (0, -28), (230, 36)), "#6b2d5c", "ui/take_it_off"),
                                           {"name": "ItemImage", "rect": rect((0.5, 0.5), (0.5, 0.5), (0, 8), (90, 90)), "components": [image(None, raycast=False, aspect=True)]},
                                           button("BtnYes", rect((0.5, 0), (0.5, 0), (-56, 30), (96, 40)), "art/ui/button_pink.svg",
-                                                 [bind(CAM, "GameDressUp", "OnUnequipItemA", True)], [label("Label", "Yes", 18, rect((0, 0), (1, 1)))]),
+                                                 [bind(CAM, "GameDressUp", "OnUnequipItemA", True)], [label("Label", "Yes", 18, rect((0, 0), (1, 1)), term="ui/yes")]),
                                           button("BtnNo", rect((0.5, 0), (0.5, 0), (56, 30), (96, 40)), "art/ui/button_lavender.svg",
-                                                 [bind(CAM, "GameDressUp", "OnUnequipItemA", False)], [label("Label", "No", 18, rect((0, 0), (1, 1)))])]}]})
+                                                 [bind(CAM, "GameDressUp", "OnUnequipItemA", False)], [label("Label", "No", 18, rect((0, 0), (1, 1)), term="ui/no")])]}]})
     # Screenshot result popup (the screenshot feature fills it)
     ui.append({"name": "PopupScreenshot", "active": False, "rect": rect((0.5, 0.5), (0.5, 0.5), (0, 0), (240, 120)), "components": [image("art/ui/panel.svg")]})
     ctx = {"ui": ui, "roots": [], "gdu_fields": {}, "controller": [], "girls": girls, "boy": boy,
