@@ -400,15 +400,20 @@ bool PreferenceStore::Lookup(const std::string& key, Stored& out, std::string& p
     return false;
 }
 
-int32_t PreferenceStore::GetInt(const std::string& key, int32_t defaultValue) const {
-    Stored stored;
+bool PreferenceStore::Find(const std::string& key, Stored& out) const {
     std::string problem;
     bool found;
     {
         std::lock_guard lock(mutex_);
-        found = Lookup(key, stored, problem);
+        found = Lookup(key, out, problem);
     }
     Report(problem);
+    return found;
+}
+
+int32_t PreferenceStore::GetInt(const std::string& key, int32_t defaultValue) const {
+    Stored stored;
+    bool found = Find(key, stored);
     if (!found) return defaultValue;
     if (stored.kind == Kind::Int) return stored.intValue;
     if (stored.kind != Kind::Float) return defaultValue;
@@ -426,13 +431,7 @@ int32_t PreferenceStore::GetInt(const std::string& key, int32_t defaultValue) co
 
 float PreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
     Stored stored;
-    std::string problem;
-    bool found;
-    {
-        std::lock_guard lock(mutex_);
-        found = Lookup(key, stored, problem);
-    }
-    Report(problem);
+    bool found = Find(key, stored);
     if (!found) return defaultValue;
     if (stored.kind == Kind::Float) return static_cast<float>(stored.floatValue);
     if (stored.kind == Kind::Int) return static_cast<float>(stored.intValue);
@@ -441,13 +440,7 @@ float PreferenceStore::GetFloat(const std::string& key, float defaultValue) cons
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
     Stored stored;
-    std::string problem;
-    bool found;
-    {
-        std::lock_guard lock(mutex_);
-        found = Lookup(key, stored, problem);
-    }
-    Report(problem);
+    bool found = Find(key, stored);
     if (!found || stored.kind != Kind::String) return defaultValue;
     return std::move(stored.stringValue);
 }
@@ -456,13 +449,7 @@ bool PreferenceStore::HasKey(const std::string& key) const { return GetKind(key)
 
 PreferenceStore::Kind PreferenceStore::GetKind(const std::string& key) const {
     Stored stored;
-    std::string problem;
-    bool found;
-    {
-        std::lock_guard lock(mutex_);
-        found = Lookup(key, stored, problem);
-    }
-    Report(problem);
+    bool found = Find(key, stored);
     return found ? stored.kind : Kind::None;
 }
 

@@ -71,6 +71,8 @@ private:
     // The helpers below run with mutex_ held. Problems come back as text in `problem` and are logged by the public
     // method after it lets go of the lock, so a log sink may safely call back into the store.
     bool Lookup(const std::string& key, Stored& out, std::string& problem) const;
+    // Lookup under the lock, then the report outside it: what every typed read starts with.
+    bool Find(const std::string& key, Stored& out) const;
     bool ReadValue(sqlite3_stmt* statement, int column, const std::string& key, Stored& out,
                    std::string& problem) const;
     bool BindKey(sqlite3_stmt* statement, const std::string& key, std::string& problem) const;

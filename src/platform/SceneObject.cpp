@@ -240,19 +240,7 @@ Affine2 RectTransform::LocalMatrix() const {
     return Affine2::TRS(origin + anchoredPosition, localRotation, localScale.XY());
 }
 
-Rect RectTransform::CanvasRect() const {
-    Affine2 m = LocalToWorld();
-    Rect r = LocalRect();
-    Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}), m.Apply({r.x + r.w, r.y + r.h})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
+Rect RectTransform::CanvasRect() const { return LocalToWorld().Bounds(LocalRect()); }
 
 // ---- SceneObject
 

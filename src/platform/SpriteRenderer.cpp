@@ -15,17 +15,7 @@ DEFINE_TYPE(SpriteRenderer, TypeBuilder<SpriteRenderer>("SpriteRenderer")
 Rect SpriteRenderer::WorldBounds() const {
     if (!sprite) return {};
     Vec2 size = sprite->SizeUnits();
-    Affine2 m = GetTransform().LocalToWorld();
-    float x0 = -sprite->pivot.x * size.x, y0 = -sprite->pivot.y * size.y;
-    Vec2 c[4] = {m.Apply({x0, y0}), m.Apply({x0 + size.x, y0}), m.Apply({x0, y0 + size.y}), m.Apply({x0 + size.x, y0 + size.y})};
-    float minx = c[0].x, maxx = c[0].x, miny = c[0].y, maxy = c[0].y;
-    for (auto& p : c) {
-        minx = std::min(minx, p.x);
-        maxx = std::max(maxx, p.x);
-        miny = std::min(miny, p.y);
-        maxy = std::max(maxy, p.y);
-    }
-    return {minx, miny, maxx - minx, maxy - miny};
+    return GetTransform().LocalToWorld().Bounds({-sprite->pivot.x * size.x, -sprite->pivot.y * size.y, size.x, size.y});
 }
 
 bool SpriteRenderer::ContainsWorldPoint(Vec2 world, bool alphaTest, int alphaThreshold) const {
