@@ -1,4 +1,5 @@
 #pragma once
+#include "../TestWav.h"
 // A bare engine for component tests: a temp data folder, a preference store on a temp file, the log
 // captured, and helpers to build objects in code. Static instances that tests set by hand are cleared.
 #include <gtest/gtest.h>
@@ -77,26 +78,7 @@ protected:
     // A silent 16-bit mono WAV of `seconds`, loaded as a clip.
     std::shared_ptr<AudioClip> MakeClip(const std::string& name, float seconds = 2.0f) {
         const std::string rel = "audio/" + name + ".wav";
-        std::filesystem::create_directories(dir / "audio");
-        const uint32_t rate = 8000, samples = static_cast<uint32_t>(seconds * rate), bytes = samples * 2;
-        std::ofstream f(dir / rel, std::ios::binary);
-        auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-        f.write("RIFF", 4);
-        u32(36 + bytes);
-        f.write("WAVEfmt ", 8);
-        u32(16);
-        u16(1);
-        u16(1);
-        u32(rate);
-        u32(rate * 2);
-        u16(2);
-        u16(16);
-        f.write("data", 4);
-        u32(bytes);
-        std::vector<char> zeros(bytes, 0);
-        f.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
-        f.close();
+        WriteSilentWav(dir / rel, seconds);
         std::string error;
         auto clip = AudioClips::Load(rel, error);
         EXPECT_TRUE(clip) << error;

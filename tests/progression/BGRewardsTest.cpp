@@ -1,5 +1,6 @@
 // Background rewards: the city check on the couple-selection screen grants them; the fly-in presents the
 // newest, and the rewards panel scrolls to it when it is opened.
+#include "../TestWav.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,27 +75,7 @@ std::string SceneJson() {
    "bGRewardsGetShow":"Canvas/RewardShow"}]}]})";
 }
 
-void WriteSilentWav(const std::filesystem::path& path) {
-    std::filesystem::create_directories(path.parent_path());
-    const uint32_t rate = 8000, bytes = rate;  // half a second, 16-bit mono
-    std::ofstream f(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-    f.write("RIFF", 4);
-    u32(36 + bytes);
-    f.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    f.write("data", 4);
-    u32(bytes);
-    std::vector<char> zeros(bytes, 0);
-    f.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
-}
+void WriteSilentWav(const std::filesystem::path& path) { ::WriteSilentWav(path, 0.5f); }
 
 class BGRewardsTest : public ::testing::Test {
 protected:
