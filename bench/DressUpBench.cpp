@@ -1,7 +1,6 @@
 // The dressing scene at its busiest: both dolls wearing 15 items each.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <string>
 #include <vector>
@@ -56,12 +55,6 @@ bool DressBoth(HeadlessGame& game) {
     game.store->SetInt(PrefKeys::is_active_doll, 0);
     game.Frames(2);
     return true;
-}
-
-long PeakRssMb() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss / 1024;
 }
 
 void BM_DressUpFrame(benchmark::State& state) {
@@ -195,7 +188,7 @@ void BM_PeakMemoryViewingEveryGroup(benchmark::State& state) {
         }
         game.Frames(30);
     }
-    state.counters["peak_rss_MB"] = static_cast<double>(PeakRssMb());
+    state.counters["peak_rss_MB"] = PeakResidentMB();
 }
 BENCHMARK(BM_PeakMemoryViewingEveryGroup)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,5 +1,6 @@
 #pragma once
 // One headless game for benchmarks: platform, store, engine and renderer, wired as GameApp wires them.
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,6 +15,13 @@
 #include "platform/RenderSystem.h"
 #include "platform/Resources.h"
 #include "platform/sdl/SdlPlatform.h"
+
+// The process's maximum resident set so far, in MB.
+inline double PeakResidentMB() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
 
 struct HeadlessGame {
     explicit HeadlessGame(RenderBackend* backendOverride = nullptr) {

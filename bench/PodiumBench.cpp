@@ -5,38 +5,24 @@
 //
 // Peak memory is the process's maximum resident set (getrusage), so it is read best with this filter alone.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <random>
 #include <string>
 
-#include "app/Registration.h"
+#include "HeadlessGame.h"
 #include "appearance/CashImageDoll.h"
 #include "appearance/DollImgLoading.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
-#include "platform/EventSystem.h"
-#include "platform/PreferenceStore.h"
-#include "platform/RenderSystem.h"
-#include "platform/Resources.h"
-#include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "podium/PodiumManager.h"
 #include "saves/PrefKeys.h"
 #include "saves/SaveManager.h"
 
 namespace {
-
-double PeakResidentMB() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
 
 // A portrait-like picture: a soft background with figures and detail, so it encodes to a size like a real one.
 DecodedImage FakePortrait(int w, int h, unsigned seed) {
@@ -60,29 +46,10 @@ DecodedImage FakePortrait(int w, int h, unsigned seed) {
 }
 
 // One headless game over the shipped data, with `couples` couples that all have portraits.
-struct PodiumGame {
+struct PodiumGame : HeadlessGame {
     explicit PodiumGame(int couples) {
-        dir = (std::filesystem::temp_directory_path() / ("atelier-podium-bench-" + std::to_string(getpid()))).string();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        PlatformOptions po;
-        po.headless = true;
-        std::string error;
-        ok = platform.Init(po, error);
         if (!ok) return;
-        store = std::make_unique<PreferenceStore>(dir + "/prefs.sqlite3");
-        EngineConfig cfg;
-        cfg.assetsDir = std::string(ATELIER_SOURCE_DIR) + "/data";
-        cfg.dataDir = dir;
-        engine = std::make_unique<Engine>(cfg);
-        render = std::make_unique<RenderSystem>(platform.Renderer());
-        engine->SetRenderSystem(render.get());
-        engine->SetPreferenceStore(store.get());
-        engine->GetResources().SetBackend(&platform.Renderer());
-        EventSystem::Install();
-        RegisterComponentTypes();
-        Settings::Load(cfg.assetsDir + "/settings.json");
-        Application::SetPersistentDataPath(dir);
+        std::string error;
 
         int w = 0, h = 0;
         CashImageDoll::PortraitSize(w, h);
@@ -115,22 +82,8 @@ struct PodiumGame {
         if (ok) list = engine->FindAnywhere("List");
         ok = ok && list;
     }
-    ~PodiumGame() {
-        engine.reset();
-        render.reset();
-        store.reset();
-        platform.Shutdown();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
     size_t LiveTextures() { return static_cast<SdlRenderBackend&>(platform.Renderer()).LiveTextureCount(); }
 
-    std::string dir;
-    bool ok = false;
-    SdlPlatform platform;
-    std::unique_ptr<PreferenceStore> store;
-    std::unique_ptr<RenderSystem> render;
-    std::unique_ptr<Engine> engine;
     SceneObject* list = nullptr;
 };
 

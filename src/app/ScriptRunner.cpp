@@ -584,8 +584,9 @@ void ScriptRunner::Frames(int count) {
 }
 
 Vec2 ScriptRunner::ScreenSize() const {
+    // The runner's own renderer, when it has one, is what it captures from.
     if (render_) return render_->ScreenSize();
-    return {static_cast<float>(engine_.Config().screenWidth), static_cast<float>(engine_.Config().screenHeight)};
+    return engine_.ScreenSize();
 }
 
 Vec2 ScriptRunner::FromTopLeft(double x, double y) const {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "appearance/PathSetting.h"
 #include "core/DynamicUnloader.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -11,18 +12,11 @@
 
 DEFINE_TYPE(DynamicSprite, TypeBuilder<DynamicSprite>("DynamicSprite").Base<Component>().Field("texturePath", &DynamicSprite::texturePath, CanBeEmpty))
 
-namespace {
-void EraseAll(std::string& s, const std::string& what) {
-    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at)) s.erase(at, what.size());
-}
-}  // namespace
 
+// The same resource-path rule as the portraits'.
 std::string DynamicSprite::ResourcePath(const std::string& texturePath) {
-    static const std::string folder = "Assets/Resources/";
     std::string rest = texturePath;
-    if (size_t at = rest.find(folder); at != std::string::npos) rest = rest.substr(at + folder.size());
-    EraseAll(rest, ".png");
-    EraseAll(rest, ".jpg");
+    PathSetting::MakeImageResourcePath(rest);
     return rest;
 }
 

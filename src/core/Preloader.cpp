@@ -7,7 +7,6 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "saves/PrefKeys.h"
-#include "saves/Prefs.h"
 
 DEFINE_TYPE(Preloader, TypeBuilder<Preloader>("Preloader").Base<Component>().Field("fill", &Preloader::fill))
 

@@ -2,7 +2,6 @@
 
 #include "platform/Engine.h"
 #include "platform/RenderBackend.h"
-#include "platform/RenderSystem.h"
 
 DEFINE_TYPE(Camera, TypeBuilder<Camera>("Camera")
                         .Base<Component>()
@@ -26,10 +25,7 @@ Camera* Camera::Main() {
 
 Vec2 Camera::PixelSize() const {
     if (targetTexture) return {static_cast<float>(targetTexture->width), static_cast<float>(targetTexture->height)};
-    if (Engine::HasCurrent())
-        if (RenderSystem* rs = Engine::Current().GetRenderSystem()) return rs->ScreenSize();
-    return {static_cast<float>(Engine::HasCurrent() ? Engine::Current().Config().screenWidth : 540),
-            static_cast<float>(Engine::HasCurrent() ? Engine::Current().Config().screenHeight : 960)};
+    return Engine::HasCurrent() ? Engine::Current().ScreenSize() : Vec2{540, 960};
 }
 
 float Camera::PixelsPerUnit() const {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
-#include "platform/RenderSystem.h"
 #include "platform/SceneObject.h"
 
 DEFINE_TYPE(Canvas, TypeBuilder<Canvas>("Canvas")
@@ -14,13 +13,7 @@ DEFINE_TYPE(Canvas, TypeBuilder<Canvas>("Canvas")
 void Canvas::Awake() { UpdateRoot(); }
 
 float Canvas::ScaleFactor() const {
-    Vec2 screen{540, 960};
-    if (Engine::HasCurrent()) {
-        if (RenderSystem* rs = Engine::Current().GetRenderSystem())
-            screen = rs->ScreenSize();
-        else
-            screen = {static_cast<float>(Engine::Current().Config().screenWidth), static_cast<float>(Engine::Current().Config().screenHeight)};
-    }
+    Vec2 screen = Engine::HasCurrent() ? Engine::Current().ScreenSize() : Vec2{540, 960};
     float rx = referenceResolution.x > 0 ? referenceResolution.x : 360;
     float ry = referenceResolution.y > 0 ? referenceResolution.y : 640;
     return std::min(screen.x / rx, screen.y / ry);
@@ -30,13 +23,7 @@ void Canvas::UpdateRoot() {
     RectTransform* rt = Owner() ? Owner()->GetRectTransform() : nullptr;
     if (!rt) return;
     float s = ScaleFactor();
-    Vec2 screen{referenceResolution.x * s, referenceResolution.y * s};
-    if (Engine::HasCurrent()) {
-        if (RenderSystem* rs = Engine::Current().GetRenderSystem())
-            screen = rs->ScreenSize();
-        else
-            screen = {static_cast<float>(Engine::Current().Config().screenWidth), static_cast<float>(Engine::Current().Config().screenHeight)};
-    }
+    Vec2 screen = Engine::HasCurrent() ? Engine::Current().ScreenSize() : Vec2{referenceResolution.x * s, referenceResolution.y * s};
     rt->isCanvasRoot = true;
     rt->rootSize = {screen.x / s, screen.y / s};
     rt->pivot = {0.5f, 0.5f};

@@ -37,6 +37,11 @@ Engine& Engine::Current() { return *current_; }
 bool Engine::HasCurrent() { return current_ != nullptr; }
 
 std::string Engine::AssetPath(const std::string& relative) const { return config_.assetsDir + "/" + relative; }
+Vec2 Engine::ScreenSize() const {
+    if (renderSystem_) return renderSystem_->ScreenSize();
+    return {static_cast<float>(config_.screenWidth), static_cast<float>(config_.screenHeight)};
+}
+
 std::string Engine::SceneFile(const std::string& name) const { return config_.assetsDir + "/scenes/" + name + ".json"; }
 
 // ---------------------------------------------------------------- scenes
@@ -385,7 +390,6 @@ bool Engine::IsSequenceRunning(SequenceId id) const {
 }
 
 void Engine::RunSequences() {
-    inSequencePhase_ = true;
     size_t count = sequences_.size();  // sequences started during this phase wait for the next frame
     for (size_t i = 0; i < count && i < sequences_.size(); ++i) {
         RunningSequence* s = sequences_[i].get();
@@ -396,7 +400,6 @@ void Engine::RunSequences() {
         }
         if (s->sequence.Step()) s->stopped = true;
     }
-    inSequencePhase_ = false;
     CollectGarbageSequences();
 }
 

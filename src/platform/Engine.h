@@ -53,6 +53,8 @@ public:
 
     const EngineConfig& Config() const { return config_; }
     std::string AssetPath(const std::string& relative) const;
+    // The game screen in pixels: the renderer's when one is attached, else the configured size.
+    Vec2 ScreenSize() const;
 
     // Services owned by the engine. The render system and the preference store are attached by the app.
     Resources& GetResources() { return *resources_; }
@@ -167,7 +169,6 @@ private:
     };
     std::vector<std::unique_ptr<RunningSequence>> sequences_;
     SequenceId nextSequenceId_ = 1;
-    bool inSequencePhase_ = false;
 
     float fixedAccumulator_ = 0;
     bool quit_ = false;

@@ -56,8 +56,6 @@ void LineColumn(const std::string& text, size_t byte, size_t& line, size_t& col)
     }
 }
 
-bool IsPictureField(const FieldInfo& f) { return f.ops.kind == FieldKind::Sprite; }
-
 void CollectImages(const Value& node, std::vector<std::string>& out) {
     // Any "*.svg"/"*.png"/"*.jpg" string in the file is a candidate for decoding ahead.
     if (node.IsString()) {
@@ -178,7 +176,6 @@ public:
                 std::string error;
                 bool ok = f->ops.load(f->access(p.component), v, *this, error);
                 if (!ok || !error.empty()) Fail(p.where + ", field '" + key + "'", error.empty() ? "bad value" : error);
-                (void)IsPictureField;
             }
         }
     }
