@@ -79,14 +79,15 @@ def girls_list(h, girls):
 def preview(h):
     row = lambda name, term, english, y: [
         loc_label(h, name + "Caption", term, english, 15, h.rect((0, 1), (0, 1), (70, y), (110, 24)), "#9a5a88", False),
-        {"name": name + "Text", "rect": h.rect((0, 1), (0, 1), (196, y), (150, 24)), "components": [h.text("", 16, PLUM)]}]
+        # One line, a little smaller: the Russian roles and hobbies are long.
+        {"name": name + "Text", "rect": h.rect((0, 1), (0, 1), (200, y), (170, 24)), "components": [dict(h.text("", 14, PLUM), wrap=False)]}]
     window = {"name": "Window", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 20), (300, 390)), "components": [h.image("art/ui/panel.svg")],
               "children": [
                   {"name": "Ava", "rect": h.rect((0.5, 1), (0.5, 1), (0, -86), (128, 128)), "components": [h.image(None, raycast=False, aspect=True)]},
                   {"name": "NameText", "rect": h.rect((0.5, 1), (0.5, 1), (0, -170), (280, 34)), "components": [h.text("", 24, PLUM)]},
                   *row("Age", "ui/age", "Age", -206), *row("Role", "ui/role", "Role", -236), *row("Hobby", "ui/hobby", "Hobby", -266),
                   h.button("BtnYes", h.rect((0.5, 0), (0.5, 0), (-66, 40), (120, 44)), "art/ui/button_pink.svg", [op("Yes")],
-                           [loc_label(h, "Label", "ui/choose_her", "Choose her", 17, h.rect((0, 0), (1, 1)))]),
+                           [loc_label(h, "Label", "ui/choose_her", "Choose her", 15, h.rect((0, 0), (1, 1)))]),
                   h.button("BtnNo", h.rect((0.5, 0), (0.5, 0), (66, 40), (120, 44)), "art/ui/button_lavender.svg", [op("No")],
                            [loc_label(h, "Label", "ui/back", "Back", 17, h.rect((0, 0), (1, 1)))])]}
     node = dim(h, "WinPreview", [window])
