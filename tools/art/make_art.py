@@ -27,6 +27,8 @@ def main(argv):
         sizes.update(("ui/" + k, v) for k, v in gen_ui.build(os.path.join(ART, "ui")).items())
         import gen_panels
         sizes.update(("ui/" + k, v) for k, v in gen_panels.build(os.path.join(ART, "ui")).items())
+        import gen_tutorial
+        sizes.update(("ui/" + k, v) for k, v in gen_tutorial.build(os.path.join(ART, "ui")).items())
     if only in (None, "cities"):
         import gen_cities
         sizes.update(("cities/" + k, v) for k, v in gen_cities.build(os.path.join(ART, "cities")).items())
