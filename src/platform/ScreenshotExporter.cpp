@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/ScreenCapture.h"
+#include "platform/Time.h"
 
 DEFINE_TYPE(ScreenshotExporter, TypeBuilder<ScreenshotExporter>("ScreenshotExporter")
                                     .Base<Component>()
@@ -54,11 +55,12 @@ bool ScreenshotExporter::Capture() {
         }
         return ScreenCapture::WriteNewPNG(img, folder, base, path, err);
     });
+    deliverAt_ = Time::unscaledTime() + kDeliverAfterSeconds;
     return true;
 }
 
 void ScreenshotExporter::Update() {
-    if (job_ && job_->Done()) Deliver();
+    if (job_ && Time::unscaledTime() >= deliverAt_) FinishNow();
 }
 
 void ScreenshotExporter::FinishNow() {

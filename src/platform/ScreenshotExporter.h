@@ -45,6 +45,10 @@ public:
     // Empty: the product name.
     std::string fileNamePrefix;
 
+    // The result is told this long (game time) after the shot: the worker has that long before the frame loop
+    // waits for it, and a run at any speed (a phone, a headless script) sees the popup at the same moment.
+    static constexpr float kDeliverAfterSeconds = 0.4f;
+
     static ExportNotification& ExportSucceeded();
     static ExportNotification& ExportFailed();
 
@@ -64,4 +68,5 @@ public:
 private:
     void Deliver();
     std::shared_ptr<PictureJob> job_;
+    float deliverAt_ = 0;
 };
