@@ -14,23 +14,13 @@ VIEW_W = 360  # the list spans the reference width
 CENTRE_Y = -110
 
 
-def find(nodes, name):
-    for n in nodes:
-        if n.get("name") == name:
-            return n
-        found = find(n.get("children", []), name)
-        if found:
-            return found
-    return None
-
-
 def extend(ctx):
     h = ctx["helpers"]
-    girls_list = find(ctx["ui"], "GirlsList")
-    scroll = find(girls_list.get("children", []) if girls_list else [], "ScrollGirls")
+    girls_list = h.find(ctx["ui"], "GirlsList")
+    scroll = h.find(girls_list.get("children", []) if girls_list else [], "ScrollGirls")
     if not scroll:
         raise SystemExit("carousel_ui: the couple selection plugin (couples_ui) must run first; it makes the girl list")
-    content = find(scroll["children"], "Content")
+    content = h.find(scroll["children"], "Content")
     entries = content["children"]
     # Room at both ends, so that the first and the last girl can come to the centre too.
     pad = (VIEW_W - ENTRY_W) / 2

@@ -36,19 +36,9 @@ def info_panel(h, cam):
             "children": [window]}
 
 
-def find(nodes, name):
-    for n in nodes:
-        if n.get("name") == name:
-            return n
-        found = find(n.get("children", []), name)
-        if found:
-            return found
-    return None
-
-
 def extend(ctx):
     h, cam = ctx["helpers"], ctx["cam"]
-    top = find(ctx["ui"], "TopBar")
+    top = h.find(ctx["ui"], "TopBar")
     if not top:
         raise SystemExit("info_ui: the dress-up scene has no TopBar to put the info button in")
     btn = h.button("BtnInfo", h.rect((1, 0.5), (1, 0.5), (-146, 0), (44, 44)), "art/ui/icon_info.svg",
