@@ -12,7 +12,7 @@ PLUM = "#6b2d5c"
 
 # The tutorial picks the last girl of the list (the list scrolls to its end for her): her avatar's spot in the
 # girl list, in canvas units from the list's centre, and the items it puts on.
-GIRL_SPOT = (111, 9)
+GIRL_SPOT = (0, 5)
 CITY = "Paris"
 DRESS_ITEM = 2
 SHOES_ITEM = 1
@@ -162,11 +162,11 @@ def selection_steps(h, ui):
     holders.append(step_holder("SlideDolls", part("TutoPartScroll", "SlideDolls",
                                                   [f"{PANEL}/CouplesList/TutorPlus", f"{PANEL}/GirlsList/TutorSwipeGirls"],
                                                   f"{PANEL}/GirlsList/TutorSwipeGirls", scrollRect=f"{PANEL}/GirlsList/ScrollGirls",
-                                                  ItemPosOnRect=0.95, waitTime=0.4, horisontal=True, speed=2)))
+                                                  ItemPosOnRect=0.99, waitTime=0.4, horisontal=True, speed=2)))
 
     # 1 PressOK: tap the girl (a hand over her entry), then confirm her in the preview.
     # Over her avatar once the list has scrolled to its end, outside the list's mask like the one above.
-    girls["children"].append(hint_hand(h, "TutorGirl", GIRL_SPOT, 100, caption(h, "tutorial/tap_girl", "Tap her to say hello", (-50, 98), 170)))
+    girls["children"].append(hint_hand(h, "TutorGirl", GIRL_SPOT, 100, caption(h, "tutorial/tap_girl", "Tap her to say hello", (0, 104), 170)))
     window = find(ui, "PanelDollSelection/WinPreview/Window")
     yes = find(window["children"], "BtnYes")
     window["children"].append(fake_button(h, "TutorBtnYes", yes["rect"], "PressOK", f"{base}/PressOK", "TutoPartPressButton",
