@@ -14,8 +14,9 @@ def extend(ctx):
     h = ctx["helpers"]
     ui = ctx["ui"]
     top = find(ui, "TopBar")
+    # Left of the info button.
     top["children"].append({
-        "name": "BtnPhoto", "rect": h.rect((1, 0.5), (1, 0.5), (-146, 0), (44, 44)),
+        "name": "BtnPhoto", "rect": h.rect((1, 0.5), (1, 0.5), (-202, 0), (44, 44)),
         "components": [h.image("art/ui/icon_camera.svg"), {"type": "Button"}, {"type": "ScreenshotButton"}]})
 
     popup = find(ui, "PopupScreenshot")
