@@ -191,7 +191,7 @@ def selection_steps(h, ui):
     cwin["children"].append(fake_button(h, "TutorBtnCity", city["rect"], "SelectCity", f"{base}/SelectCity", "TutoPartPressButton",
                                         caption(h, "tutorial/select_city", "Pick a city", (30, 68), 130)))
     cwin["children"].append(fake_button(h, "TutorBtnOkCity", ok["rect"], "SelectCityOk", f"{base}/SelectCityOk", "TutoPartPressButton",
-                                        caption(h, "tutorial/select_city_ok", "Off we go!", (0, -50), 130)))
+                                        caption(h, "tutorial/select_city_ok", "Confirm the city", (0, -50), 130)))
     holders.append(step_holder("SelectCity", part("TutoPartPressButton", "SelectCity", [f"{cbase}/TutorBtnCity"], f"{cbase}/TutorBtnCity",
                                                   fakeButton=f"{cbase}/TutorBtnCity", originalButton=f"{cbase}/BtnCity{CITY}")))
     holders.append(step_holder("SelectCityOk", part("TutoPartPressButton", "SelectCityOk", [f"{cbase}/TutorBtnOkCity"], f"{cbase}/TutorBtnOkCity",
