@@ -36,8 +36,12 @@ Sequence TutoPartPressButton::CheckOriginalVisible() {
 }
 
 void TutoPartPressButton::PressFackeButton() {
+    Button* real = originalButton.Get();
+    // Mend: the fake button stays where the real one was; while the real one is hidden (the rate button of an
+    // outfit that is no longer complete) a press would run an action the game does not offer. It is ignored.
+    if (real && !real->Owner()->ActiveInHierarchy()) return;
     // A real button with nothing bound to it still moves the tutorial on.
-    if (Button* real = originalButton.Get()) real->Click();
+    if (real) real->Click();
     (brain ? *brain : TutorBrain::inst()).NextStep();
     cor = 0;
 }

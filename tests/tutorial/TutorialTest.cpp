@@ -142,6 +142,9 @@ TEST_F(TutorialTest, PressStepWaitsForItsClosedPanelThenRunsTheRealActionAndMove
     ASSERT_TRUE(step->iWork);
     Frames(3);
     EXPECT_FALSE(anim->Enabled()) << "the real button's panel is closed";
+    step->PressFackeButton();
+    EXPECT_EQ(Brain().numberStep, 1) << "a press while the real button is hidden is ignored";
+    EXPECT_FALSE(Obj("Marker")->ActiveSelf());
     Obj("Canvas/Panel")->SetActive(true);
     Frames(2);
     EXPECT_TRUE(anim->Enabled());

@@ -6,20 +6,16 @@ PLUM = "#6b2d5c"
 CTRL = "GameController"
 
 
-def find(nodes, name):
-    return next((n for n in nodes if n.get("name") == name), None)
-
-
 def extend(ctx):
     h = ctx["helpers"]
     ui = ctx["ui"]
-    top = find(ui, "TopBar")
+    top = h.find(ui, "TopBar")
     # Left of the info button.
     top["children"].append({
         "name": "BtnPhoto", "rect": h.rect((1, 0.5), (1, 0.5), (-202, 0), (44, 44)),
         "components": [h.image("art/ui/icon_camera.svg"), {"type": "Button"}, {"type": "ScreenshotButton"}]})
 
-    popup = find(ui, "PopupScreenshot")
+    popup = h.find(ui, "PopupScreenshot")
     popup["rect"] = h.rect((0.5, 0.5), (0.5, 0.5), (0, 40), (270, 150))
     popup["children"] = [
         # The message is the popup's first text.

@@ -22,7 +22,8 @@ TAB_WIDTH = 48.5
 
 
 def find(nodes, path):
-    """The node at `path` (names joined by '/') in a list of nodes, or None."""
+    """The node at `path` (names joined by '/') in a list of nodes, or None. Paths, not names: the screens
+    share child names (Window, BtnYes)."""
     head, _, rest = path.partition("/")
     for n in nodes:
         if n.get("name") == head:
@@ -251,7 +252,7 @@ def dressing_steps(h, ui, ctx):
     on_scroll("PressOnItemShoes", "FakeItemShoes", (46, 62), "Canvas/ScrollRectItems/PanelItems", SHOES_ITEM, "tutorial/put_on_shoes", "And these shoes!")
 
     # 12 PressRateBtn: the rate button shows once the outfit is complete.
-    rate = find(ui, "BtnRate")
+    rate = h.find(ui, "BtnRate")
     children.append(fake_button(h, "FakeBtnRate", rate["rect"], "PressRateBtn", f"{OVERLAY}/Steps/PressRateBtn", "TutoPartPressButton",
                                 caption(h, "tutorial/press_rate", "Ready? Ask for stars!", (-40, 56), 170)))
     holders.append(step_holder("PressRateBtn", part("TutoPartPressButton", "PressRateBtn", [f"{OVERLAY}/FakeBtnRate"], f"{OVERLAY}/FakeBtnRate",
@@ -290,6 +291,6 @@ def extend(ctx):
         overlay["children"][-1]["children"].append(end)
     ui.append(overlay)
     # The dressing screen's skip button, just under the top bar (the selection panel covers it there).
-    top = find(ui, "TopBar")
+    top = h.find(ui, "TopBar")
     top["children"].append(skip_button(h, "BtnSkipTutor", h.rect((0.5, 0.5), (0.5, 0.5), (0, -48), (128, 40)),
                                        {"_path": "Canvas/TopBar/BtnSkipTutor", "objects": [OVERLAY]}))
