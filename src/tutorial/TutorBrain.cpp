@@ -35,6 +35,12 @@ Sequence TutorBrain::StartTutor() {
     co_await NextFrame();
     numberStep = Prefs::TutorStep();
     Instruction();
+    // Mend: a negative stored step would leave the driver waiting for a step no object carries. (One past the
+    // list ends the tutorial as soon as a step object registers, as it always has.)
+    if (numberStep < 0) {
+        Log::Error("TutorBrain: TutorStep " + std::to_string(numberStep) + " names no step of the tutorial; it starts from the first");
+        numberStep = 0;
+    }
     // The preloader holds no step object: the driver pauses until the first screen's step registers.
     DoTutor();
 }

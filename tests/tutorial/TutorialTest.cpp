@@ -91,6 +91,20 @@ TEST_F(TutorialTest, FreshInstallWaitsForTheFirstStepObjectAndStartsItWhenItRegi
     EXPECT_EQ(Preferences::GetInt("TutorStep", -1), -1) << "advancing never stores the step";
 }
 
+TEST_F(TutorialTest, ANegativeStoredStepStartsFromTheFirstStepAndOnePastTheListEndsTheTutorial) {
+    Preferences::SetInt("TutorStep", -3);
+    StartTutorial();
+    EXPECT_EQ(Brain().numberStep, 0);
+    EXPECT_EQ(CountLinesContaining(LogLevel::Error, "TutorStep -3 names no step"), 1);
+
+    TutorBrain::inst().Reset();
+    Preferences::SetInt("TutorStep", 14);
+    StartTutorial();
+    LoadScene();
+    EXPECT_EQ(Preferences::GetInt("Tutor_Complete"), 1);
+    EXPECT_FALSE(Part<TutoPartScroll>("SlideDolls")->iWork);
+}
+
 TEST_F(TutorialTest, ScrollStepsMoveAFifthOfTheRangePerSecondAtSpeedOneThenReport) {
     struct Case {
         bool horizontal;
