@@ -10,6 +10,7 @@
 #include "platform/Button.h"
 #include "platform/ObjectActivator.h"
 #include "platform/ScrollView.h"
+#include "tutorial/SimpleTutor.h"
 #include "tutorial/SkipTutorButton.h"
 #include "tutorial/TutoPartPressButton.h"
 #include "tutorial/TutoPartScroll.h"
@@ -259,6 +260,36 @@ TEST_F(TutorialTest, HintWindowShowsOnceOnTheCountedActivationAndIsThenLeftAlone
         EXPECT_EQ(window->ActiveSelf(), a.windowAfter) << "stored " << a.stored;
         EXPECT_EQ(Preferences::GetInt("HintWin"), a.stored);
         screen->SetActive(false);
+    }
+}
+
+TEST_F(TutorialTest, SimpleTutorPlaysOnlyOnTheVeryFirstVisitAndItsEndCompletesTheTutorial) {
+    const struct {
+        int complete, firstL;
+        bool plays;
+    } cases[] = {{0, 0, true}, {1, 0, false}, {0, 1, false}};
+    for (const auto& c : cases) {
+        Preferences::SetInt("Tutor_Complete", c.complete);
+        Preferences::SetInt("first_l", c.firstL);
+        SceneObject* area = Make("Area", nullptr, false);
+        SceneObject* plane = Make("Plane", nullptr, false);
+        SceneObject* holder = Make("Simple", nullptr, false);
+        auto* anim = holder->AddComponent<Animator>();
+        anim->SetEnabled(false);
+        auto* tutor = holder->AddComponent<SimpleTutor>();
+        tutor->areaForClick = area;
+        tutor->blockingPlane = plane;
+        holder->SetActive(true);
+        EXPECT_EQ(area->ActiveSelf(), c.plays);
+        EXPECT_EQ(plane->ActiveSelf(), c.plays);
+        EXPECT_EQ(anim->Enabled(), c.plays);
+        if (c.plays) {
+            tutor->AnimEventEndOfTutor();
+            EXPECT_FALSE(area->ActiveSelf());
+            EXPECT_FALSE(plane->ActiveSelf());
+            EXPECT_FALSE(anim->Enabled());
+            EXPECT_EQ(Preferences::GetInt("Tutor_Complete"), 1);
+        }
     }
 }
 
