@@ -80,6 +80,10 @@ void Rate::BtnRate() {
         }
     }
     SaveRateClothes();
+    // Mend: one outfit is rated once. The outfit check withdraws the button only after a change, so the outfit
+    // just rated stayed on offer and could be rated (and rewarded) again and again.
+    if (CheckItemComplect* check = itemComplect.Get())
+        if (SceneObject* button = check->btnRate.Get()) button->SetActive(false);
     game->MakePicture(coupleId);
     Preferences::SetInt(PrefKeys::First_L, 1);
     if (ItemForStars* bar = itemForStars.Get())

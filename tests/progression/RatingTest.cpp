@@ -156,6 +156,8 @@ TEST_F(RatingTest, ScoresBecomeStarsWithHalvesToEvenThenTheCap) {
 
 TEST_F(RatingTest, TheFirstRatingEverGivesFiveStarsAndStoresWhatWasRated) {
     Build();
+    SceneObject* rateButton = Make("BtnRate", nullptr, true, true);
+    check->btnRate = rateButton;
     check->maxStar = 2;
     check->girlClothes = {"Top4(Clone)", "Skirt2(Clone)", "Shoes3(Clone)"};
     Prefs::amountrate(0.8f);
@@ -173,6 +175,8 @@ TEST_F(RatingTest, TheFirstRatingEverGivesFiveStarsAndStoresWhatWasRated) {
     EXPECT_EQ(RestoringDollState::Inst().GetSavedCount(kCouple), 2);
     EXPECT_EQ(Preferences::GetString(PrefKeys::AlstElement(PrefKeys::OutfitListName(kCouple), 1)), "Skirts_girl_1/Skirt2");
     EXPECT_EQ(CountLines(LogLevel::Info, "MakePicture 3"), 1);
+    // Mend: the outfit just rated is not offered for rating again.
+    EXPECT_FALSE(rateButton->ActiveSelf());
 
     // The next rating is judged: the same low score is one star now, and an empty outfit stores the empty string.
     check->girlClothes.clear();
