@@ -168,6 +168,8 @@ TEST_F(RatingTest, TheFirstRatingEverGivesFiveStarsAndStoresWhatWasRated) {
     EXPECT_EQ(Shown(stars), 5);
     EXPECT_EQ(rate->LastRate(), 10);
     EXPECT_FLOAT_EQ(Prefs::amountrate(), 10.0f);
+    // The jury reads the score as a whole number: the whole part of the stored float.
+    EXPECT_EQ(Preferences::GetInt(PrefKeys::amountrate), 10);
     EXPECT_TRUE(Prefs::GetNewAchiveExist(kCouple));
     EXPECT_EQ(Prefs::break_city_(), 0);
     EXPECT_EQ(Preferences::GetInt(PrefKeys::First_L), 1);
@@ -182,6 +184,9 @@ TEST_F(RatingTest, TheFirstRatingEverGivesFiveStarsAndStoresWhatWasRated) {
     check->girlClothes.clear();
     Judge(0.8f);
     EXPECT_EQ(rate->Count(), 1);
+    EXPECT_EQ(Preferences::GetInt(PrefKeys::amountrate), 0);
+    Prefs::amountrate(5.9f);
+    EXPECT_EQ(Preferences::GetInt(PrefKeys::amountrate), 5);
     EXPECT_EQ(Preferences::GetString(PrefKeys::GirlItems(kCouple), "unset"), "");
 }
 
