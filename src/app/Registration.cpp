@@ -48,6 +48,9 @@
 #include "podium/ShowAchiveOnPodium.h"
 #include "progression/BGRewardsGetShow.h"
 #include "progression/Panel_BG_Rewards.h"
+#include "core/MotionEventHangler.h"
+#include "progression/ItemForStars.h"
+#include "progression/Rate.h"
 
 // Couples, couple selection, cities, texts
 #include "platform/Localization.h"
@@ -128,6 +131,9 @@ void RegisterComponentTypes() {
                               &ShowAchiv::Type(), &Chest::Type(), &PodiumManager::Type(), &PodiumStarter::Type(), &EndAnimations::Type(),
                               &BGRewardsGetShow::Type(), &CorRunner::Type(), &Panel_BG_Rewards::Type(), &ObjectActivator::Type(),
                               &SceneCall::Type()})
+        TypeRegistry::Register(*t);
+    // Rating and the items earned with stars
+    for (const TypeInfo* t : {&Rate::Type(), &ItemForStars::Type(), &MotionEventHangler::Type()})
         TypeRegistry::Register(*t);
     // Couples, couple selection, cities, texts
     for (const TypeInfo* t : {&OpenDoll::Type(), &DataDoll::Type(), &ButtonCouples::Type(), &DialogDeleteCouple::Type(),

@@ -95,32 +95,79 @@ TEST_F(GameBinaryTest, GarbageStoreIsMovedAsideAndTheGameStarts) {
 // The game writes a preference, prints it, and is killed in the next frame: the value is in the store.
 TEST_F(GameBinaryTest, AWrittenValueSurvivesKillingTheGame) {
     fs::path script = Write("kill.script", "wait 0.1\nset-pref survivor int 42\ndump-prefs\nwait 600\n");
-    std::string game = ATELIER_BINARY_PATH, assets = (root_ / "assets").string(), data = (root_ / "data").string();
-    std::vector<std::string> argv = {game, "--headless", "--assets", assets, "--data-dir", data, "--script", script.string()};
-    std::vector<char*> cargv;
-    for (auto& a : argv) cargv.push_back(a.data());
-    cargv.push_back(nullptr);
-    int pipefd[2];
-    ASSERT_EQ(pipe(pipefd), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
-    posix_spawn_file_actions_addclose(&actions, pipefd[0]);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, game.c_str(), &actions, nullptr, cargv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipefd[1]);
-    std::string seen;
-    char buf[256];
-    ssize_t n;
-    while (seen.find("survivor\tint\t42") == std::string::npos && (n = read(pipefd[0], buf, sizeof buf)) > 0)
-        seen.append(buf, static_cast<size_t>(n));
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    close(pipefd[0]);
-    ASSERT_TRUE(WIFSIGNALED(status)) << seen;
+    ProcessResult killed = RunGame({"--headless", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(),
+                                    "--script", script.string()},
+                                   "", "survivor\tint\t42");
+    ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
     ProcessResult r = Play("expect-pref survivor int 42\n");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+// The couple's journey through two ratings, then the game started again on the same data, from another folder
+// with a relative data path: each achievement was counted once, the award not yet shown is shown now without
+// being counted again, and the couple comes back in the outfit of its last rating, with its portrait.
+TEST_F(GameBinaryTest, AfterTheJourneyARestartCountsNothingTwiceAndKeepsTheRatedOutfit) {
+    const std::string journey = std::string(ATELIER_SOURCE_DIR) + "/tests/scenarios/journey.script";
+    ProcessResult first = RunGame({"--headless", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(),
+                                   "--script", journey});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    fs::path again = Write("again.script",
+                           "wait 5.3\n"
+                           "expect-pref save_achive_1 int 2\n"
+                           "expect-pref New_achive_1 int 2\n"
+                           "wait 2\n"
+                           "expect-active Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/Chest/AchivePanel\n"
+                           "expect-pref New_achive_1 int 0\n"
+                           "expect-pref save_achive_1 int 2\n"
+                           "expect-active Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple/Portrait\n"
+                           "tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/Chest/AchivePanel\n"
+                           "frames 2\n"
+                           "tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple\n"
+                           "frames 2\n"
+                           "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityRio\n"
+                           "frames 2\n"
+                           "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\n"
+                           "frames 3\n"
+                           "expect-active //Shoes2(Clone)\n"
+                           "expect-inactive //Shoes4(Clone)\n"
+                           "expect-active //Pants3(Clone)\n");
+    ProcessResult second = RunGame({"--headless", "--assets", "assets", "--data-dir", "data", "--script", again.string()}, root_.string());
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+}
+
+// Killed right after a rating: the outfit it rated, its garments and its portrait are all stored.
+TEST_F(GameBinaryTest, ARatedCoupleComesBackInItsOutfitAfterTheGameIsKilled) {
+    fs::path rate = Write("rate.script",
+                          "wait 5.3\n"
+                          "tap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/Girl1\nframes 2\n"
+                          "tap Canvas/PanelDollSelection/WinPreview/Window/BtnYes\nframes 2\n"
+                          "tap Canvas/PanelDollSelection/BtnGo\nframes 2\n"
+                          "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityLondon\nframes 2\n"
+                          "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
+                          "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n"
+                          "tap Canvas/ScrollRectItems/PanelItems/BtnItem5\nframes 2\n"
+                          "set-pref First_L int 1\n"
+                          "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup0\nframes 2\n"
+                          "tap Canvas/ScrollRectItems/PanelItems/BtnItem4\nframes 2\n"
+                          "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n"
+                          "tap Canvas/ScrollRectItems/PanelItems/BtnItem1\nframes 2\n"
+                          "tap Canvas/BtnRate\nframes 1\n"
+                          "set-pref rated int 1\ndump-prefs\nwait 600\n");
+    ProcessResult killed = RunGame({"--headless", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(),
+                                    "--script", rate.string()},
+                                   "", "rated\tint\t1");
+    ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
+    EXPECT_TRUE(fs::is_regular_file(root_ / "data" / "DollImage_1"));
+    ProcessResult r = Play("wait 5.3\n"
+                           "expect-pref GirlItems1 string Top2(Clone)/\n"
+                           "expect-pref First_L int 1\n"
+                           "tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple\nframes 2\n"
+                           "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityLondon\nframes 2\n"
+                           "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
+                           "expect-active //Top2(Clone)\n"
+                           "expect-inactive //Top6(Clone)\n"
+                           "expect-active //Hair5(Clone)\n"
+                           "expect-inactive Canvas/BtnRate\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <string>
 #include <vector>
 
@@ -14,7 +16,9 @@ struct ProcessResult {
     std::string output;  // stdout and stderr together
 };
 
-inline ProcessResult RunGame(const std::vector<std::string>& args) {
+// Runs the game with `args` in the folder `cwd` (empty: this process's). With a `killAt` text the game is
+// killed (SIGKILL) as soon as its output shows that text; otherwise it runs to its end.
+inline ProcessResult RunGame(const std::vector<std::string>& args, const std::string& cwd = "", const std::string& killAt = "") {
     std::vector<std::string> argv = {ATELIER_BINARY_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv;
@@ -28,6 +32,7 @@ inline ProcessResult RunGame(const std::vector<std::string>& args) {
     posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
     posix_spawn_file_actions_adddup2(&actions, pipefd[1], 2);
     posix_spawn_file_actions_addclose(&actions, pipefd[0]);
+    if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
     pid_t pid = 0;
     int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, cargv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -39,11 +44,12 @@ inline ProcessResult RunGame(const std::vector<std::string>& args) {
     }
     char buf[4096];
     ssize_t n;
-    while ((n = read(pipefd[0], buf, sizeof buf)) > 0) result.output.append(buf, static_cast<size_t>(n));
+    while ((killAt.empty() || result.output.find(killAt) == std::string::npos) && (n = read(pipefd[0], buf, sizeof buf)) > 0)
+        result.output.append(buf, static_cast<size_t>(n));
+    if (!killAt.empty()) kill(pid, SIGKILL);
     close(pipefd[0]);
     int status = 0;
     waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
 }
-

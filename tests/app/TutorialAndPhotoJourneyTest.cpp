@@ -116,6 +116,23 @@ expect-inactive Canvas/PanelDollSelection/TutorSteps
     EXPECT_EQ(second.exitCode, 0) << second.output;
 }
 
+TEST_F(JourneyTest, AfterTheWholeTutorialTheNextStartShowsNoTutorial) {
+    std::ifstream in(std::string(ATELIER_SOURCE_DIR) + "/tests/scenarios/tutorial_whole.script");
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(whole.empty());
+    auto first = Play(whole + "quit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    auto second = Play(R"(wait 5.5
+expect-pref Tutor_Complete int 1
+frames 3
+expect-inactive Canvas/PanelDollSelection/BtnSkipTutor
+expect-inactive Canvas/PanelDollSelection/TutorSteps
+expect-inactive Canvas/TutorDressing
+expect-inactive Canvas/PanelDollSelection/GirlsList/TutorSwipeGirls
+)");
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+}
+
 TEST_F(JourneyTest, PhotoAsksForThePermissionThenExportsTheCoupleWithoutTheInterface) {
     const fs::path ui = root_ / "ui.png";
     auto run = Play("permission android.permission.WRITE_EXTERNAL_STORAGE denied\n" + std::string(kSkipToDressing) + R"(tap Canvas/TopBar/BtnPhoto

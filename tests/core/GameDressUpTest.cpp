@@ -30,6 +30,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/SceneLoader.h"
 #include "platform/ScrollView.h"
+#include "progression/ItemForStars.h"
 #include "saves/PrefKeys.h"
 #include "saves/RestoringDollState.h"
 
@@ -490,6 +491,34 @@ TEST_F(GameDressUpTest, GroupButtonsGrowHideAndSizeTheirPanel) {
     for (auto& b : ctl_->BtnItemGroups()) EXPECT_FALSE(b->ActiveSelf());
     EXPECT_EQ(ctl_->ItemsInSelectedGroup().size(), 2u);
     EXPECT_FLOAT_EQ(panelWidth("Canvas/ScrollRectItems/PanelItems"), 97.0f);
+}
+
+// An item earned with stars and not yet open has no button in its row, and the row closes up; once the stars
+// open it, its button is back, marked as earned with stars.
+TEST_F(GameDressUpTest, AStarLockedItemHasNoButtonUntilItsStarsOpenIt) {
+    OpenScene();
+    EquippableItem* hair2 = Template("Hair_girl_1/Hair2");
+    ASSERT_NE(hair2, nullptr);
+    hair2->inProgres = true;
+    SceneObject* stars = engine_->CreateObject("ItemsForStars", nullptr, false);
+    auto* bar = stars->AddComponent<ItemForStars>();
+    bar->lockedItems = {Ref<EquippableItem>(hair2)};
+    stars->SetActive(true);
+    ctl_->itemForStars = bar;
+    StartCouple(1);
+    auto width = [&] { return Find("Canvas/ScrollRectItems/PanelItems")->GetRectTransform()->sizeDelta.x; };
+    SceneObject* button = Find("Canvas/ScrollRectItems/PanelItems/BtnItem1");
+    EXPECT_FALSE(button->ActiveSelf());
+    EXPECT_TRUE(Find("Canvas/ScrollRectItems/PanelItems/BtnItem0")->ActiveSelf());
+    EXPECT_FLOAT_EQ(width(), 48.5f);
+    EXPECT_TRUE(button->FindChild("Lock")->ActiveSelf());
+
+    bar->UnlockItem(0);
+    EXPECT_TRUE(button->ActiveSelf());
+    EXPECT_FLOAT_EQ(width(), 97.0f);
+    EXPECT_FALSE(button->FindChild("Lock")->ActiveSelf());
+    EXPECT_TRUE(button->FindChild("Back")->ActiveSelf());
+    EXPECT_EQ(Preferences::GetInt(PrefKeys::alreadyOpen), 1);
 }
 
 TEST_F(GameDressUpTest, TapOnAWornItemAsksAndTheAnswerDecides) {

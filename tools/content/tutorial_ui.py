@@ -273,7 +273,7 @@ def end_of_rate_step(h, ui):
     full_parent = f"Canvas/{parent_path}"
     holder = f"{OVERLAY}/Steps/PressEndRateBtn"
     fake = fake_button(h, "TutorBtnEndOfRate", node["rect"], "PressEndRateBtn", holder, "TutoPartPressButton",
-                       caption(h, "tutorial/press_end_rate", "Well done! Back to your couples", (0, 58), 200))
+                       caption(h, "tutorial/press_end_rate", "Well done! Back to your couples", (0, -50), 200))
     insert_after(parent, name, fake)
     return step_holder("PressEndRateBtn", part("TutoPartPressButton", "PressEndRateBtn", [f"{full_parent}/TutorBtnEndOfRate"],
                                                f"{full_parent}/TutorBtnEndOfRate", fakeButton=f"{full_parent}/TutorBtnEndOfRate",
