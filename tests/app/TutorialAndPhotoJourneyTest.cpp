@@ -31,6 +31,17 @@ tap //TutorBtnOkCity
 frames 3
 )";
 
+// A start of a game whose tutorial is done: no skip button, no step object, no hand anywhere.
+const char* kNoTutorialOnStart = R"(wait 5.5
+expect-pref Tutor_Complete int 1
+frames 3
+expect-inactive Canvas/PanelDollSelection/BtnSkipTutor
+expect-inactive Canvas/TopBar/BtnSkipTutor
+expect-inactive Canvas/PanelDollSelection/TutorSteps
+expect-inactive Canvas/TutorDressing
+expect-inactive Canvas/PanelDollSelection/GirlsList/TutorSwipeGirls
+)";
+
 // Skips the tutorial and starts dressing a new couple in Rome with the real buttons.
 const char* kSkipToDressing = R"(wait 5.5
 tap Canvas/PanelDollSelection/BtnSkipTutor
@@ -105,14 +116,7 @@ expect-active //SwipeGroups
 quit
 )");
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    auto second = Play(R"(wait 5.5
-expect-pref Tutor_Complete int 1
-frames 3
-expect-inactive Canvas/PanelDollSelection/BtnSkipTutor
-expect-inactive Canvas/TopBar/BtnSkipTutor
-expect-inactive Canvas/TutorDressing
-expect-inactive Canvas/PanelDollSelection/TutorSteps
-)");
+    auto second = Play(kNoTutorialOnStart);
     EXPECT_EQ(second.exitCode, 0) << second.output;
 }
 
@@ -122,14 +126,7 @@ TEST_F(JourneyTest, AfterTheWholeTutorialTheNextStartShowsNoTutorial) {
     ASSERT_FALSE(whole.empty());
     auto first = Play(whole + "quit\n");
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    auto second = Play(R"(wait 5.5
-expect-pref Tutor_Complete int 1
-frames 3
-expect-inactive Canvas/PanelDollSelection/BtnSkipTutor
-expect-inactive Canvas/PanelDollSelection/TutorSteps
-expect-inactive Canvas/TutorDressing
-expect-inactive Canvas/PanelDollSelection/GirlsList/TutorSwipeGirls
-)");
+    auto second = Play(kNoTutorialOnStart);
     EXPECT_EQ(second.exitCode, 0) << second.output;
 }
 
