@@ -28,10 +28,7 @@ void SetShown(const Ref<Image>& image, bool shown) {
 }
 }  // namespace
 
-std::string DollImgLoading::CreateCoupleImagePath(int id) {
-    const std::filesystem::path base = Application::persistentDataPath();
-    return (base / (std::string(pngPrefix) + std::to_string(id))).string();
-}
+std::string DollImgLoading::CreateCoupleImagePath(int id) { return Application::PersistentFile(std::string(pngPrefix) + std::to_string(id)); }
 
 bool DollImgLoading::ReadPortrait(const std::string& path, DecodedImage& out, std::string& error) {
     out = DecodedImage{};

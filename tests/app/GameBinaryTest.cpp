@@ -21,12 +21,18 @@ struct ProcessResult {
     std::string output;  // stdout and stderr together
 };
 
-ProcessResult RunGame(const std::vector<std::string>& args) {
+// Runs the game in `cwd` (when given) with `env` added to this process's environment.
+ProcessResult RunGame(const std::vector<std::string>& args, const std::string& cwd = "", const std::vector<std::string>& env = {}) {
     std::vector<std::string> argv = {ATELIER_BINARY_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv;
     for (auto& a : argv) cargv.push_back(a.data());
     cargv.push_back(nullptr);
+    std::vector<std::string> envStrings = env;
+    std::vector<char*> cenv;
+    for (auto& e : envStrings) cenv.push_back(e.data());
+    for (char** e = environ; *e; ++e) cenv.push_back(*e);
+    cenv.push_back(nullptr);
 
     int pipefd[2];
     if (pipe(pipefd) != 0) return {};
@@ -35,8 +41,9 @@ ProcessResult RunGame(const std::vector<std::string>& args) {
     posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
     posix_spawn_file_actions_adddup2(&actions, pipefd[1], 2);
     posix_spawn_file_actions_addclose(&actions, pipefd[0]);
+    if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, cargv.data(), environ);
+    int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, cargv.data(), cenv.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipefd[1]);
     ProcessResult result;
@@ -160,6 +167,51 @@ TEST_F(GameBinaryTest, AWrittenValueSurvivesKillingTheGame) {
     ASSERT_TRUE(WIFSIGNALED(status)) << seen;
     ProcessResult r = Play("expect-pref survivor int 42\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+// A couple made in one run keeps its portrait in the data folder and shows it in the next run's couple list,
+// whether the folder is given as a relative path, through a relative XDG_DATA_HOME, or as a full path.
+TEST_F(GameBinaryTest, APortraitIsWrittenAndShownAfterARestartWithRelativeAndAbsoluteDataFolders) {
+    const std::string element = "Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple";
+    const std::string makeCouple =
+        "wait 5.3\n"
+        "tap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/Girl2\nframes 2\n"
+        "tap Canvas/PanelDollSelection/WinPreview/Window/BtnYes\nframes 2\n"
+        "tap Canvas/PanelDollSelection/BtnGo\nframes 2\n"
+        "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityRome\nframes 2\n"
+        "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
+        "expect-log portrait written\n";
+    const std::string showList = "wait 5.3\nexpect-active " + element + "/Portrait\nexpect-inactive " + element + "/PortraitDefault\n";
+    const fs::path work = root_ / "work";  // the game's working folder
+    struct Case {
+        const char* what;
+        std::vector<std::string> dataArgs;
+        std::vector<std::string> env;
+        fs::path portrait;
+    };
+    const Case cases[] = {
+        {"relative --data-dir", {"--data-dir", "rel/dir"}, {}, work / "rel/dir/DollImage_1"},
+        {"relative XDG_DATA_HOME", {}, {"XDG_DATA_HOME=xdg"}, work / "xdg/atelier-duo/DollImage_1"},
+        {"absolute --data-dir", {"--data-dir", (root_ / "abs").string()}, {}, root_ / "abs/DollImage_1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(work);
+        fs::create_directories(work);
+        fs::remove_all(root_ / "abs");
+        auto run = [&](const std::string& script) {
+            fs::path s = Write("run.script", script);
+            std::vector<std::string> args = {"--headless", "--assets", (root_ / "assets").string(), "--script", s.string()};
+            args.insert(args.end(), c.dataArgs.begin(), c.dataArgs.end());
+            return RunGame(args, work.string(), c.env);
+        };
+        ProcessResult first = run(makeCouple);
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+        EXPECT_TRUE(fs::is_regular_file(c.portrait)) << c.portrait << "\n" << first.output;
+        EXPECT_EQ(first.output.find("Couldn't open"), std::string::npos) << first.output;
+        ProcessResult second = run(showList);
+        EXPECT_EQ(second.exitCode, 0) << second.output;
+    }
 }
 
 TEST_F(GameBinaryTest, BadFlagPrintsUsageAndExitsTwo) {
