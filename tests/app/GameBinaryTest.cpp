@@ -169,18 +169,40 @@ TEST_F(GameBinaryTest, AWrittenValueSurvivesKillingTheGame) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
+std::string MakeCoupleScript(const std::string& girl, const std::string& city) {
+    return "tap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/" + girl + "\nframes 2\n"
+           "tap Canvas/PanelDollSelection/WinPreview/Window/BtnYes\nframes 2\n"
+           "tap Canvas/PanelDollSelection/BtnGo\nframes 2\n"
+           "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCity" + city + "\nframes 2\n"
+           "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
+           "expect-log portrait written\n";
+}
+
+// The podium hall shows the couple dressed last from its portrait file: the hall of a later run, which has
+// captured nothing yet, looks exactly like the hall right after the portrait was taken (its stars have gone out).
+TEST_F(GameBinaryTest, ThePodiumHallShowsTheLastCouplesPortraitInLaterRunsToo) {
+    auto toHall = [&](const std::string& shot) {
+        return "tap Canvas/PanelDollSelection/BtnHall\nwait 0.6\nexpect-scene Podium\nwait 2\nscreenshot " + (root_ / shot).string() +
+               "\ntap Canvas/BtnBack\nwait 1\n";
+    };
+    const std::string endOfRate = "call \"Main Camera\" GameDressUp BtnEndOfRate\nwait 4.5\n";
+    ProcessResult first = Play("wait 5.3\n" + MakeCoupleScript("Girl3", "Rio") + endOfRate +
+                               "tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Plus\nframes 2\n" +
+                               MakeCoupleScript("Girl1", "Paris") + endOfRate + toHall("taken.png"));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ProcessResult later = Play("wait 5.3\n" + toHall("later.png") + toHall("again.png"));
+    ASSERT_EQ(later.exitCode, 0) << later.output;
+    const std::string taken = Read(root_ / "taken.png");
+    ASSERT_FALSE(taken.empty());
+    EXPECT_TRUE(Read(root_ / "later.png") == taken) << "the first visit of a later run";
+    EXPECT_TRUE(Read(root_ / "again.png") == taken) << "a second visit";
+}
+
 // A couple made in one run keeps its portrait in the data folder and shows it in the next run's couple list,
 // whether the folder is given as a relative path, through a relative XDG_DATA_HOME, or as a full path.
 TEST_F(GameBinaryTest, APortraitIsWrittenAndShownAfterARestartWithRelativeAndAbsoluteDataFolders) {
     const std::string element = "Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple";
-    const std::string makeCouple =
-        "wait 5.3\n"
-        "tap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/Girl2\nframes 2\n"
-        "tap Canvas/PanelDollSelection/WinPreview/Window/BtnYes\nframes 2\n"
-        "tap Canvas/PanelDollSelection/BtnGo\nframes 2\n"
-        "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityRome\nframes 2\n"
-        "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
-        "expect-log portrait written\n";
+    const std::string makeCouple = "wait 5.3\n" + MakeCoupleScript("Girl2", "Rome");
     const std::string showList = "wait 5.3\nexpect-active " + element + "/Portrait\nexpect-inactive " + element + "/PortraitDefault\n";
     const fs::path work = root_ / "work";  // the game's working folder
     struct Case {
