@@ -188,12 +188,13 @@ bool Engine::DontDestroyOnLoad(SceneObject* object) {
     auto owned = s->DetachRoot(root);
     if (!owned) return false;
     persistent_->AddRoot(std::move(owned));
-    ReportSurvivorLinksInto(*s, "'" + root->name + "' is marked to survive scene loads");
+    ReportSurvivorLinksInto(*s, "'" + root->name + "' is marked to survive scene loads", root);
     return true;
 }
 
-void Engine::ReportSurvivorLinksInto(const Scene& scene, const std::string& when) const {
-    for (auto& root : persistent_->Roots())
+void Engine::ReportSurvivorLinksInto(const Scene& scene, const std::string& when, SceneObject* onlyRoot) const {
+    for (auto& root : persistent_->Roots()) {
+        if (onlyRoot && root.get() != onlyRoot) continue;
         ForEachInTree(root.get(), [&](SceneObject* o) {
             for (auto& c : o->Components())
                 ForEachReference(*c, [&](const FieldInfo& field, Object* target) {
@@ -203,6 +204,7 @@ void Engine::ReportSurvivorLinksInto(const Scene& scene, const std::string& when
                                DescribeTarget(target) + "'");
                 });
         });
+    }
 }
 
 // ---------------------------------------------------------------- objects

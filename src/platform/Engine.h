@@ -133,8 +133,8 @@ private:
     void SwitchTo(std::unique_ptr<Scene> next);
     void UnloadScene(std::unique_ptr<Scene> scene, bool reportSurvivorLinks = true);
     // Error lines for every reference a survivor's component holds into `scene` (object, component, field,
-    // target), as `when` says.
-    void ReportSurvivorLinksInto(const Scene& scene, const std::string& when) const;
+    // target), as `when` says; only the survivor `onlyRoot` when one is given.
+    void ReportSurvivorLinksInto(const Scene& scene, const std::string& when, SceneObject* onlyRoot = nullptr) const;
     void DestroyNow(SceneObject* o);
     void DestroyComponentNow(Component* c);
     void CallAwakeAndEnable(SceneObject* o);
