@@ -94,6 +94,7 @@
 #include "platform/OpacityGroup.h"
 #include "platform/ParticleEffect.h"
 #include "platform/RectMask.h"
+#include "platform/SceneSwitch.h"
 #include "platform/ScrollView.h"
 #include "platform/Slider.h"
 #include "platform/SpriteCollider2D.h"
@@ -106,7 +107,7 @@ void RegisterComponentTypes() {
                               &Image::Type(), &Text::Type(), &Button::Type(), &OpacityGroup::Type(), &RectMask::Type()})
         TypeRegistry::Register(*t);
     for (const TypeInfo* t : {&ScrollView::Type(), &HorizontalLayout::Type(), &Slider::Type(), &Animator::Type(), &ParticleEffect::Type(),
-                              &Collider2D::Type(), &BoxCollider2D::Type(), &SpriteCollider2D::Type(), &AudioSource::Type()})
+                              &Collider2D::Type(), &BoxCollider2D::Type(), &SpriteCollider2D::Type(), &AudioSource::Type(), &SceneSwitch::Type()})
         TypeRegistry::Register(*t);
     AudioClips::InstallSceneLoaderHook();
     // Game

@@ -263,7 +263,7 @@ void GameDressUp::RestoreSavedOutfit() {
         try {
             return std::optional<Item>(Item(text));
         } catch (const SplittingError&) {
-            Log::Error("GameDressUp: saved outfit element " + key + " = '" + text + "' is not <group>/<item>; it is skipped");
+            Log::Error("GameDressUp: saved outfit element " + key + " = '" + Log::Excerpt(text) + "' is not <group>/<item>; it is skipped");
             return std::optional<Item>();
         }
     });
@@ -278,7 +278,7 @@ void GameDressUp::RestoreSavedOutfit() {
         // Mend: an id the scene's items no longer have (the item data changed) is skipped; it stays in the
         // pending outfit so that nothing stored is thrown away.
         if (!item) {
-            Log::Error("GameDressUp: saved item " + entry.ToString() + " is not in this scene's items; it is skipped");
+            Log::Error("GameDressUp: saved item " + Log::Excerpt(entry.ToString()) + " is not in this scene's items; it is skipped");
             continue;
         }
         Preferences::SetInt(PrefKeys::is_active_doll, RestoringDollState::DollNumberByItemGroup(entry.groupName));

@@ -8,8 +8,10 @@
 #include "platform/ScreenCapture.h"
 #include "sound/AudioUtils.h"
 
+// It holds nothing of a scene: the screen, the data folder and a clip of its own.
 DEFINE_TYPE(ScreenshotsMaker, TypeBuilder<ScreenshotsMaker>("ScreenshotsMaker")
                                   .Base<Component>()
+                                  .Flags(ProcessWide)
                                   .Field("superSize", &ScreenshotsMaker::superSize)
                                   .Field("audioMakeScreenshot", &ScreenshotsMaker::audioMakeScreenshot, CanBeNull)
                                   .Method("TakeScreenshot", &ScreenshotsMaker::TakeScreenshot))

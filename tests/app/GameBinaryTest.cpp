@@ -97,7 +97,7 @@ TEST_F(GameBinaryTest, AWrittenValueSurvivesKillingTheGame) {
     fs::path script = Write("kill.script", "wait 0.1\nset-pref survivor int 42\ndump-prefs\nwait 600\n");
     ProcessResult killed = RunGame({"--headless", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(),
                                     "--script", script.string()},
-                                   "", "survivor\tint\t42");
+                                   "", {}, "survivor\tint\t42");
     ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
     ProcessResult r = Play("expect-pref survivor int 42\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
@@ -155,7 +155,7 @@ TEST_F(GameBinaryTest, ARatedCoupleComesBackInItsOutfitAfterTheGameIsKilled) {
                           "set-pref rated int 1\ndump-prefs\nwait 600\n");
     ProcessResult killed = RunGame({"--headless", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(),
                                     "--script", rate.string()},
-                                   "", "rated\tint\t1");
+                                   "", {}, "rated\tint\t1");
     ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
     EXPECT_TRUE(fs::is_regular_file(root_ / "data" / "DollImage_1"));
     ProcessResult r = Play("wait 5.3\n"
@@ -169,6 +169,73 @@ TEST_F(GameBinaryTest, ARatedCoupleComesBackInItsOutfitAfterTheGameIsKilled) {
                            "expect-active //Hair5(Clone)\n"
                            "expect-inactive Canvas/BtnRate\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+std::string MakeCoupleScript(const std::string& girl, const std::string& city) {
+    return "tap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/" + girl + "\nframes 2\n"
+           "tap Canvas/PanelDollSelection/WinPreview/Window/BtnYes\nframes 2\n"
+           "tap Canvas/PanelDollSelection/BtnGo\nframes 2\n"
+           "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCity" + city + "\nframes 2\n"
+           "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
+           "expect-log portrait written\n";
+}
+
+// The podium hall shows the couple dressed last from its portrait file: the hall of a later run, which has
+// captured nothing yet, looks exactly like the hall right after the portrait was taken (its stars have gone out).
+TEST_F(GameBinaryTest, ThePodiumHallShowsTheLastCouplesPortraitInLaterRunsToo) {
+    auto toHall = [&](const std::string& shot) {
+        return "tap Canvas/PanelDollSelection/BtnHall\nwait 0.6\nexpect-scene Podium\nwait 2\nscreenshot " + (root_ / shot).string() +
+               "\ntap Canvas/BtnBack\nwait 1\n";
+    };
+    const std::string endOfRate = "call \"Main Camera\" GameDressUp BtnEndOfRate\nwait 4.5\n";
+    ProcessResult first = Play("wait 5.3\n" + MakeCoupleScript("Girl3", "Rio") + endOfRate +
+                               "tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Plus\nframes 2\n" +
+                               MakeCoupleScript("Girl1", "Paris") + endOfRate + toHall("taken.png"));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ProcessResult later = Play("wait 5.3\n" + toHall("later.png") + toHall("again.png"));
+    ASSERT_EQ(later.exitCode, 0) << later.output;
+    const std::string taken = Read(root_ / "taken.png");
+    ASSERT_FALSE(taken.empty());
+    EXPECT_TRUE(Read(root_ / "later.png") == taken) << "the first visit of a later run";
+    EXPECT_TRUE(Read(root_ / "again.png") == taken) << "a second visit";
+}
+
+// A couple made in one run keeps its portrait in the data folder and shows it in the next run's couple list,
+// whether the folder is given as a relative path, through a relative XDG_DATA_HOME, or as a full path.
+TEST_F(GameBinaryTest, APortraitIsWrittenAndShownAfterARestartWithRelativeAndAbsoluteDataFolders) {
+    const std::string element = "Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple";
+    const std::string makeCouple = "wait 5.3\n" + MakeCoupleScript("Girl2", "Rome");
+    const std::string showList = "wait 5.3\nexpect-active " + element + "/Portrait\nexpect-inactive " + element + "/PortraitDefault\n";
+    const fs::path work = root_ / "work";  // the game's working folder
+    struct Case {
+        const char* what;
+        std::vector<std::string> dataArgs;
+        std::vector<std::string> env;
+        fs::path portrait;
+    };
+    const Case cases[] = {
+        {"relative --data-dir", {"--data-dir", "rel/dir"}, {}, work / "rel/dir/DollImage_1"},
+        {"relative XDG_DATA_HOME", {}, {"XDG_DATA_HOME=xdg"}, work / "xdg/atelier-duo/DollImage_1"},
+        {"absolute --data-dir", {"--data-dir", (root_ / "abs").string()}, {}, root_ / "abs/DollImage_1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(work);
+        fs::create_directories(work);
+        fs::remove_all(root_ / "abs");
+        auto run = [&](const std::string& script) {
+            fs::path s = Write("run.script", script);
+            std::vector<std::string> args = {"--headless", "--assets", (root_ / "assets").string(), "--script", s.string()};
+            args.insert(args.end(), c.dataArgs.begin(), c.dataArgs.end());
+            return RunGame(args, work.string(), c.env);
+        };
+        ProcessResult first = run(makeCouple);
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+        EXPECT_TRUE(fs::is_regular_file(c.portrait)) << c.portrait << "\n" << first.output;
+        EXPECT_EQ(first.output.find("Couldn't open"), std::string::npos) << first.output;
+        ProcessResult second = run(showList);
+        EXPECT_EQ(second.exitCode, 0) << second.output;
+    }
 }
 
 TEST_F(GameBinaryTest, BadFlagPrintsUsageAndExitsTwo) {

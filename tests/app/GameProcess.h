@@ -16,14 +16,21 @@ struct ProcessResult {
     std::string output;  // stdout and stderr together
 };
 
-// Runs the game with `args` in the folder `cwd` (empty: this process's). With a `killAt` text the game is
-// killed (SIGKILL) as soon as its output shows that text; otherwise it runs to its end.
-inline ProcessResult RunGame(const std::vector<std::string>& args, const std::string& cwd = "", const std::string& killAt = "") {
+// Runs the game with `args` in the folder `cwd` (empty: this process's), with `env` added to this process's
+// environment. With a `killAt` text the game is killed (SIGKILL) as soon as its output shows that text;
+// otherwise it runs to its end.
+inline ProcessResult RunGame(const std::vector<std::string>& args, const std::string& cwd = "", const std::vector<std::string>& env = {},
+                      const std::string& killAt = "") {
     std::vector<std::string> argv = {ATELIER_BINARY_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv;
     for (auto& a : argv) cargv.push_back(a.data());
     cargv.push_back(nullptr);
+    std::vector<std::string> envStrings = env;
+    std::vector<char*> cenv;
+    for (auto& e : envStrings) cenv.push_back(e.data());
+    for (char** e = environ; *e; ++e) cenv.push_back(*e);
+    cenv.push_back(nullptr);
 
     int pipefd[2];
     if (pipe(pipefd) != 0) return {};
@@ -34,7 +41,7 @@ inline ProcessResult RunGame(const std::vector<std::string>& args, const std::st
     posix_spawn_file_actions_addclose(&actions, pipefd[0]);
     if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, cargv.data(), environ);
+    int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, cargv.data(), cenv.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipefd[1]);
     ProcessResult result;

@@ -329,7 +329,10 @@ TEST_F(GameDressUpTest, NewCoupleWearsTheDefaultsAndRecordsThem) {
 }
 
 TEST_F(GameDressUpTest, RestorePutsEachEntryOnItsOwnDollAndSkipsWhatItCantUse) {
-    SaveOutfit(3, {"Hair_girl_1/Hair2", "Hat_boy_1/Hat1", "a/b/c", "Top_girl_1/Gone", "Bg_girl_1/Bg1", "Top_girl_1/SetTop", "Hat_boy_1/Coat1"});
+    // Two damaged entries of a megabyte each: the log shows their start and their length, not the whole text.
+    const std::string huge = std::string(1 << 20, 'x');
+    SaveOutfit(3, {"Hair_girl_1/Hair2", "Hat_boy_1/Hat1", "a/b/c", "Top_girl_1/Gone", "Bg_girl_1/Bg1", "Top_girl_1/SetTop", "Hat_boy_1/Coat1",
+                   "Top_girl_1/" + huge, huge});
     Preferences::SetInt(PrefKeys::new_couple_pressed, 0);
     OpenScene();
     StartCouple(3);
@@ -345,9 +348,14 @@ TEST_F(GameDressUpTest, RestorePutsEachEntryOnItsOwnDollAndSkipsWhatItCantUse) {
     EXPECT_TRUE(Wears(Girl(), "Bg_girl_1/Bg1"));
     EXPECT_TRUE(HasError("a/b/c"));
     EXPECT_TRUE(HasError("Top_girl_1/Gone"));
+    EXPECT_TRUE(HasError("saved item Top_girl_1/xxx"));
+    EXPECT_TRUE(HasError("... (1048576 bytes)' is not <group>/<item>"));
+    EXPECT_EQ(InfoCount(" bytes)"), 2);  // the "-> " line of each
+    for (auto* lines : {&errors_, &infos_})
+        for (auto& line : *lines) EXPECT_LT(line.size(), 400u) << line.substr(0, 120);
     // The unreadable text can't be kept; the unknown id stays pending so a rating doesn't lose it.
     EXPECT_EQ(Pending(), (std::vector<std::string>{"Hair_girl_1/Hair2", "Hat_boy_1/Hat1", "Top_girl_1/Gone", "Bg_girl_1/Bg1",
-                                                   "Top_girl_1/SetTop", "Hat_boy_1/Coat1"}));
+                                                   "Top_girl_1/SetTop", "Hat_boy_1/Coat1", "Top_girl_1/" + huge}));
     EXPECT_EQ(Preferences::GetInt(PrefKeys::is_active_doll, -1), 0);
     Frames(2);
     EXPECT_EQ(InfoCount("MakePicture"), 0);  // an existing couple keeps its portrait

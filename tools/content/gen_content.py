@@ -462,9 +462,10 @@ def build_scene(groups_out, manifest):
             {"type": "ColorPanelItems", "panelItems": "Canvas/PanelVariants/VariantButtons",
              "btnStubItem": "Canvas/PanelVariants/VariantButtons/BtnVariant", "PanelWindow": "Canvas/PanelVariants"},
             {"type": "CheckItemComplect", "btnRate": "Canvas/BtnRate"},
-            {"type": "AudioS", "icons": ["art/ui/icon_sound_on.svg", "art/ui/icon_sound_off.svg"]}] + ctx["controller"]},
-        # The unloader survives scene loads with its whole object: it must sit alone, or the scene's controllers
-        # would outlive the scene beside it and answer for the next one.
+            {"type": "AudioS", "icons": ["art/ui/icon_sound_on.svg", "art/ui/icon_sound_off.svg"]},
+            # Opens other scenes by name for controls and animation events (the air map has no control yet).
+            {"type": "SceneSwitch"}] + ctx["controller"]},
+        # The unloader survives scene loads, so it sits alone: whatever shares its object would survive with it.
         {"name": "ResourceUnloader", "components": [{"type": "DynamicUnloader"}]},
         boy_node,
         {"name": "ItemGroups", "children": group_nodes},
