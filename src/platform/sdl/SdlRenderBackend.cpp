@@ -248,7 +248,13 @@ void SdlRenderBackend::Draw(Texture& texture, const Rect& src, const Rect& dst, 
     SDL_SetTextureAlphaMod(h, ToByte(tint.a));
     SDL_Rect s = ToSdlRect(src);
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
-    SDL_FPoint c{center.x - dst.x, center.y - dst.y};
+    // A picture drawn at its own size lands on whole pixels. Layout arithmetic leaves hairline fractions
+    // (539.99997 wide for 540), and the software renderer then takes its scaling path for every draw.
+    constexpr float kHair = 0.01f;
+    if (std::fabs(d.w - static_cast<float>(s.w)) < kHair && std::fabs(d.h - static_cast<float>(s.h)) < kHair) {
+        d = {std::round(d.x), std::round(d.y), static_cast<float>(s.w), static_cast<float>(s.h)};
+    }
+    SDL_FPoint c{center.x - d.x, center.y - d.y};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(r, h, &s, &d, angleDeg, &c, static_cast<SDL_RendererFlip>(flip));
 }
