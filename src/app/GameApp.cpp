@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "platform/RasterCache.h"
 #include "platform/RenderSystem.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
@@ -61,6 +62,7 @@ bool GameApp::Init(std::string& error) {
     Log::AttachFile(dataDir_ + "/game.log");
     Application::SetPersistentDataPath(dataDir_);
 
+    RasterCache::SetFolder(AppPaths::DefaultCacheDir() + "/rasters");
     Settings::Load(assetsDir_ + "/settings.json");
     Application::SetPicturesPath(!options_.picturesDir.empty()
                                      ? options_.picturesDir
