@@ -68,6 +68,13 @@ bool Engine::LoadFirstScene(const std::string& file) {
         return false;
     }
     std::string name = std::filesystem::path(file).stem().string();
+    // The first scene is waited for, so its pictures are at least drawn on every core.
+    std::map<std::string, std::shared_ptr<ParsedFile>> templates;
+    SceneLoader::ParseTemplatesAhead(*parsed, templates_->Dir(), templates_->LoadedNames(), templates);
+    std::vector<const ParsedFile*> files{parsed.get()};
+    for (auto& [tname, t] : templates) files.push_back(t.get());
+    SceneLoader::PreDecode(files, *resources_);
+    for (auto& [tname, t] : templates) templates_->AddParsed(tname, std::move(t));
     auto scene = BuildSceneOrFail(parsed, name);
     if (!scene) return false;
     SwitchTo(std::move(scene));
