@@ -243,6 +243,7 @@ void SdlRenderBackend::Draw(Texture& texture, const Rect& src, const Rect& dst, 
         Log::Error("draw: the texture belongs to another renderer");
         return;
     }
+    if (ToByte(tint.a) == 0) return;  // fully faded out
     SDL_Texture* h = tex->Handle();
     SDL_SetTextureColorMod(h, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(h, ToByte(tint.a));
@@ -262,8 +263,12 @@ void SdlRenderBackend::Draw(Texture& texture, const Rect& src, const Rect& dst, 
 void SdlRenderBackend::FillRect(const Rect& dst, Color color) {
     SDL_Renderer* r = registry_->renderer;
     if (!r || ClipIsEmpty() || !(dst.w > 0) || !(dst.h > 0)) return;
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    // Clear panels that only catch taps cover large parts of the screen; in software every pixel of a
+    // blended fill costs, even when nothing shows.
+    Uint8 alpha = ToByte(color.a);
+    if (alpha == 0) return;
+    SDL_SetRenderDrawBlendMode(r, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, ToByte(color.r), ToByte(color.g), ToByte(color.b), alpha);
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     SDL_RenderFillRectF(r, &d);
 }
