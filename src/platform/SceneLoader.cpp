@@ -384,7 +384,9 @@ void SceneLoader::PreDecode(const std::vector<const ParsedFile*>& files, Resourc
     std::set<ImageRef> unique;
     for (const ParsedFile* f : files)
         for (auto& img : f->images) unique.insert(img);
-    std::vector<ImageRef> todo(unique.begin(), unique.end());
+    std::vector<ImageRef> todo;
+    for (auto& img : unique)
+        if (resources.NeedsDecode(img.path, img.scale)) todo.push_back(img);
     // Rasterising dominates a scene load; it spreads over a few cores, leaving one to the game.
     unsigned cores = std::max(2u, std::thread::hardware_concurrency());
     size_t threads = std::min<size_t>({todo.size(), cores - 1, 6});

@@ -271,12 +271,17 @@ TEST_F(SceneLoaderTest, AFixedStepRunActivatesOnTheAllowedFrameAndAWindowRunNeve
         Frames(1);
         EXPECT_EQ(engine->ActiveScene()->Name(), fixedStep ? "Next" : "Old");
         EXPECT_EQ(op->IsDone(), fixedStep);
+        // Only a window run veils the switch; headless pictures show the scenes themselves.
+        EXPECT_EQ(engine->FadeCover() > 0, !fixedStep);
         for (int i = 0; i < 2000 && !op->IsDone(); ++i) {
             Frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         EXPECT_EQ(engine->ActiveScene()->Name(), "Next");
         ASSERT_NE(ProbeAt("Arrived"), nullptr);
+        Frames(12);  // the veil opens in a fraction of a second
+        EXPECT_EQ(engine->FadeCover(), 0.0f);
+        EXPECT_FALSE(engine->SceneLoadPending());
     }
 }
 
