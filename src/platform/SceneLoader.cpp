@@ -384,9 +384,17 @@ void SceneLoader::PreDecode(const std::vector<const ParsedFile*>& files, Resourc
     std::set<ImageRef> unique;
     for (const ParsedFile* f : files)
         for (auto& img : f->images) unique.insert(img);
+    std::vector<std::pair<uintmax_t, ImageRef>> sized;
+    for (auto& img : unique) {
+        if (!resources.NeedsDecode(img.path, img.scale)) continue;
+        std::error_code ec;
+        uintmax_t bytes = std::filesystem::file_size(resources.FullPath(img.path), ec);
+        sized.push_back({ec ? 0 : bytes, img});
+    }
+    // The biggest first, so that no core is left with a large picture at the end while the others wait.
+    std::stable_sort(sized.begin(), sized.end(), [](auto& a, auto& b) { return a.first > b.first; });
     std::vector<ImageRef> todo;
-    for (auto& img : unique)
-        if (resources.NeedsDecode(img.path, img.scale)) todo.push_back(img);
+    for (auto& [bytes, img] : sized) todo.push_back(img);
     // Rasterising dominates a scene load; it spreads over a few cores, leaving one to the game.
     unsigned cores = std::max(2u, std::thread::hardware_concurrency());
     size_t threads = std::min<size_t>({todo.size(), cores - 1, 6});
