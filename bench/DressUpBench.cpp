@@ -190,9 +190,17 @@ void BM_StartGameWithDollRestore30(benchmark::State& state) {
     game.store->SetInt(PrefKeys::AlstCount(list), static_cast<int>(outfit.size()));
     for (size_t i = 0; i < outfit.size(); ++i) game.store->SetString(PrefKeys::AlstElement(list, static_cast<int>(i)), outfit[i]);
     size_t worn = 0;
+    if (!LoadDressUp(game)) return state.SkipWithError("no dress-up scene");
+    bool first = true;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!LoadDressUp(game)) return state.SkipWithError("no dress-up scene");
+        if (!first) {
+            // Entered again as the game does it (Home, then Play): through a scene load in a frame.
+            game.engine->LoadScene("GameDressUp");
+            game.Frames(2);
+        }
+        first = false;
+        if (!GameDressUp::Instance) return state.SkipWithError("no dress-up scene");
         Doll* girl = GirlTemplate(game);
         state.ResumeTiming();
         GameDressUp::Instance->StartGameWithDoll(girl);
