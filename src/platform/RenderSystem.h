@@ -23,6 +23,8 @@ public:
     // Renders a frame and reads it back. Objects in `leaveOut` (and everything under them) are not drawn in it.
     bool Capture(DecodedImage& out, const std::vector<const SceneObject*>& leaveOut = {});
     bool CaptureToPNG(const std::string& path, std::string& error);
+    // Covers the whole screen with the scene-switch veil, `cover` 0..1 opaque.
+    void DrawVeil(float cover);
 
     int lastDrawCount = 0;
 
