@@ -52,6 +52,10 @@
 // Couples, couple selection, cities, texts
 #include "platform/Localization.h"
 #include "saves/AirMapManager.h"
+#include "progression/RaitingManager.h"
+#include "progression/StarCabaleros.h"
+#include "progression/UnLockPresents_Crown.h"
+#include "platform/SceneSwitch.h"
 #include "saves/ButtonCouples.h"
 #include "saves/DataDoll.h"
 #include "saves/DialogDeleteCouple.h"
@@ -115,5 +119,8 @@ void RegisterComponentTypes() {
     // Couples, couple selection, cities, texts
     for (const TypeInfo* t : {&OpenDoll::Type(), &DataDoll::Type(), &ButtonCouples::Type(), &DialogDeleteCouple::Type(),
                               &AirMapManager::Type(), &MoveBgAirplane::Type(), &LocalizedText::Type()})
+        TypeRegistry::Register(*t);
+    // The jury show and the personal area
+    for (const TypeInfo* t : {&RaitingManager::Type(), &StarCabaleros::Type(), &UnLockPresents_Crown::Type(), &SceneSwitch::Type()})
         TypeRegistry::Register(*t);
 }

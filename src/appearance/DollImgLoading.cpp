@@ -12,11 +12,13 @@
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "podium/DataAchives.h"
+#include "saves/PrefKeys.h"
 
 DEFINE_TYPE(DollImgLoading, TypeBuilder<DollImgLoading>("DollImgLoading")
                                 .Base<Component>()
                                 .Field("imagePrg", &DollImgLoading::imagePrg)
-                                .Field("imageDef", &DollImgLoading::imageDef))
+                                .Field("imageDef", &DollImgLoading::imageDef)
+                                .Field("currentCouple", &DollImgLoading::currentCouple))
 
 namespace {
 uint32_t BigEndian32(const uint8_t* p) {
@@ -77,13 +79,17 @@ void DollImgLoading::ShowDefault() {
 }
 
 void DollImgLoading::OnEnable() {
-    DataAchives* data = Owner()->GetComponentInParent<DataAchives>();
-    if (!data) {
+    int couple_id = 0;
+    if (currentCouple) {
+        couple_id = Preferences::GetInt(PrefKeys::current_save);
+    } else if (DataAchives* data = Owner()->GetComponentInParent<DataAchives>()) {
+        couple_id = data->couple_id;
+    } else {
         Log::Error("DollImgLoading on object " + Name() + ": no DataAchives on it or its parents; the default picture shows");
         ShowDefault();
         return;
     }
-    const std::string path = CreateCoupleImagePath(data->couple_id);
+    const std::string path = CreateCoupleImagePath(couple_id);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         ShowDefault();
@@ -92,7 +98,7 @@ void DollImgLoading::OnEnable() {
     DecodedImage pixels;
     std::string error;
     if (!ReadPortrait(path, pixels, error)) {
-        Log::Error("DollImgLoading: portrait of couple " + std::to_string(data->couple_id) + ": " + error + "; the default picture shows");
+        Log::Error("DollImgLoading: portrait of couple " + std::to_string(couple_id) + ": " + error + "; the default picture shows");
         ShowDefault();
         return;
     }

@@ -16,6 +16,9 @@ public:
 
     Ref<Image> imagePrg;  // the portrait
     Ref<Image> imageDef;  // the default picture
+    // Shows the couple being dressed ("current_save") instead of the podium element's couple: the model of
+    // the jury show is the couple just rated.
+    bool currentCouple = false;
 
     // The persistent data folder joined with "DollImage_" + id (no extension).
     static std::string CreateCoupleImagePath(int id);
