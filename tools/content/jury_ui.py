@@ -187,7 +187,7 @@ def show_scene(h, ctx, write):
                "children": [loc_label(h, "Text", "jury/diadem_full", "The diadem is full: a crown!", 18, h.rect((0, 0), (1, 1), (0, 0), (-20, -8)), PLUM)]}
     end_panel = {"name": "PanelUI", "active": False, "rect": h.rect((0.5, 0), (0.5, 0), (0, 112), (310, 196)),
                  "components": [h.image("art/ui/panel.svg")],
-                 "children": [loc_label(h, "Title", "jury/verdict", "The jury has spoken!", 21, h.rect((0.5, 1), (0.5, 1), (0, -32), (290, 34)), PLUM),
+                 "children": [loc_label(h, "Title", "jury/verdict", "The jury has spoken!", 18, h.rect((0.5, 1), (0.5, 1), (0, -32), (290, 34)), PLUM),
                               wide_button(h, "BtnArea", (0, 86), "art/ui/button_pink.svg", [call("BtnGoPersonalArea_Diadem")],
                                           "jury/to_area", "My trophies"),
                               wide_button(h, "BtnCouples", (0, 34), "art/ui/button_lavender.svg", [call("BtnBackInDollSelection")],
@@ -196,17 +196,17 @@ def show_scene(h, ctx, write):
                   "components": [h.image(f"art/ui/cavalier_{k}.svg", raycast=False)]} for k in range(CAVALIERS)]
     dialog = dim(h, "CabalerosDialog", [
         {"name": "Window", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 0), (320, 390)), "components": [h.image("art/ui/panel.svg")],
-         "children": [loc_label(h, "Title", "jury/cavalier", "A cavalier invites your couple!", 16,
-                                h.rect((0.5, 1), (0.5, 1), (0, -34), (300, 40)), PLUM)] + cavaliers + [
+         "children": [loc_label(h, "Title", "jury/cavalier", "A cavalier invites your couple!", 15,
+                                h.rect((0.5, 1), (0.5, 1), (0, -34), (312, 40)), PLUM)] + cavaliers + [
              wide_button(h, "BtnArea", (0, 74), "art/ui/button_pink.svg", [call("BtnGoPersonalArea_Cabaleros")], "jury/to_area", "My trophies"),
              wide_button(h, "BtnCouples", (0, 24), "art/ui/button_lavender.svg", [call("BtnBackInDollSelection")],
                          "jury/to_couples", "Back to the couples")]}], alpha=0.35)
-    go = {"name": "BtnGo", "active": False, "rect": h.rect((0.5, 0), (0.5, 0), (0, 40), (230, 52)),
+    go = {"name": "BtnGo", "active": False, "rect": h.rect((0.5, 0), (0.5, 0), (0, 40), (262, 52)),
           "components": [h.image("art/ui/button_pink.svg"), {"type": "Button", "onClick": [call("BtnGO_Rate", ".")]},
                          clip_states([], [("Pulse", "go_pulse", True)], [], "Pulse")],
           "children": [{"name": "Icon", "rect": h.rect((0, 0.5), (0, 0.5), (26, 0), (36, 36)),
                         "components": [h.image("art/ui/icon_go.svg", raycast=False, aspect=True)]},
-                       loc_label(h, "Label", "jury/go", "Jury, your verdict!", 18, h.rect((0, 0), (1, 1), (20, 0), (-44, 0)))]}
+                       loc_label(h, "Label", "jury/go", "Jury, your verdict!", 17, h.rect((0, 0), (1, 1), (20, 0), (-44, 0)))]}
     hud = {"name": "CrownCount", "rect": h.rect((0, 1), (0, 1), (34, -74), (44, 36)), "components": [h.image("art/ui/crown_0.svg", raycast=False)]}
 
     turns = [(f"Turn{k}", f"jury_turn_{k}", False) for k in range(JURORS)]
