@@ -5,9 +5,9 @@ the crown cushion and the personal-area room."""
 import math
 import random
 
-from svgkit import (CREAM, CREAM_D, GOLD, GOLD_D, HAIR, LAV, LAV_D, LAV_L, MINT, MINT_D, PINK, PINK_D, PINK_L, PLUM,
-                    PLUM_M, SKIN, WHITE, Svg, circle, ellipse, f, group, path, poly, rect, sparkle, sparkle_field,
-                    star_points, tr)
+from svgkit import (GOLD, GOLD_D, LAV, LAV_D, LAV_L, MINT, MINT_D, PINK, PINK_D, PINK_L, PLUM, PLUM_M, SKIN, WHITE, Svg,
+                    circle, ellipse, f, group, path, poly, rect, sparkle, sparkle_field, star_points, tr)
+from gen_podium import pelmet
 from gen_ui import boy_bust, curtain
 
 O = dict(stroke=PLUM, stroke_width=3.0, stroke_linejoin="round")
@@ -32,10 +32,7 @@ def stage():
         s.add(circle(x, 702, 8, fill=s.rad([(0, "#FFFBE6"), (100, GOLD)]), stroke=PLUM, stroke_width=2.0))
     s.add(curtain(s, 0, 90, 0, 720, 380, True))
     s.add(curtain(s, 450, 540, 0, 720, 380, False))
-    s.add(rect(0, 0, 540, 46, fill=PLUM_M, **O))
-    for i in range(14):
-        s.add(path("M%d 46Q%d 78 %d 46Z" % (i * 40 - 4, i * 40 + 16, i * 40 + 36), fill=PINK if i % 2 == 0 else CREAM,
-                   stroke=PLUM, stroke_width=2.0))
+    s.add(*pelmet(46, 32))
     return s
 
 
