@@ -70,7 +70,6 @@ void RaitingManager::OnDestroy() {
 }
 
 void RaitingManager::Start() {
-    Instance = this;
     if (!cities.empty()) {
         const int last = static_cast<int>(cities.size()) - 1;
         if (index_city < 0 || index_city > last) {
