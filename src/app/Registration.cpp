@@ -52,15 +52,17 @@
 // Couples, couple selection, cities, texts
 #include "platform/Localization.h"
 #include "saves/AirMapManager.h"
-#include "progression/RaitingManager.h"
-#include "progression/StarCabaleros.h"
-#include "progression/UnLockPresents_Crown.h"
-#include "platform/SceneSwitch.h"
 #include "saves/ButtonCouples.h"
 #include "saves/DataDoll.h"
 #include "saves/DialogDeleteCouple.h"
 #include "saves/MoveBgAirplane.h"
 #include "saves/OpenDoll.h"
+
+// The jury show and the personal area
+#include "platform/SceneSwitch.h"
+#include "progression/RaitingManager.h"
+#include "progression/StarCabaleros.h"
+#include "progression/UnLockPresents_Crown.h"
 
 #include "core/CheckedBehaviour.h"
 #include "core/Game.h"
