@@ -15,6 +15,7 @@
 #include "platform/Transform.h"
 #include "progression/StarCabaleros.h"
 #include "saves/PrefKeys.h"
+#include "sound/AudioUtils.h"
 
 DEFINE_TYPE(RaitingManager, TypeBuilder<RaitingManager>("RaitingManager")
                                 .Base<Component>()
@@ -110,7 +111,7 @@ Sequence RaitingManager::ShoeBtnRate() {
 }
 
 void RaitingManager::ChekMuzic() {
-    if (AudioSource* a = Owner()->GetComponent<AudioSource>()) a->volume = Preferences::GetInt(PrefKeys::muz, 1) != 0 ? 1.0f : 0.0f;
+    AudioUtils::ApplySoundSwitch(Owner()->GetComponent<AudioSource>());
 }
 
 void RaitingManager::SetShowFlag(const char* flag, bool value) {

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "saves/PrefKeys.h"
+#include "sound/AudioUtils.h"
 
 DEFINE_TYPE(UnLockPresents_Crown, TypeBuilder<UnLockPresents_Crown>("UnLockPresents_Crown")
                                       .Base<Component>()
@@ -24,7 +25,7 @@ void ShowStill(SceneObject& present) {
 }  // namespace
 
 void UnLockPresents_Crown::ChekMuzic() {
-    if (AudioSource* a = Owner()->GetComponent<AudioSource>()) a->volume = Preferences::GetInt(PrefKeys::muz, 1) != 0 ? 1.0f : 0.0f;
+    AudioUtils::ApplySoundSwitch(Owner()->GetComponent<AudioSource>());
 }
 
 void UnLockPresents_Crown::Start() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../platform/SceneTestWorld.h"
+#include "platform/AudioSource.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
@@ -57,6 +58,7 @@ TEST(RaitingManagerScene, AShortSceneLogsWhatIsMissingAndStillMakesTheAwards) {
     PreferenceStore store((world.dir / "prefs.sqlite3").string());
     world.engine->SetPreferenceStore(&store);
     store.SetFloat("amountrate", 16.0f);
+    store.SetInt("muz", 0);
     std::vector<std::string> errors;
     int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
         if (level == LogLevel::Error) errors.push_back(line);
@@ -66,7 +68,7 @@ TEST(RaitingManagerScene, AShortSceneLogsWhatIsMissingAndStillMakesTheAwards) {
       {"name":"Show","components":[{"type":"RaitingManager","stars":["Show/S0","Show/S1"],"avas":["Show/Ava"],
         "starsOnDiadem":["Show/D0","Show/D1","Show/D2"],"starsOnCavaler":[],"cabaleros":[],"cities":["Show/City"],
         "speedStars":100000},
-        {"type":"Animator","parameters":["RaitingGo"]}],
+        {"type":"Animator","parameters":["RaitingGo"]}, {"type":"AudioSource","volume":1}],
        "children":[{"name":"S0","active":false},{"name":"S1","active":false},{"name":"Ava","children":[{"name":"Face1","active":false}]},
                    {"name":"D0","active":false,"transform":{"position":[1,2,0]}},{"name":"D1","active":false},{"name":"D2","active":false},
                    {"name":"City","active":false}]}]})")) << world.engine->FatalMessage();
@@ -74,6 +76,7 @@ TEST(RaitingManagerScene, AShortSceneLogsWhatIsMissingAndStillMakesTheAwards) {
     RaitingManager* show = RaitingManager::Instance;
     ASSERT_TRUE(show);
     EXPECT_TRUE(world.Find("Show/City")->ActiveSelf());
+    EXPECT_EQ(world.Get<AudioSource>("Show")->volume, 0.0f) << "the sound switch is off";
     for (int turn = 0; turn < RaitingManager::kJurors; ++turn) {
         show->Raiting();
         show->GetEmoji();
