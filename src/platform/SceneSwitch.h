@@ -3,12 +3,10 @@
 
 #include "platform/Component.h"
 
-// Loads a scene by name from a control or an animation event (the end of a flight, a menu button).
+// Loads a scene by name for a control or an animation event: `Load` takes the name as its argument, so one
+// object serves every scene the screen leads to.
 class SceneSwitch : public Component {
     COMPONENT_TYPE(SceneSwitch)
 public:
-    std::string sceneName;  // what Load loads
-
-    void Load();
-    void LoadNamed(std::string name);
+    void Load(std::string sceneName);
 };

@@ -210,7 +210,7 @@ def flight_clip(name, spot):
         {"path": "Plane", "property": "position.y", "keys": [[0, PLANE_START[1]], [2.0, spot[1]]]},
         {"path": "Plane", "property": "scale", "keys": [[0, 0.6], [1.0, 1.1], [2.0, 0.7], [2.4, 0.6]]},
         {"path": "Arrived", "property": "active", "keys": [[0, False], [2.0, True]]}],
-        "events": [{"time": 2.4, "component": "SceneSwitch", "method": "LoadNamed", "arg": JURY_SCENE}]}
+        "events": [{"time": 2.4, "component": "SceneSwitch", "method": "Load", "arg": JURY_SCENE}]}
 
 
 def air_map_scene(h, ctx, write):

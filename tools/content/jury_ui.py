@@ -128,7 +128,7 @@ def model(h):
                            clip_states(["modelSize"], [("Stay", "model_stay", False), ("Big", "model_big", False)],
                                        [when("Stay", "Big", [("modelSize", True)]), when("Big", "Stay", [("modelSize", False)])], "Stay"),
                            # The couple just rated: the portrait the rating has just written.
-                           {"type": "DollImgLoading", "imagePrg": f"{me}/Portrait", "imageDef": f"{me}/PortraitDefault", "currentCouple": True}],
+                           {"type": "DollImgLoading", "imagePrg": f"{me}/Portrait", "imageDef": f"{me}/PortraitDefault", "lastStartedCouple": True}],
             "children": [
                 {"name": "PortraitDefault", "rect": h.rect((0, 0), (1, 1), (0, 0), (-22, -22)),
                  "components": [h.image("art/ui/portrait_default.svg", raycast=False, aspect=True)]},
@@ -292,5 +292,3 @@ def extend(ctx):
     write_clips(write)
     show_scene(h, ctx, write)
     area_scene(h, write)
-    # The way into the air map from the dress-up scene, for its controls.
-    ctx["controller"].append({"type": "SceneSwitch", "sceneName": "AirMap"})
