@@ -23,6 +23,14 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
+void RenderSystem::DrawVeil(float cover) {
+    backend_.SetTarget(nullptr);
+    backend_.SetClip(nullptr);
+    // The empty screen's colour, so a switch reads as a quick dip rather than a black flash.
+    backend_.FillRect({0, 0, static_cast<float>(backend_.Width()), static_cast<float>(backend_.Height())},
+                      {0.12f, 0.1f, 0.14f, std::clamp(cover, 0.0f, 1.0f)});
+}
+
 void RenderSystem::Render() {
     if (!Engine::HasCurrent()) return;
     Engine& e = Engine::Current();

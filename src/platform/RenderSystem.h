@@ -22,6 +22,8 @@ public:
     // Renders a frame and reads it back.
     bool Capture(DecodedImage& out);
     bool CaptureToPNG(const std::string& path, std::string& error);
+    // Covers the whole screen with the scene-switch veil, `cover` 0..1 opaque.
+    void DrawVeil(float cover);
 
     int lastDrawCount = 0;
 
