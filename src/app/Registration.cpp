@@ -77,6 +77,10 @@
 #include "tutorial/TutoPartShowAnimUntilEnd.h"
 #include "tutorial/TutoPartShowOneTimeInCount.h"
 #include "tutorial/TutorBrain.h"
+// The jury show and the personal area
+#include "progression/RaitingManager.h"
+#include "progression/StarCabaleros.h"
+#include "progression/UnLockPresents_Crown.h"
 
 #include "core/CheckedBehaviour.h"
 #include "core/Game.h"
@@ -148,4 +152,7 @@ void RegisterComponentTypes() {
         TypeRegistry::Register(*t);
     // The preloader starts the tutorial through this hook when it is due.
     TutorialStartSequence() = [](Component&) { return TutorBrain::inst().StartTutor(); };
+    // The jury show and the personal area
+    for (const TypeInfo* t : {&RaitingManager::Type(), &StarCabaleros::Type(), &UnLockPresents_Crown::Type()})
+        TypeRegistry::Register(*t);
 }
