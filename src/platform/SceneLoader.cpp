@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/Engine.h"
+#include "platform/JsonParse.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -15,11 +16,10 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-// Deeper data is refused instead of exhausting the stack while it is converted and built.
-constexpr int kMaxDepth = 200;
+using JsonParse::kMaxDepth;
+using JsonParse::TooDeep;
 
-struct TooDeep {};
-
+// The parser already refused anything deeper; the check stays so the conversion never depends on who parsed.
 Value FromJson(const json& j, int depth = 0) {
     if (depth > kMaxDepth) throw TooDeep{};
     switch (j.type()) {
@@ -310,7 +310,7 @@ std::shared_ptr<AudioClip> Builder::LoadAudio(const Value& v, std::string& error
 
 Value SceneLoader::ParseText(const std::string& text, const std::string& path) {
     try {
-        return FromJson(json::parse(text));
+        return FromJson(JsonParse::Bounded<json>(text));
     } catch (const json::parse_error& e) {
         size_t line, col;
         LineColumn(text, e.byte, line, col);
