@@ -57,6 +57,7 @@
 #include "saves/DialogDeleteCouple.h"
 #include "saves/MoveBgAirplane.h"
 #include "saves/OpenDoll.h"
+#include "saves/StoreNotice.h"
 
 #include "core/CheckedBehaviour.h"
 #include "core/Game.h"
@@ -114,6 +115,6 @@ void RegisterComponentTypes() {
         TypeRegistry::Register(*t);
     // Couples, couple selection, cities, texts
     for (const TypeInfo* t : {&OpenDoll::Type(), &DataDoll::Type(), &ButtonCouples::Type(), &DialogDeleteCouple::Type(),
-                              &AirMapManager::Type(), &MoveBgAirplane::Type(), &LocalizedText::Type()})
+                              &AirMapManager::Type(), &MoveBgAirplane::Type(), &LocalizedText::Type(), &StoreNotice::Type()})
         TypeRegistry::Register(*t);
 }

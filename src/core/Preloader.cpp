@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "saves/PrefKeys.h"
+#include "saves/StoreNotice.h"
 
 DEFINE_TYPE(Preloader, TypeBuilder<Preloader>("Preloader").Base<Component>().Field("fill", &Preloader::fill))
 
@@ -15,7 +16,10 @@ std::function<Sequence(Component& owner)>& TutorialStartSequence() {
     return hook;
 }
 
-void Preloader::Start() { StartSequence(StartUp()); }
+void Preloader::Start() {
+    StoreNotice::ShowIfStoreIsTemporary();
+    StartSequence(StartUp());
+}
 
 Sequence Preloader::StartUp() {
     if (Preferences::GetInt(PrefKeys::FirstLaunch, 0) == 1) {
