@@ -76,6 +76,9 @@ bool GameApp::Init(std::string& error) {
         error = "can't create the data folder " + Shortened(dataDir_) + ": " + ec.message();
         return false;
     }
+    // Every path made from the data folder is whole from here on: a relative one joined onto itself once
+    // (portraits of a run with --data-dir rel/dir went to rel/dir/rel/dir and were lost).
+    dataDir_ = storePath.parent_path().string();
     AppPaths::RemoveStaleTempFiles(dataDir_);
     Log::AttachFile(dataDir_ + "/game.log");
     Application::SetPersistentDataPath(dataDir_);

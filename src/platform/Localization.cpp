@@ -53,7 +53,7 @@ bool ParseTable(const std::string& text, const std::string& source, std::map<std
     nlohmann::json doc;
     try {
         doc = JsonParse::Bounded<nlohmann::json>(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // bad syntax, or a number beyond any double
         error = e.what();
         return false;
     } catch (const JsonParse::TooDeep&) {

@@ -320,6 +320,11 @@ Value SceneLoader::ParseText(const std::string& text, const std::string& path) {
         throw SceneLoadError(path + ":" + std::to_string(line) + ":" + std::to_string(col) + ": " + what);
     } catch (const TooDeep&) {
         throw SceneLoadError(path + ": values are nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    } catch (const json::exception& e) {
+        // Well-formed text the library still refuses, such as a number beyond any double (1e400).
+        std::string what = e.what();
+        if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
+        throw SceneLoadError(path + ": " + what);
     }
 }
 

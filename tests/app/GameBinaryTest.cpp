@@ -21,7 +21,7 @@ struct ProcessResult {
     std::string output;  // stdout and stderr together
 };
 
-ProcessResult RunGame(const std::vector<std::string>& args) {
+ProcessResult RunGame(const std::vector<std::string>& args, const std::string& cwd = "") {
     std::vector<std::string> argv = {ATELIER_BINARY_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv;
@@ -35,6 +35,7 @@ ProcessResult RunGame(const std::vector<std::string>& args) {
     posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
     posix_spawn_file_actions_adddup2(&actions, pipefd[1], 2);
     posix_spawn_file_actions_addclose(&actions, pipefd[0]);
+    if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
     pid_t pid = 0;
     int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, cargv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -148,6 +149,20 @@ TEST_F(GameBinaryTest, AStoreThatCannotBeUsedNowIsLeftAloneAndThePlayerIsTold) {
     r = Play("expect-pref progress int 7\nexpect-pref-absent session\nwait 1\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("left as it is"), std::string::npos) << r.output;
+}
+
+// A relative data folder: the new couple's portrait lands in it (it used to be joined onto itself and lost).
+TEST_F(GameBinaryTest, APortraitIsWrittenIntoARelativeDataFolder) {
+    const fs::path script = Write("couple.script",
+                                  "wait 5.3\ntap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/Girl2\nframes 2\n"
+                                  "tap Canvas/PanelDollSelection/WinPreview/Window/BtnYes\nframes 2\ntap Canvas/PanelDollSelection/BtnGo\n"
+                                  "frames 2\ntap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityTokyo\nframes 2\n"
+                                  "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\nexpect-log portrait written\n");
+    ProcessResult r = RunGame({"--headless", "--assets", (root_ / "assets").string(), "--data-dir", "rel/data", "--script", script.string()},
+                              root_.string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(fs::is_regular_file(root_ / "rel/data/DollImage_1"));
+    EXPECT_FALSE(fs::exists(root_ / "rel/data/rel"));
 }
 
 // Bad designer values and paths end with a clear line or a sound fallback, never an abort or a run that saves nothing.
