@@ -14,4 +14,8 @@ public:
     // Removes the temporary files of portrait writes that a kill or a power cut interrupted.
     static void RemoveStaleTempFiles(const std::string& dir);
     static std::string MakeTempDataDir();
+    // The designer data when --assets is not given: the share folder beside an installed binary
+    // (<prefix>/bin/../share/atelier-duo), else the source tree a build-tree binary came from, else the
+    // install prefix the build was configured for.
+    static std::string DefaultAssetsDir();
 };

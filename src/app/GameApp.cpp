@@ -48,7 +48,7 @@ bool GameApp::Init(std::string& error) {
     Log::SetVerbose(options_.verbose);
     bool headless = options_.headless || !options_.script.empty();
 
-    assetsDir_ = !options_.assetsDir.empty() ? options_.assetsDir : ATELIER_DEFAULT_ASSETS;
+    assetsDir_ = !options_.assetsDir.empty() ? options_.assetsDir : AppPaths::DefaultAssetsDir();
     std::error_code ec;
     if (!fs::is_directory(assetsDir_, ec)) {
         error = "the designer data folder " + Shortened(assetsDir_) + " " +
@@ -81,6 +81,7 @@ bool GameApp::Init(std::string& error) {
     dataDir_ = storePath.parent_path().string();
     AppPaths::RemoveStaleTempFiles(dataDir_);
     Log::AttachFile(dataDir_ + "/game.log");
+    Log::Info("designer data: " + assetsDir_);
     Application::SetPersistentDataPath(dataDir_);
 
     Settings::Load(assetsDir_ + "/settings.json");

@@ -52,6 +52,8 @@ const CommandSpec kCommands[] = {
     {"expect-scene", Op::ExpectScene, "expect-scene NAME", true},
     {"expect-active", Op::ExpectActive, "expect-active PATH", true},
     {"expect-inactive", Op::ExpectInactive, "expect-inactive PATH", true},
+    {"expect-drawn", Op::ExpectDrawn, "expect-drawn PATH", true},
+    {"expect-not-drawn", Op::ExpectNotDrawn, "expect-not-drawn PATH", true},
     {"expect-log", Op::ExpectLog, "expect-log TEXT", true},
     {"call", Op::Call, "call PATH COMPONENT METHOD [ARG]", true},
     {"dump-prefs", Op::DumpPrefs, "dump-prefs", false},
@@ -379,6 +381,8 @@ bool ScriptRunner::ParseLine(const std::string& line, int number, std::string& e
     case Op::Tap:
     case Op::ExpectActive:
     case Op::ExpectInactive:
+    case Op::ExpectDrawn:
+    case Op::ExpectNotDrawn:
     case Op::ExpectScene:
     case Op::DeletePref:
     case Op::ExpectPrefAbsent:
@@ -717,6 +721,24 @@ ScriptRunner::Outcome ScriptRunner::Execute(const Command& c, Failure& f) {
         SceneObject* o = engine_.FindPath(c.path);
         if (!o || !o->ActiveInHierarchy()) return Outcome::Ok;
         f = {Quoted(c.path) + " inactive", "it is active"};
+        return Outcome::Failed;
+    }
+    case Op::ExpectDrawn:
+    case Op::ExpectNotDrawn: {
+        // Drawn: active, with an enabled sprite renderer of its own (a part hidden by its renderer stays active).
+        SceneObject* o = engine_.FindPath(c.path);
+        if (!o) {
+            f = {"an object at " + Quoted(c.path), "none"};
+            return Outcome::Failed;
+        }
+        SpriteRenderer* sr = o->GetComponent<SpriteRenderer>();
+        if (!sr) {
+            f = {Quoted(c.path) + " with a sprite renderer", "it has none"};
+            return Outcome::Failed;
+        }
+        const bool drawn = o->ActiveInHierarchy() && sr->Enabled();
+        if (drawn == (c.op == Op::ExpectDrawn)) return Outcome::Ok;
+        f = {Quoted(c.path) + (drawn ? " not drawn" : " drawn"), drawn ? "it is drawn" : "it is not drawn"};
         return Outcome::Failed;
     }
     case Op::ExpectLog: {

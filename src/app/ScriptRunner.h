@@ -53,7 +53,7 @@ public:
 
     enum class Op {
         Wait, Frames, Tap, TapAt, Hold, Drag, Key, Permission, SetPref, DeletePref, ExpectPref, ExpectPrefAbsent,
-        ExpectScene, ExpectActive, ExpectInactive, ExpectLog, Call, DumpPrefs, Screenshot, Quit
+        ExpectScene, ExpectActive, ExpectInactive, ExpectDrawn, ExpectNotDrawn, ExpectLog, Call, DumpPrefs, Screenshot, Quit
     };
     enum class CallArg { None, Int, Float, Bool, String, Object, Template };
 
