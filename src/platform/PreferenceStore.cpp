@@ -76,18 +76,6 @@ private:
     sqlite3_stmt* statement_;
 };
 
-// Only a file SQLite itself calls damaged is worth moving aside. Everything else (I/O errors, a full disk, a
-// read-only file, no permission, no memory) may pass: the file stays where it is.
-PreferenceStore::OpenResult Classify(int rc) {
-    switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return PreferenceStore::OpenResult::Busy;
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB: return PreferenceStore::OpenResult::Damaged;
-    default: return PreferenceStore::OpenResult::Unavailable;
-    }
-}
-
 // Runs a pragma that answers with one text row.
 int PragmaText(sqlite3* db, const char* sql, std::string& answer) {
     sqlite3_stmt* statement = nullptr;
@@ -111,6 +99,18 @@ void Report(const std::string& problem) {
 }
 
 }  // namespace
+
+// Only a file SQLite itself calls damaged is worth moving aside. Everything else (I/O errors, a full disk, a
+// read-only file, no permission, no memory) may pass: the file stays where it is.
+PreferenceStore::OpenResult PreferenceStore::Classify(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return OpenResult::Busy;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return OpenResult::Damaged;
+    default: return OpenResult::Unavailable;
+    }
+}
 
 PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
     std::string why;

@@ -68,10 +68,8 @@ private:
         std::string stringValue;
     };
 
-public:
     enum class OpenResult { Ok, Busy, Damaged, Unavailable };
-
-private:
+    static OpenResult Classify(int rc);
     OpenResult OpenAt(const std::string& file, bool inMemory, std::string& why);
     void CloseDatabase();
     bool MoveAside(std::string& movedTo, std::string& why) const;

@@ -71,32 +71,30 @@ void die() {
     kill(getpid(), SIGKILL);
     _exit(137);
 }
+
+// Runs `call(bytes)` for the whole write, or for the bytes allowed before the kill and then dies.
+template <class Call>
+ssize_t Guarded(int fd, size_t size, Call call) {
+    size_t allowed = admit(fd, size);
+    if (allowed == size) return call(size);
+    call(allowed);
+    die();
+    return -1;
+}
 }  // namespace
 
 extern "C" {
 
 ssize_t write(int fd, const void* buf, size_t size) {
-    size_t allowed = admit(fd, size);
-    if (allowed == size) return real_write(fd, buf, size);
-    real_write(fd, buf, allowed);
-    die();
-    return -1;
+    return Guarded(fd, size, [&](size_t n) { return real_write(fd, buf, n); });
 }
 
 ssize_t pwrite(int fd, const void* buf, size_t size, off_t offset) {
-    size_t allowed = admit(fd, size);
-    if (allowed == size) return real_pwrite(fd, buf, size, offset);
-    real_pwrite(fd, buf, allowed, offset);
-    die();
-    return -1;
+    return Guarded(fd, size, [&](size_t n) { return real_pwrite(fd, buf, n, offset); });
 }
 
 ssize_t pwrite64(int fd, const void* buf, size_t size, off64_t offset) {
-    size_t allowed = admit(fd, size);
-    if (allowed == size) return real_pwrite64(fd, buf, size, offset);
-    real_pwrite64(fd, buf, allowed, offset);
-    die();
-    return -1;
+    return Guarded(fd, size, [&](size_t n) { return real_pwrite64(fd, buf, n, offset); });
 }
 
 ssize_t writev(int fd, const struct iovec* iov, int count) {
