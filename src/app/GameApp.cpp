@@ -71,18 +71,17 @@ bool GameApp::Init(std::string& error) {
                 std::to_string(PreferenceStore::MaxPathBytes()) + " bytes of path (use a shorter --data-dir)";
         return false;
     }
+    // From here on the folder is absolute, and every file in it is named through Application::PersistentFile.
+    Application::SetPersistentDataPath(dataDir_);
+    dataDir_ = Application::persistentDataPath();
     fs::create_directories(dataDir_, ec);
     if (ec) {
         error = "can't create the data folder " + Shortened(dataDir_) + ": " + ec.message();
         return false;
     }
-    // Every path made from the data folder is whole from here on: a relative one joined onto itself once
-    // (portraits of a run with --data-dir rel/dir went to rel/dir/rel/dir and were lost).
-    dataDir_ = storePath.parent_path().string();
     AppPaths::RemoveStaleTempFiles(dataDir_);
-    Log::AttachFile(dataDir_ + "/game.log");
+    Log::AttachFile(Application::PersistentFile("game.log"));
     Log::Info("designer data: " + assetsDir_);
-    Application::SetPersistentDataPath(dataDir_);
 
     Settings::Load(assetsDir_ + "/settings.json");
     Application::SetPicturesPath(!options_.picturesDir.empty()
@@ -109,7 +108,7 @@ bool GameApp::Init(std::string& error) {
     // Never fails the run: without a sound device the game plays silently on the null output.
     SdlAudio::Open(headless);
 
-    store_ = std::make_unique<PreferenceStore>(dataDir_ + "/prefs.sqlite3");
+    store_ = std::make_unique<PreferenceStore>(Application::PersistentFile("prefs.sqlite3"));
 
     EngineConfig cfg;
     cfg.assetsDir = assetsDir_;
