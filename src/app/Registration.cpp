@@ -60,6 +60,7 @@
 #include "saves/DialogDeleteCouple.h"
 #include "saves/MoveBgAirplane.h"
 #include "saves/OpenDoll.h"
+#include "saves/StoreNotice.h"
 
 // Tutorial and screenshots
 #include "core/StartupHooks.h"
@@ -142,7 +143,7 @@ void RegisterComponentTypes() {
         TypeRegistry::Register(*t);
     // Couples, couple selection, cities, texts
     for (const TypeInfo* t : {&OpenDoll::Type(), &DataDoll::Type(), &ButtonCouples::Type(), &DialogDeleteCouple::Type(),
-                              &AirMapManager::Type(), &MoveBgAirplane::Type(), &LocalizedText::Type()})
+                              &AirMapManager::Type(), &MoveBgAirplane::Type(), &LocalizedText::Type(), &StoreNotice::Type()})
         TypeRegistry::Register(*t);
     // Tutorial and screenshots
     for (const TypeInfo* t : {&TutoPart::Type(), &TutoPartPressButton::Type(), &TutoPartPressButtonOnScroll::Type(), &TutoPartScroll::Type(),

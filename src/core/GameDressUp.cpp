@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
 
 #include "appearance/CheckItemComplect.h"
 #include "appearance/ClorChange.h"
@@ -267,9 +268,22 @@ void GameDressUp::RestoreSavedOutfit() {
             return std::optional<Item>();
         }
     });
+    // An outfit holds each item once (adding one twice is refused), so a repeat is damage: restoring it would toggle
+    // the item off again and cost a full equip per copy.
     store.tempSave.clear();
-    for (auto& e : loaded)
-        if (e) store.tempSave.push_back(*e);
+    std::unordered_set<std::string> seen;
+    size_t repeats = 0;
+    for (auto& e : loaded) {
+        if (!e) continue;
+        if (!seen.insert(e->ToString()).second) {
+            ++repeats;
+            continue;
+        }
+        store.tempSave.push_back(std::move(*e));
+    }
+    if (repeats > 0)
+        Log::Error("GameDressUp: the saved outfit " + listName + " lists " + std::to_string(repeats) +
+                   " items more than once; each is restored once");
     const std::vector<Item> entries = store.tempSave;
 
     for (const Item& entry : entries) {

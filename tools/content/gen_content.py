@@ -517,7 +517,8 @@ def load_plugins():
     import sys
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     out = []
-    for name in ("couples_ui", "podium_ui", "info_ui", "carousel_ui", "rate_ui", "jury_ui", "screenshot_ui", "tutorial_ui"):
+    for name in ("couples_ui", "podium_ui", "info_ui", "carousel_ui", "rate_ui", "jury_ui", "screenshot_ui", "tutorial_ui",
+                 "store_notice_ui"):
         if os.path.exists(os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".py")):
             out.append(importlib.import_module(name))
     return out
