@@ -244,6 +244,7 @@ void GameDressUp::StartGameWithDoll(Doll* dollTemplate) {
     BtnEnumGirl();
     new_start = false;
     if (ClorChange* cc = colorChange.Get()) cc->HideColor();
+    OnDressingStarted.Raise();
 }
 
 void GameDressUp::RestoreSavedOutfit() {
@@ -358,6 +359,16 @@ void GameDressUp::ToggleItemEquippedState(EquippableItem* item, bool needSave) {
     RunOutfitCheck(doll);
 }
 
+void GameDressUp::RefreshAfterOutfitChange() {
+    RefreshEquipStateOfItemsPanel();
+    RunOutfitCheck(ActiveDoll());
+}
+
+bool GameDressUp::IsItemLocked(EquippableItem* item) const {
+    // Until the items-for-stars bar decides, a progress item counts as not yet earned.
+    return item && item->inProgres;
+}
+
 void GameDressUp::RunOutfitCheck(Doll* doll) {
     if (doll && CheckItemComplect::instance) CheckItemComplect::instance->Check(doll->GetDisplplayedItemsList());
 }
@@ -457,6 +468,7 @@ void GameDressUp::BtnEndOfRate() {
         if (Doll* girl = doll_1.Get()) Engine::Current().Destroy(girl->Owner());
         is_active_doll[0] = nullptr;
     }
+    OnDressingEnded.Raise();
     Show(panelDollSelection, true);
     OpenDoll* selection = opendoll.Get();
     if (selection) selection->ResetDollSelection();

@@ -140,7 +140,15 @@ void GameDressUp::OnItemBtnPressed(SceneObject* btnItem) {
     const int k = PositionOf(btnItems, btnItem);
     // Mend: a button the panel doesn't know, or one past the group's items (a stray binding), does nothing.
     if (k < 0 || k >= static_cast<int>(itemsInSelectedGroup.size())) return;
-    ToggleItemEquippedState(itemsInSelectedGroup[static_cast<size_t>(k)].Get(), true);
+    EquippableItem* item = itemsInSelectedGroup[static_cast<size_t>(k)].Get();
+    if (!item) return;
+    ToggleItemEquippedState(item, true);
+    // A set is worn through its parts: the first one tells whether the tap put it on.
+    EquippableItem* probe = item;
+    if (item->inHeadAndBody)
+        if (SceneObject* first = item->Owner()->Child(0)) probe = first->GetComponent<EquippableItem>();
+    Doll* wearer = DollFor(probe);
+    RaiseDressingStep(wearer && wearer->HasItemEquipped(probe) ? DressingStep::PutOn : DressingStep::TakeOff);
 }
 
 void GameDressUp::PopulateItemsButtons() {
