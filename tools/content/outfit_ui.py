@@ -20,9 +20,9 @@ BOY_PICKS = [(["Hair"], 1.0), (["Shirts"], 1.0), (["Pants"], 1.0), (["Shoes"], 1
 
 def tool_button(h, name, y, icon, method, term, english, component):
     """A round 48 x 48 button with its caption on a small white pill underneath."""
-    btn = h.button(name, h.rect((1, 1), (1, 1), (-30, y), (48, 48)), icon, [h.bind(CONTROLLER, component, method)])
+    btn = h.button(name, h.rect((1, 1), (1, 1), (-34, y), (48, 48)), icon, [h.bind(CONTROLLER, component, method)])
     btn["components"].append({"type": "OpacityGroup"})
-    btn["children"] = [{"name": "Caption", "rect": h.rect((0.5, 0), (0.5, 0), (0, -8), (70, 16)),
+    btn["children"] = [{"name": "Caption", "rect": h.rect((0.5, 0), (0.5, 0), (0, -8), (64, 16)),
                         "components": [h.image("art/ui/panel.svg", raycast=False)],
                         "children": [h.label("Label", english, 10, h.rect((0, 0), (1, 1)), PLUM, term)]}]
     return btn
