@@ -52,15 +52,17 @@ bool GameApp::Init(std::string& error) {
         // --fresh without a folder never touches the player's real data.
         dataDir_ = options_.fresh ? AppPaths::MakeTempDataDir() : AppPaths::DefaultDataDir();
     }
+    // From here on the folder is absolute, and every file in it is named through Application::PersistentFile.
+    Application::SetPersistentDataPath(dataDir_);
+    dataDir_ = Application::persistentDataPath();
     std::error_code ec;
     fs::create_directories(dataDir_, ec);
     if (ec) {
         error = "can't create the data folder " + dataDir_ + ": " + ec.message();
         return false;
     }
-    Log::AttachFile(dataDir_ + "/game.log");
+    Log::AttachFile(Application::PersistentFile("game.log"));
     Log::Info("designer data: " + assetsDir_);
-    Application::SetPersistentDataPath(dataDir_);
 
     Settings::Load(assetsDir_ + "/settings.json");
     Application::SetPicturesPath(!options_.picturesDir.empty()
@@ -87,7 +89,7 @@ bool GameApp::Init(std::string& error) {
     // Never fails the run: without a sound device the game plays silently on the null output.
     SdlAudio::Open(headless);
 
-    store_ = std::make_unique<PreferenceStore>(dataDir_ + "/prefs.sqlite3");
+    store_ = std::make_unique<PreferenceStore>(Application::PersistentFile("prefs.sqlite3"));
 
     EngineConfig cfg;
     cfg.assetsDir = assetsDir_;

@@ -50,6 +50,9 @@
 #include "podium/ShowAchiveOnPodium.h"
 #include "progression/BGRewardsGetShow.h"
 #include "progression/Panel_BG_Rewards.h"
+#include "core/MotionEventHangler.h"
+#include "progression/ItemForStars.h"
+#include "progression/Rate.h"
 
 // Couples, couple selection, cities, texts
 #include "platform/Localization.h"
@@ -76,6 +79,7 @@
 #include "platform/OpacityGroup.h"
 #include "platform/ParticleEffect.h"
 #include "platform/RectMask.h"
+#include "platform/SceneSwitch.h"
 #include "platform/ScrollView.h"
 #include "platform/Slider.h"
 #include "platform/SpriteCollider2D.h"
@@ -88,7 +92,7 @@ void RegisterComponentTypes() {
                               &Image::Type(), &Text::Type(), &Button::Type(), &OpacityGroup::Type(), &RectMask::Type()})
         TypeRegistry::Register(*t);
     for (const TypeInfo* t : {&ScrollView::Type(), &HorizontalLayout::Type(), &Slider::Type(), &Animator::Type(), &ParticleEffect::Type(),
-                              &Collider2D::Type(), &BoxCollider2D::Type(), &SpriteCollider2D::Type(), &AudioSource::Type()})
+                              &Collider2D::Type(), &BoxCollider2D::Type(), &SpriteCollider2D::Type(), &AudioSource::Type(), &SceneSwitch::Type()})
         TypeRegistry::Register(*t);
     AudioClips::InstallSceneLoaderHook();
     // Game
@@ -113,6 +117,9 @@ void RegisterComponentTypes() {
                               &ShowAchiv::Type(), &Chest::Type(), &PodiumManager::Type(), &PodiumStarter::Type(), &EndAnimations::Type(),
                               &BGRewardsGetShow::Type(), &CorRunner::Type(), &Panel_BG_Rewards::Type(), &ObjectActivator::Type(),
                               &SceneCall::Type()})
+        TypeRegistry::Register(*t);
+    // Rating and the items earned with stars
+    for (const TypeInfo* t : {&Rate::Type(), &ItemForStars::Type(), &MotionEventHangler::Type()})
         TypeRegistry::Register(*t);
     // Couples, couple selection, cities, texts
     for (const TypeInfo* t : {&OpenDoll::Type(), &DataDoll::Type(), &ButtonCouples::Type(), &DialogDeleteCouple::Type(),

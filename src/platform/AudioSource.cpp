@@ -11,6 +11,7 @@
 
 DEFINE_TYPE(AudioSource, TypeBuilder<AudioSource>("AudioSource")
                              .Base<Component>()
+                             .Flags(ProcessWide)
                              .Field("clip", &AudioSource::clip, CanBeNull)
                              .Field("volume", &AudioSource::volume, CanBeZero)
                              .Field("loop", &AudioSource::loop)

@@ -26,8 +26,8 @@ Engine::~Engine() {
         if (op->worker_.joinable()) op->worker_.join();
     for (auto& s : sequences_) s->stopped = true;
     sequences_.clear();
-    if (activeScene_) UnloadScene(std::move(activeScene_));
-    if (persistent_) UnloadScene(std::move(persistent_));
+    if (activeScene_) UnloadScene(std::move(activeScene_), false);
+    if (persistent_) UnloadScene(std::move(persistent_), false);
     sequences_.clear();
     templates_->Clear();
     if (current_ == this) current_ = nullptr;
@@ -125,7 +125,10 @@ void Engine::SwitchTo(std::unique_ptr<Scene> next) {
         if (SceneObject* o = root.Get(); o && o->GetScene() && o->ActiveInHierarchy()) CallAwakeAndEnable(o);
 }
 
-void Engine::UnloadScene(std::unique_ptr<Scene> scene) {
+void Engine::UnloadScene(std::unique_ptr<Scene> scene, bool reportSurvivorLinks) {
+    // A survivor's handle into this scene would test false from now on: the survivor was built on a scene it
+    // must not depend on.
+    if (reportSurvivorLinks) ReportSurvivorLinksInto(*scene, "scene '" + scene->Name() + "' is unloaded");
     // Deactivation hooks first, then OnDestroy for everything, then the memory.
     std::vector<SceneObject*> all;
     std::function<void(SceneObject*)> collect = [&](SceneObject* o) {
@@ -152,14 +155,56 @@ void Engine::UnloadScene(std::unique_ptr<Scene> scene) {
     scene.reset();
 }
 
-void Engine::DontDestroyOnLoad(SceneObject* object) {
-    if (!object) return;
+namespace {
+void ForEachInTree(SceneObject* o, const std::function<void(SceneObject*)>& fn) {
+    fn(o);
+    for (size_t i = 0; i < o->ChildCount(); ++i) ForEachInTree(o->Child(i), fn);
+}
+}  // namespace
+
+bool Engine::DontDestroyOnLoad(SceneObject* object) {
+    if (!object) return false;
     SceneObject* root = object->Root();
-    if (root != object) Log::Warning("DontDestroyOnLoad: '" + object->name + "' is not a root; its root '" + root->name + "' survives instead");
     Scene* s = root->GetScene();
-    if (!s || s == persistent_.get()) return;
+    if (s == persistent_.get()) return true;
+    if (!s) return false;
+    std::vector<std::string> sceneBound;
+    ForEachInTree(root, [&](SceneObject* o) {
+        for (auto& c : o->Components()) {
+            const TypeInfo& type = c->GetTypeInfo();
+            if (type.HasFlag(ProcessWide)) continue;
+            std::string entry = type.name + " on '" + o->Path() + "'";
+            if (std::find(sceneBound.begin(), sceneBound.end(), entry) == sceneBound.end()) sceneBound.push_back(entry);
+        }
+    });
+    if (!sceneBound.empty()) {
+        std::string list;
+        for (auto& e : sceneBound) list += (list.empty() ? "" : ", ") + e;
+        Log::Error("DontDestroyOnLoad: '" + root->name + "' of scene '" + s->Name() + "' can't survive scene loads: " + list +
+                   " belong to the scene. Put the surviving component on a root object of its own");
+        return false;
+    }
+    if (root != object) Log::Warning("DontDestroyOnLoad: '" + object->name + "' is not a root; its root '" + root->name + "' survives instead");
     auto owned = s->DetachRoot(root);
-    if (owned) persistent_->AddRoot(std::move(owned));
+    if (!owned) return false;
+    persistent_->AddRoot(std::move(owned));
+    ReportSurvivorLinksInto(*s, "'" + root->name + "' is marked to survive scene loads", root);
+    return true;
+}
+
+void Engine::ReportSurvivorLinksInto(const Scene& scene, const std::string& when, SceneObject* onlyRoot) const {
+    for (auto& root : persistent_->Roots()) {
+        if (onlyRoot && root.get() != onlyRoot) continue;
+        ForEachInTree(root.get(), [&](SceneObject* o) {
+            for (auto& c : o->Components())
+                ForEachReference(*c, [&](const FieldInfo& field, Object* target) {
+                    if (SceneOf(target) != &scene) return;
+                    Log::Error(when + ", but a survivor refers into scene '" + scene.Name() + "': object '" + o->Path() +
+                               "', component " + c->GetTypeInfo().name + ", field " + field.name + ", target '" +
+                               DescribeTarget(target) + "'");
+                });
+        });
+    }
 }
 
 // ---------------------------------------------------------------- objects

@@ -73,7 +73,10 @@ public:
     Scene* ActiveScene() const { return activeScene_.get(); }
     Scene& PersistentScene() { return *persistent_; }
     std::string SceneFile(const std::string& name) const;
-    void DontDestroyOnLoad(SceneObject* root);
+    // Moves the object's root to the objects that survive scene loads. A root that carries a component whose
+    // type is not process-wide is refused with an error line: such a component belongs to its scene, and every
+    // entry into a scene runs that scene's start-up afresh. False when refused.
+    bool DontDestroyOnLoad(SceneObject* root);
 
     // ---- objects
     SceneObject* CreateObject(const std::string& name, SceneObject* parent = nullptr, bool rect = false);
@@ -128,7 +131,10 @@ public:
 
 private:
     void SwitchTo(std::unique_ptr<Scene> next);
-    void UnloadScene(std::unique_ptr<Scene> scene);
+    void UnloadScene(std::unique_ptr<Scene> scene, bool reportSurvivorLinks = true);
+    // Error lines for every reference a survivor's component holds into `scene` (object, component, field,
+    // target), as `when` says; only the survivor `onlyRoot` when one is given.
+    void ReportSurvivorLinksInto(const Scene& scene, const std::string& when, SceneObject* onlyRoot = nullptr) const;
     void DestroyNow(SceneObject* o);
     void DestroyComponentNow(Component* c);
     void CallAwakeAndEnable(SceneObject* o);

@@ -1,5 +1,6 @@
 // The random outfit on the shipped dressing room: never an item not yet earned, never two items in one slot, only
 // the shown doll's groups, the city kept; and undo after it puts back exactly what was worn.
+#include <algorithm>
 #include <set>
 
 #include "../app/ShippedDataFixture.h"
@@ -10,6 +11,7 @@
 #include "core/GameDressUp.h"
 #include "core/OutfitRandomizer.h"
 #include "platform/Random.h"
+#include "progression/ItemForStars.h"
 #include "platform/SceneObject.h"
 #include "sound/backg.h"
 
@@ -39,13 +41,14 @@ protected:
 
 TEST_F(OutfitRandomizerTest, NeverALockedItemNeverTwoInASlotOnlyTheShownDoll) {
     StartCouple();
-    // Every second item of every group is still to be earned.
+    // The star-locked items of a new player: all of the bar's list is still to be earned.
     std::set<EquippableItem*> locked;
-    for (auto& g : gdu_->ViewedItemGroups())
-        for (size_t k = 1; k < g->items.size(); k += 2) {
-            g->items[k]->inProgres = true;
-            locked.insert(g->items[k].Get());
-        }
+    ASSERT_TRUE(gdu_->itemForStars);
+    for (auto& item : gdu_->itemForStars->lockedItems)
+        if (item && gdu_->IsItemLocked(item.Get())) locked.insert(item.Get());
+    const auto shown = ViewedItems();
+    ASSERT_TRUE(std::any_of(locked.begin(), locked.end(), [&](EquippableItem* i) { return shown.count(i) != 0; }))
+        << "some locked item is in the girl's tabs";
     const auto viewed = ViewedItems();
     bool sawDress = false, sawTop = false;
     for (uint32_t seed = 1; seed <= 200; ++seed) {
