@@ -108,23 +108,16 @@ void DressingHistory::OnStep(DressingStep kind) {
     RefreshButtons();
 }
 
-void DressingHistory::BtnUndo() {
-    if (undo_.empty()) return;
-    Step step = std::move(undo_.back());
-    undo_.pop_back();
-    Log::Info(std::string("Undo: ") + DressingStepName(step.kind));
-    Put(step.before);
-    redo_.push_back(std::move(step));
-    RefreshButtons();
-}
+void DressingHistory::BtnUndo() { Replay(undo_, redo_, true); }
+void DressingHistory::BtnRedo() { Replay(redo_, undo_, false); }
 
-void DressingHistory::BtnRedo() {
-    if (redo_.empty()) return;
-    Step step = std::move(redo_.back());
-    redo_.pop_back();
-    Log::Info(std::string("Redo: ") + DressingStepName(step.kind));
-    Put(step.after);
-    undo_.push_back(std::move(step));
+void DressingHistory::Replay(std::vector<Step>& from, std::vector<Step>& to, bool back) {
+    if (from.empty()) return;
+    Step step = std::move(from.back());
+    from.pop_back();
+    Log::Info(std::string(back ? "Undo: " : "Redo: ") + DressingStepName(step.kind));
+    Put(back ? step.before : step.after);
+    to.push_back(std::move(step));
     RefreshButtons();
 }
 

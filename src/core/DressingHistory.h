@@ -48,6 +48,8 @@ private:
         Outfit before, after;
     };
     void OnStep(DressingStep kind);
+    // Takes the last step of `from`, puts back the outfit before it (back) or after it, and keeps it in `to`.
+    void Replay(std::vector<Step>& from, std::vector<Step>& to, bool back);
     void Reset();
     void Put(const Outfit& outfit);
     void RefreshButtons();
