@@ -125,10 +125,7 @@ void Doll::UnequipItem(EquippableItem* item, bool needSave) {
             Log::Error("EquippableItem " + item->Name() + ": slot " + SlotText(s) + " is not a doll slot; skipped");
             continue;
         }
-        // Mend: only the item's own hold is released. A set keeps the slots its parts don't take, and a part
-        // or another item may hold the rest by now; emptying those would leave that item shown but in no slot.
-        auto& held = itemsForSlots[static_cast<size_t>(s)];
-        if (held.Get() == item) held.Reset();
+        itemsForSlots[static_cast<size_t>(s)].Reset();
     }
 
     auto it = std::find_if(displayedItems.begin(), displayedItems.end(), [item](const auto& e) { return e.first.Get() == item; });
