@@ -23,6 +23,8 @@
 #include "appearance/CheckDiadem.h"
 #include "appearance/CheckItemComplect.h"
 #include "appearance/ClorChange.h"
+#include "core/DressingHistory.h"
+#include "core/OutfitRandomizer.h"
 #include "appearance/ColorPanelItems.h"
 #include "appearance/Eyes_Eyelids.h"
 #include "core/DollVoice.h"
@@ -124,7 +126,7 @@ void RegisterComponentTypes() {
         TypeRegistry::Register(*t);
     // Dress-up controller, panels and touches
     for (const TypeInfo* t : {&GameDressUp::Type(), &TouchScreen::Type(), &BtnItem::Type(), &DistanceToCentr::Type(),
-                              &SelectionOrdering::Type(), &CamSize::Type()})
+                              &SelectionOrdering::Type(), &CamSize::Type(), &DressingHistory::Type(), &OutfitRandomizer::Type()})
         TypeRegistry::Register(*t);
     // Colours, outfit checks, voice, sound and presentation
     for (const TypeInfo* t : {&ClorChange::Type(), &ColorPanelItems::Type(), &ChangedIcons::Type(), &Eyes_Eyelids::Type(),

@@ -250,6 +250,7 @@ void GameDressUp::StartGameWithDoll(Doll* dollTemplate) {
     BtnEnumGirl();
     new_start = false;
     if (ClorChange* cc = colorChange.Get()) cc->HideColor();
+    OnDressingStarted.Raise();
 }
 
 void GameDressUp::RestoreSavedOutfit() {
@@ -377,6 +378,18 @@ void GameDressUp::ToggleItemEquippedState(EquippableItem* item, bool needSave) {
     RunOutfitCheck(doll);
 }
 
+void GameDressUp::RefreshAfterOutfitChange() {
+    RefreshEquipStateOfItemsPanel();
+    RunOutfitCheck(ActiveDoll());
+}
+
+bool GameDressUp::IsItemLocked(EquippableItem* item) const {
+    // The items-for-stars bar decides; without one a progress item counts as open, as its button does.
+    if (!item || !item->inProgres) return false;
+    ItemForStars* bar = itemForStars.Get();
+    return bar && bar->AddtoLokerItem(item);
+}
+
 void GameDressUp::RunOutfitCheck(Doll* doll) {
     if (doll && CheckItemComplect::instance) CheckItemComplect::instance->Check(doll->GetDisplplayedItemsList());
 }
@@ -476,6 +489,7 @@ void GameDressUp::BtnEndOfRate() {
         if (Doll* girl = doll_1.Get()) Engine::Current().Destroy(girl->Owner());
         is_active_doll[0] = nullptr;
     }
+    OnDressingEnded.Raise();
     Show(panelDollSelection, true);
     OpenDoll* selection = opendoll.Get();
     if (selection) selection->ResetDollSelection();

@@ -257,6 +257,47 @@ std::string MakeCoupleScript(const std::string& girl, const std::string& city) {
            "expect-log portrait written\n";
 }
 
+// A new couple through real taps, Girl1 in Paris, with the tops group open.
+std::string FirstCoupleOnTops() {
+    return "wait 5.3\n" + MakeCoupleScript("Girl1", "Paris") + "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nwait 0.5\n";
+}
+
+// The slider's left end is the item's own colour, stored as 0.0: after the game is started again, the top comes
+// back untinted, the slider at the left end, and nothing rewrites the stored hue.
+TEST_F(GameBinaryTest, TheSlidersLeftEndIsNoTintAfterARestart) {
+    ProcessResult first = Play(FirstCoupleOnTops() +
+                               "tap Canvas/ScrollRectItems/PanelItems/BtnItem0\nframes 2\n"
+                               "tap-at 400 717\nframes 2\nexpect-pref Top1(Clone)_1 float 0.8140097\n"
+                               "tap-at 70 717\nframes 2\nexpect-pref Top1(Clone)_1 float 0\n");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ProcessResult again = Play("wait 6.5\n"
+                               "tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple\nframes 2\n"
+                               "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityParis\nframes 2\n"
+                               "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
+                               "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nwait 0.5\n"
+                               "tap Canvas/ScrollRectItems/PanelItems/BtnItem0\nframes 3\n"
+                               "expect-log Top1(Clone) have color count is 0\n"
+                               "expect-pref Top1(Clone)_1 float 0\n");
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+}
+
+// --seed makes the random outfit repeatable from run to run; another seed dresses her differently.
+TEST_F(GameBinaryTest, TheRandomOutfitRepeatsWithTheSameSeed) {
+    fs::path script = Write("random.script", FirstCoupleOnTops() + "tap Canvas/DressingTools/BtnRandomize\nframes 2\nquit\n");
+    auto outfit = [&](const char* seed) {
+        fs::remove_all(root_ / "data");
+        ProcessResult r = RunGame({"--headless", "--verbose", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(),
+                                   "--seed", seed, "--script", script.string()});
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        auto at = r.output.find("Randomize: ");
+        return at == std::string::npos ? std::string() : r.output.substr(at, r.output.find('\n', at) - at);
+    };
+    const std::string a = outfit("11"), b = outfit("11"), c = outfit("12");
+    EXPECT_NE(a, "");
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+}
+
 // The podium hall shows the couple dressed last from its portrait file: the hall of a later run, which has
 // captured nothing yet, looks exactly like the hall right after the portrait was taken (its stars have gone out).
 TEST_F(GameBinaryTest, ThePodiumHallShowsTheLastCouplesPortraitInLaterRunsToo) {
