@@ -235,7 +235,8 @@ Outcome RunDrag(Context& ctx, const Command& c, Failure& f) {
     for (Vec2 p : {from, to})
         if (!ctx.OnScreen(p)) {
             Vec2 s = ctx.ScreenSize();
-            return Fail(f, "points on the " + ScreenText(s) + " screen", "a point at " + PointText({p.x, s.y - p.y}) + " from the top-left");
+            return Fail(f, "points on the " + ScreenText(s) + " screen",
+                        "a point at " + PointText({p.x, s.y - p.y}) + " from the top-left");
         }
     Input::QueueTouchDown(0, from);
     ctx.Frame();
@@ -348,9 +349,7 @@ Outcome RunExpectScene(Context& ctx, const Command& c, Failure& f) {
     return Fail(f, "scene " + Quoted(c.path), s ? "scene " + Quoted(s->Name()) : "no scene");
 }
 
-Outcome RunExpectActive(Context& ctx, const Command& c, Failure& f) {
-    return ctx.ActiveObject(c.path, f) ? Outcome::Ok : Outcome::Failed;
-}
+Outcome RunExpectActive(Context& ctx, const Command& c, Failure& f) { return ctx.ActiveObject(c.path, f) ? Outcome::Ok : Outcome::Failed; }
 
 Outcome RunExpectInactive(Context& ctx, const Command& c, Failure& f) {
     SceneObject* o = ctx.GetEngine().FindPath(c.path);
@@ -369,10 +368,8 @@ Outcome RunExpectLog(Context& ctx, const Command& c, Failure& f) {
     for (auto& l : lines)
         if (l.find(c.text) != std::string::npos) return Ok();
     f.expected = "a log line containing " + Quoted(c.text);
-    if (lines.empty())
-        f.seen = "no log lines since the last expect-log";
-    else
-        f.seen = "none of " + std::to_string(lines.size()) + " lines since the last expect-log; the last: " + Quoted(lines.back());
+    if (lines.empty()) f.seen = "no log lines since the last expect-log";
+    else f.seen = "none of " + std::to_string(lines.size()) + " lines since the last expect-log; the last: " + Quoted(lines.back());
     return Outcome::Failed;
 }
 

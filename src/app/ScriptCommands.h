@@ -20,16 +20,16 @@ enum class CallArg { None, Int, Float, Bool, String, Object, Template };
 struct Command {
     int line = 0;
     const CommandSpec* spec = nullptr;
-    std::string path;    // object path, pref key, scene name, permission name, file
+    std::string path;  // object path, pref key, scene name, permission name, file
     std::string component, method;
     std::vector<double> numbers;  // seconds, frame count, coordinates
     PreferenceStore::Kind prefKind = PreferenceStore::Kind::None;
     int32_t intValue = 0;
     float floatValue = 0;
-    bool flag = false;   // permission granted, bool argument
-    std::string text;    // string value, log text, object/template argument
+    bool flag = false;  // permission granted, bool argument
+    std::string text;  // string value, log text, object/template argument
     CallArg callArg = CallArg::None;
-    std::string argText; // the argument as written, for messages
+    std::string argText;  // the argument as written, for messages
     KeyCode key = KeyCode::None;
 };
 

@@ -51,9 +51,7 @@ Vec2 Context::ScreenSize() const {
     return engine_.ScreenSize();
 }
 
-Vec2 Context::FromTopLeft(double x, double y) const {
-    return {static_cast<float>(x), static_cast<float>(ScreenSize().y - y)};
-}
+Vec2 Context::FromTopLeft(double x, double y) const { return {static_cast<float>(x), static_cast<float>(ScreenSize().y - y)}; }
 
 bool Context::OnScreen(Vec2 p) const {
     Vec2 s = ScreenSize();

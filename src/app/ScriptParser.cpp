@@ -103,16 +103,15 @@ bool ArgReader::Number(const std::string& w, const char* what, double low, doubl
     auto v = ParseNumber(w);
     if (!v) return Fail("'" + w + "' is not a number (" + what + "); " + Usage());
     if (*v < low || *v > high)
-        return Fail(std::string(what) + " must be from " + FloatText(static_cast<float>(low)) + " to " + FloatText(static_cast<float>(high)) +
-                    ", not " + w);
+        return Fail(std::string(what) + " must be from " + FloatText(static_cast<float>(low)) + " to " +
+                    FloatText(static_cast<float>(high)) + ", not " + w);
     out = *v;
     return true;
 }
 
 // ---------------------------------------------------------------- the whole script
 
-bool ParseScript(const std::string& text, const std::string& file, std::vector<Command>& commands, int& lineCount,
-                 std::string& error) {
+bool ParseScript(const std::string& text, const std::string& file, std::vector<Command>& commands, int& lineCount, std::string& error) {
     commands.clear();
     lineCount = 0;
     size_t start = 0;

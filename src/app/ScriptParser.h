@@ -57,8 +57,7 @@ private:
 };
 
 // Reads a whole script. A bad line gives false and "FILE:LINE: message"; `lineCount` is the number of lines.
-bool ParseScript(const std::string& text, const std::string& file, std::vector<Command>& commands, int& lineCount,
-                 std::string& error);
+bool ParseScript(const std::string& text, const std::string& file, std::vector<Command>& commands, int& lineCount, std::string& error);
 
 std::optional<double> ParseNumber(const std::string& text);
 std::optional<int32_t> ParseInt(const std::string& text);

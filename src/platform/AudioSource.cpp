@@ -24,7 +24,7 @@ namespace {
 float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
 }  // namespace
 
-int AudioSource::Start(AudioClip& c, float vol, bool oneShot, bool loops) {
+int AudioSource::StartVoice(AudioClip& c, float vol, bool oneShot, bool loops) {
     AudioBackend& out = Audio::Backend();
     std::string error;
     if (c.nativeOwner != &out && !out.Load(c, error)) {
@@ -49,7 +49,7 @@ void AudioSource::Play() {
     rt_.voice = 0;
     rt_.paused = false;
     if (!clip) return;
-    rt_.voice = Start(*clip, volume, false, loop);
+    rt_.voice = StartVoice(*clip, volume, false, loop);
     rt_.appliedVolume = volume;
 }
 
@@ -83,7 +83,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
         Log::Warning("AudioSource '" + Name() + "': can't play while its object is inactive or the source disabled");
         return;
     }
-    if (int v = Start(*oneShot, volume * volumeScale, true, false)) rt_.oneShots.emplace_back(v, volumeScale);
+    if (int v = StartVoice(*oneShot, volume * volumeScale, true, false)) rt_.oneShots.emplace_back(v, volumeScale);
 }
 
 bool AudioSource::isPlaying() const {

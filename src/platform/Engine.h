@@ -35,7 +35,6 @@ private:
 
 struct EngineConfig {
     std::string assetsDir = "data";   // designer data root
-    std::string dataDir;              // persistent data folder (prefs, portraits, game.log)
     int screenWidth = 540;
     int screenHeight = 960;
 };

@@ -87,7 +87,6 @@ struct World {
         store = std::make_unique<PreferenceStore>((dir / "data/prefs.sqlite3").string());
         EngineConfig config;
         config.assetsDir = (dir / "assets").string();
-        config.dataDir = (dir / "data").string();
         engine = std::make_unique<Engine>(config);
         engine->SetPreferenceStore(store.get());
         EventSystem::Install();
