@@ -56,6 +56,18 @@ bool AppPaths::EmptyDataDir(const std::string& dir, std::string& error) {
     return true;
 }
 
+std::string AppPaths::DefaultAssetsDir() {
+    std::error_code ec;
+    // A relocated install (a prefix other than the configured one, or a DESTDIR staging copy) still finds its data.
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path beside = exe.parent_path().parent_path() / "share" / "atelier-duo";
+        if (fs::is_regular_file(beside / "settings.json", ec)) return beside.string();
+    }
+    if (fs::is_regular_file(fs::path(ATELIER_DEFAULT_ASSETS) / "settings.json", ec)) return ATELIER_DEFAULT_ASSETS;
+    return ATELIER_INSTALL_ASSETS;
+}
+
 std::string AppPaths::MakeTempDataDir() {
     std::string tmpl = (fs::temp_directory_path() / "atelier-duo-XXXXXX").string();
     std::unique_ptr<char[]> buf(new char[tmpl.size() + 1]);

@@ -12,4 +12,8 @@ public:
     // did not write, so a mistyped path never wipes somebody's documents.
     static bool EmptyDataDir(const std::string& dir, std::string& error);
     static std::string MakeTempDataDir();
+    // The designer data when --assets is not given: the share folder beside an installed binary
+    // (<prefix>/bin/../share/atelier-duo), else the source tree a build-tree binary came from, else the
+    // install prefix the build was configured for.
+    static std::string DefaultAssetsDir();
 };

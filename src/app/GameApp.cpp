@@ -39,7 +39,7 @@ bool GameApp::Init(std::string& error) {
     Log::SetVerbose(options_.verbose);
     bool headless = options_.headless || !options_.script.empty();
 
-    assetsDir_ = !options_.assetsDir.empty() ? options_.assetsDir : ATELIER_DEFAULT_ASSETS;
+    assetsDir_ = !options_.assetsDir.empty() ? options_.assetsDir : AppPaths::DefaultAssetsDir();
     if (!fs::is_directory(assetsDir_)) {
         error = "the designer data folder " + assetsDir_ + " does not exist (use --assets DIR)";
         return false;
@@ -59,6 +59,7 @@ bool GameApp::Init(std::string& error) {
         return false;
     }
     Log::AttachFile(dataDir_ + "/game.log");
+    Log::Info("designer data: " + assetsDir_);
     Application::SetPersistentDataPath(dataDir_);
 
     Settings::Load(assetsDir_ + "/settings.json");

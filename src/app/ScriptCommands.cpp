@@ -13,6 +13,7 @@
 #include "platform/RenderSystem.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
 
 namespace script {
 
@@ -357,6 +358,21 @@ Outcome RunExpectInactive(Context& ctx, const Command& c, Failure& f) {
     return Fail(f, Quoted(c.path) + " inactive", "it is active");
 }
 
+// Drawn: active, with an enabled sprite renderer of its own (a part hidden by its renderer stays active).
+Outcome ExpectDrawn(Context& ctx, const Command& c, Failure& f, bool wanted) {
+    SceneObject* o = ctx.GetEngine().FindPath(c.path);
+    if (!o) return Fail(f, "an object at " + Quoted(c.path), "none");
+    SpriteRenderer* sr = o->GetComponent<SpriteRenderer>();
+    if (!sr) return Fail(f, Quoted(c.path) + " with a sprite renderer", "it has none");
+    const bool drawn = o->ActiveInHierarchy() && sr->Enabled();
+    if (drawn == wanted) return Ok();
+    return Fail(f, Quoted(c.path) + (drawn ? " not drawn" : " drawn"), drawn ? "it is drawn" : "it is not drawn");
+}
+
+Outcome RunExpectDrawn(Context& ctx, const Command& c, Failure& f) { return ExpectDrawn(ctx, c, f, true); }
+
+Outcome RunExpectNotDrawn(Context& ctx, const Command& c, Failure& f) { return ExpectDrawn(ctx, c, f, false); }
+
 bool ParseExpectLog(ArgReader& args, Command& c) {
     c.text = args.Line().Rest();
     if (c.text.empty()) return args.Fail("expect-log needs the text to look for; " + args.Usage());
@@ -511,6 +527,8 @@ const CommandSpec kCommands[] = {
     {"expect-scene", "expect-scene NAME", true, ParsePath, RunExpectScene},
     {"expect-active", "expect-active PATH", true, ParsePath, RunExpectActive},
     {"expect-inactive", "expect-inactive PATH", true, ParsePath, RunExpectInactive},
+    {"expect-drawn", "expect-drawn PATH", true, ParsePath, RunExpectDrawn},
+    {"expect-not-drawn", "expect-not-drawn PATH", true, ParsePath, RunExpectNotDrawn},
     {"expect-log", "expect-log TEXT", true, ParseExpectLog, RunExpectLog},
     {"call", "call PATH COMPONENT METHOD [ARG]", true, ParseCall, RunCall},
     {"dump-prefs", "dump-prefs", false, ParseNothing, RunDumpPrefs},

@@ -4,7 +4,8 @@
 //   wait S | frames N | tap PATH | tap-at X Y | hold PATH S | drag X1 Y1 X2 Y2 S | key NAME
 //   permission NAME granted|denied | set-pref KEY int|float|string VALUE | delete-pref KEY
 //   expect-pref KEY int|float|string VALUE | expect-pref-absent KEY | expect-scene NAME
-//   expect-active PATH | expect-inactive PATH | expect-log TEXT | call PATH COMPONENT METHOD [ARG]
+//   expect-active PATH | expect-inactive PATH | expect-drawn PATH | expect-not-drawn PATH | expect-log TEXT
+//   call PATH COMPONENT METHOD [ARG]
 //   dump-prefs | screenshot FILE | quit
 //
 // Words are separated by blanks; a word in double quotes may hold blanks ("Canvas/Btn Go"). A string VALUE, the

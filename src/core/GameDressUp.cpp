@@ -141,12 +141,20 @@ void GameDressUp::OnDestroy() {
 }
 
 void GameDressUp::BuildItemIds() {
-    for (auto& listRef : itemGroupsLists) {
-        EquippableItemGroupList* list = listRef.Get();
+    bool backdropsFound = false;
+    for (size_t listIndex = 0; listIndex < itemGroupsLists.size(); ++listIndex) {
+        EquippableItemGroupList* list = itemGroupsLists[listIndex].Get();
         if (!list) continue;
         for (auto& groupRef : list->groups) {
             EquippableItemGroup* group = groupRef.Get();
             if (!group) continue;
+            const bool holdsBackdrops = std::any_of(group->items.begin(), group->items.end(), [](const Ref<EquippableItem>& i) {
+                return i && i->Owner()->GetComponent<backg>();
+            });
+            if (holdsBackdrops && !backdropsFound) {
+                backdropsFound = true;
+                backdropDoll_ = listIndex == 0 ? 0 : 1;
+            }
             auto add = [&](EquippableItem* item) {
                 item->itemId = group->Name() + "/" + item->Name();
                 // The first item under an id wins; a namesake keeps its id but can't be restored.
@@ -170,6 +178,25 @@ void GameDressUp::BuildItemIds() {
 
 Doll* GameDressUp::GetDoll() const { return doll_1.Get(); }
 void GameDressUp::SetDoll(Doll* newDoll) { doll_1 = newDoll; }
+
+Doll* GameDressUp::DollAt(int entry) const {
+    return entry >= 0 && entry < static_cast<int>(is_active_doll.size()) ? is_active_doll[static_cast<size_t>(entry)].Get() : nullptr;
+}
+
+Doll* GameDressUp::DollFor(EquippableItem* item) const {
+    if (item && item->Owner() && item->Owner()->GetComponent<backg>()) return DollAt(backdropDoll_);
+    return ActiveDoll();
+}
+
+Doll* GameDressUp::DollOfViewedList() const { return DollAt(viewedItemGroupListIndex == 0 ? 0 : 1); }
+
+void GameDressUp::TakeBackdropsOffOthers(Doll* keeper, EquippableItem* backdrop, bool needSave) {
+    for (auto& ref : is_active_doll) {
+        Doll* other = ref.Get();
+        if (!other || other == keeper) continue;
+        other->UnequipAllItemsSharingSlotWith(backdrop, needSave);
+    }
+}
 
 Doll* GameDressUp::ActiveDoll() const {
     const int index = Preferences::GetInt(PrefKeys::is_active_doll);
@@ -199,6 +226,9 @@ void GameDressUp::StartGameWithDoll(Doll* dollTemplate) {
     if (is_active_doll.empty()) is_active_doll.resize(1);
     is_active_doll[0] = doll_1;
 
+    // The girl's tabs open first, so she is the doll dressed until the restore says otherwise: a game that
+    // ended on the boy's tab must not hand her defaults to him.
+    Preferences::SetInt(PrefKeys::is_active_doll, 0);
     if (!itemGroupsLists.empty()) ViewItemGroupList(0);
 
     RestoringDollState& store = RestoringDollState::Inst();
@@ -250,8 +280,8 @@ void GameDressUp::RestoreSavedOutfit() {
         if (!item->Owner()->GetComponent<backg>()) ToggleItemEquippedState(item, false);
     }
 
-    // The background of the chosen city goes on the doll of the last entry. A start with no city chosen (a
-    // direct start) keeps the scene's default background, entry 0 of the defaults.
+    // The background of the chosen city goes on the doll that wears the backdrops. A start with no city chosen
+    // (a direct start) keeps the scene's default background, entry 0 of the defaults.
     EquippableItem* cityBackground = nullptr;
     if (OpenDoll* selection = opendoll.Get(); selection && selection->select_bg)
         cityBackground = selection->select_bg->GetComponent<EquippableItem>();
@@ -286,8 +316,12 @@ void GameDressUp::EquipDefaultItems(bool /*needSave: the defaults are always rec
             Log::Error("GameDressUp: an entry of itemsEquippedByDefault is missing; it is skipped");
             continue;
         }
-        // The doll is looked up for every item: "is_active_doll" as stored at that moment decides.
-        if (Doll* d = ActiveDoll()) d->EquipItem(item, true);
+        // The doll is looked up for every item: "is_active_doll" as stored at that moment decides, except
+        // for the backdrop.
+        if (Doll* d = DollFor(item)) {
+            if (item->Owner()->GetComponent<backg>()) TakeBackdropsOffOthers(d, item, true);
+            d->EquipItem(item, true);
+        }
     }
     if (Doll* girl = doll_1.Get()) girl->EquipDefaultDollSpecificItems();
     RefreshEquipStateOfItemsPanel();
@@ -308,7 +342,7 @@ void GameDressUp::ToggleItemEquippedState(EquippableItem* item, bool needSave) {
             if (auto* part = child->GetComponent<EquippableItem>()) ToggleItemEquippedState(part, true);
         return;
     }
-    Doll* doll = ActiveDoll();
+    Doll* doll = DollFor(item);
     if (!doll) return;
     if (doll->HasItemEquipped(item)) {
         // An item in a slot that can't be empty stays until another item displaces it.
@@ -317,6 +351,7 @@ void GameDressUp::ToggleItemEquippedState(EquippableItem* item, bool needSave) {
             if (ClorChange* cc = colorChange.Get()) cc->HideColor();
         }
     } else {
+        if (item->Owner()->GetComponent<backg>()) TakeBackdropsOffOthers(doll, item, needSave);
         doll->EquipItem(item, needSave);
     }
     RefreshEquipStateOfItemsPanel();
@@ -340,21 +375,22 @@ void GameDressUp::ResetDressUp() {
 
 void GameDressUp::BtnEnumGirl() {
     ready_zoom_boy = false;
+    // The doll first: the panels mark what the doll being shown wears.
+    Preferences::SetInt(PrefKeys::is_active_doll, 0);
     if (ready_zoom_girl)
         MoveCameraToFullView();
     else
         ViewItemGroupList(0);
-    Preferences::SetInt(PrefKeys::is_active_doll, 0);
     ready_zoom_girl = true;
 }
 
 void GameDressUp::BtnEnumBoy() {
     ready_zoom_girl = false;
+    Preferences::SetInt(PrefKeys::is_active_doll, 1);
     if (ready_zoom_boy)
         MoveCameraToFullView();
     else
         ViewItemGroupList(Preferences::GetInt(PrefKeys::enum_boy, 0));
-    Preferences::SetInt(PrefKeys::is_active_doll, 1);
     ready_zoom_boy = true;
 }
 

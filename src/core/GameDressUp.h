@@ -71,6 +71,11 @@ public:
     // The doll the panels serve: the entry of is_active_doll that "is_active_doll" selects; nullptr while that
     // entry is empty, and (with an error line) when the stored value names no entry.
     Doll* ActiveDoll() const;
+    // The doll an item goes on: a backdrop belongs to the doll whose tab list holds the backgrounds group (a
+    // couple wears one backdrop, whichever tab is open); any other item to the active doll.
+    Doll* DollFor(EquippableItem* item) const;
+    // The doll whose tab list the panels show: list 0 is the girl's, every other list the boy's.
+    Doll* DollOfViewedList() const;
     const std::map<std::string, Ref<EquippableItem>>& RestoreDict() const { return restoreDict; }
 
     void BtnEnumGirl();
@@ -120,8 +125,11 @@ private:
     Sequence CameraTransition(Vec3 target, float targetSize);
     Sequence TakePortraitOfNewCouple();
     void RestoreSavedOutfit();
-    // The group "group_index" names among the viewed groups, or nullptr (with an error line).
-    EquippableItemGroup* GroupAtStoredIndex() const;
+    // The group whose items the item panel shows, or nullptr when none is selected.
+    EquippableItemGroup* DisplayedGroup() const;
+    Doll* DollAt(int entry) const;
+    // Takes every backdrop off the dolls other than `keeper`.
+    void TakeBackdropsOffOthers(Doll* keeper, EquippableItem* backdrop, bool needSave);
     // The worn copy of a template, found by its "(Clone)" name: on the doll first, then anywhere.
     EquippableItem* FindDisplayedCopy(EquippableItem* item, Doll* doll) const;
     void ShowVariantsOf(EquippableItem* item, Doll* doll);
@@ -148,5 +156,7 @@ private:
     Ref<Camera> camera;
     SequenceId lerpCor = 0;
     std::map<std::string, Ref<EquippableItem>> restoreDict;
+    // The entry of is_active_doll that wears the backdrops; found with the item ids at creation.
+    int backdropDoll_ = 0;
     int touchDownSubscription_ = 0;
 };

@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/ScrollView.h"
 #include "saves/PrefKeys.h"
+#include "sound/backg.h"
 
 namespace {
 // One row of buttons, each 48.5 units wide.
@@ -181,15 +182,10 @@ void GameDressUp::UpdateItemBtnImage(int itemIndex) {
     }
 }
 
-EquippableItemGroup* GameDressUp::GroupAtStoredIndex() const {
-    const int index = Preferences::GetInt(PrefKeys::group_index);
-    // Mend: "group_index" may still name a group of another, longer list.
-    if (index < 0 || index >= static_cast<int>(viewedItemGroups.size()) || !viewedItemGroups[static_cast<size_t>(index)]) {
-        Log::Error("GameDressUp: group_index " + std::to_string(index) + " names no viewed group (there are " +
-                   std::to_string(viewedItemGroups.size()) + "); the item buttons keep their background");
-        return nullptr;
-    }
-    return viewedItemGroups[static_cast<size_t>(index)].Get();
+EquippableItemGroup* GameDressUp::DisplayedGroup() const {
+    // The marks follow the group on display; "group_index" may still name a group of the other doll's list.
+    if (selectedItemGroupIndex < 0 || selectedItemGroupIndex >= static_cast<int>(viewedItemGroups.size())) return nullptr;
+    return viewedItemGroups[static_cast<size_t>(selectedItemGroupIndex)].Get();
 }
 
 EquippableItem* GameDressUp::FindDisplayedCopy(EquippableItem* item, Doll* doll) const {
@@ -214,7 +210,7 @@ void GameDressUp::ShowVariantsOf(EquippableItem* item, Doll* doll) {
 }
 
 void GameDressUp::RefreshSelectedStateOfItemGroupsPanel() {
-    if (Doll* doll = ActiveDoll()) {
+    if (Doll* doll = DollOfViewedList()) {
         for (size_t k = 0; k < itemsInSelectedGroup.size(); ++k) {
             EquippableItem* item = itemsInSelectedGroup[k].Get();
             if (!item || !doll->HasItemEquipped(item)) continue;
@@ -223,7 +219,7 @@ void GameDressUp::RefreshSelectedStateOfItemGroupsPanel() {
                 if (ClorChange* cc = colorChange.Get())
                     if (EquippableItem* copy = FindDisplayedCopy(item, doll)) cc->ChooseColoredGroup(copy);
             if (k < btnItems.size())
-                if (EquippableItemGroup* g = GroupAtStoredIndex()) SetImage(btnItems[k].Get(), g->itemBgEquipped);
+                if (EquippableItemGroup* g = DisplayedGroup()) SetImage(btnItems[k].Get(), g->itemBgEquipped);
         }
     }
     for (size_t k = 0; k < viewedItemGroups.size() && k < btnItemGroups.size(); ++k)
@@ -234,8 +230,7 @@ void GameDressUp::RefreshSelectedStateOfItemGroupsPanel() {
 void GameDressUp::RefreshEquipStateOfItemsPanel() {
     if (itemsInSelectedGroup.empty()) return;
     Doll* girl = !is_active_doll.empty() ? is_active_doll[0].Get() : nullptr;
-    Doll* active = ActiveDoll();
-    EquippableItemGroup* group = GroupAtStoredIndex();
+    EquippableItemGroup* group = DisplayedGroup();
     for (size_t k = 0; k < itemsInSelectedGroup.size(); ++k) {
         EquippableItem* item = itemsInSelectedGroup[k].Get();
         if (!item) continue;
@@ -247,7 +242,8 @@ void GameDressUp::RefreshEquipStateOfItemsPanel() {
         }
         if (girl && girl->HasItemEquipped(item) && item->haveChangedIcons) ShowVariantsOf(item, girl);
         if (group && k < btnItems.size()) {
-            const bool worn = active && probe && active->HasItemEquipped(probe);
+            Doll* wearer = probe && probe->Owner()->GetComponent<backg>() ? DollFor(probe) : DollOfViewedList();
+            const bool worn = wearer && probe && wearer->HasItemEquipped(probe);
             SetImage(btnItems[k].Get(), worn ? group->itemBgEquipped : group->itemBg);
         }
     }

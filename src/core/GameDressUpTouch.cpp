@@ -11,13 +11,7 @@
 #include "sound/backg.h"
 
 SpriteRenderer* GameDressUp::GetFrontmostSpriteFromColliders(const std::vector<Collider2D*>& colliders) {
-    SpriteRenderer* front = nullptr;
-    for (Collider2D* c : colliders) {
-        SpriteRenderer* sr = c && c->Owner() ? c->Owner()->GetComponent<SpriteRenderer>() : nullptr;
-        // Strictly higher: on a tie the first one found stays in front.
-        if (sr && (!front || sr->sortingOrder > front->sortingOrder)) front = sr;
-    }
-    return front;
+    return Physics2D::FrontmostSprite(colliders);
 }
 
 SpriteRenderer* GameDressUp::GetFrontmostSpriteAtTapPos(Vec3 tapPos) {

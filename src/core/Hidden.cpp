@@ -12,7 +12,8 @@ void Hidden::Process() {
     SceneObject* self = Owner();
     if (!self) return;
     auto* renderer = self->GetComponent<SpriteRenderer>();
-    Doll* doll = self->Parent() ? self->Parent()->GetComponent<Doll>() : nullptr;
+    // The nearest doll above: hair sits under the head anchor, and a part answers only to its own doll.
+    Doll* doll = self->Parent() ? self->Parent()->GetComponentInParent<Doll>() : nullptr;
     if (!renderer || !doll) return;
 
     // The templates in the slots decide, not the copies on the doll.

@@ -5,7 +5,7 @@
 #include "platform/Component.h"
 
 // A doll part (or a worn copy) that disappears while a Hiding item holds one of hiding_slots.
-// Sits on a direct child of the doll's object.
+// Answers to the nearest doll above it: a body part under the root, or worn hair under the head anchor.
 class Hidden : public Component {
     COMPONENT_TYPE(Hidden)
 public:

@@ -2,6 +2,7 @@
 
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
+#include "platform/SpriteRenderer.h"
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 world) {
     std::vector<Collider2D*> out;
@@ -17,4 +18,14 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 world) {
 Collider2D* Physics2D::OverlapPoint(Vec2 world) {
     auto all = OverlapPointAll(world);
     return all.empty() ? nullptr : all.front();
+}
+
+SpriteRenderer* Physics2D::FrontmostSprite(const std::vector<Collider2D*>& colliders) {
+    SpriteRenderer* front = nullptr;
+    for (Collider2D* c : colliders) {
+        SpriteRenderer* sr = c && c->Owner() ? c->Owner()->GetComponent<SpriteRenderer>() : nullptr;
+        // Strictly higher: on a tie the first one found stays in front.
+        if (sr && (!front || sr->sortingOrder > front->sortingOrder)) front = sr;
+    }
+    return front;
 }

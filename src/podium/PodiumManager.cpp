@@ -40,15 +40,17 @@ std::string Number(float v) {
 
 void PodiumManager::OnEnable() {
     LoadPodiums();
-    const int focus = Prefs::current_couple_id();
-    if (focus >= 0 && static_cast<size_t>(focus) < podiums.size()) {
-        StartSequence(FocusOnElementOnStart(focus));
+    // "current_couple_id" holds the played couple's id minus one; its element is the one with that id, which
+    // after deletions is no longer the element at that position.
+    const int coupleId = Prefs::current_couple_id() + 1;
+    const std::vector<int> ids = SaveManager::GetSavesIndexes();
+    const auto at = std::find(ids.begin(), ids.end(), coupleId);
+    if (at != ids.end() && static_cast<size_t>(at - ids.begin()) < podiums.size()) {
+        StartSequence(FocusOnElementOnStart(static_cast<int>(at - ids.begin())));
         return;
     }
-    // After deletions the stored position can lie past the list: the list then stays where it is.
-    if (!podiums.empty() || focus < 0)
-        Log::Error("PodiumManager: current_couple_id " + std::to_string(focus) + " names no element of a list of " +
-                   std::to_string(podiums.size()) + "; the list is not scrolled");
+    // The couple played last was deleted (or none was played yet): the list stays where it is.
+    Log::Info("PodiumManager: couple " + std::to_string(coupleId) + " is not in the list; the list is not scrolled");
 }
 
 void PodiumManager::Start() { instance = this; }

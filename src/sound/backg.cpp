@@ -1,12 +1,16 @@
 #include "sound/backg.h"
 
+#include <algorithm>
+
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/ParticleEffect.h"
+#include "platform/Physics2D.h"
 #include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
 #include "sound/SoudsStarter.h"
 
 DEFINE_TYPE(backg, TypeBuilder<backg>("backg")
@@ -25,10 +29,17 @@ bool backg::CheckTachUI() {
 bool backg::PressedThisFrame() const {
     Camera* cam = Camera::Main();
     if (!cam || !Owner()) return false;
+    // The picture spans the screen behind the dolls: it takes the press only when nothing in front of it
+    // (a worn item, a doll's body) lies under the finger.
     auto hits = [&](Vec2 screen) {
         const Vec2 world = cam->ScreenToWorldPoint(screen).XY();
-        for (Collider2D* c : Owner()->GetComponents<Collider2D>())
-            if (c->Enabled() && c->OverlapPoint(world)) return true;
+        const std::vector<Collider2D*> under = Physics2D::OverlapPointAll(world);
+        const bool onPicture = std::any_of(under.begin(), under.end(), [&](Collider2D* c) { return c->Owner() == Owner(); });
+        if (!onPicture) return false;
+        SpriteRenderer* front = Physics2D::FrontmostSprite(under);
+        if (!front) return true;
+        for (SceneObject* o = front->Owner(); o; o = o->Parent())
+            if (o == Owner()) return true;
         return false;
     };
     if (Input::touchCount() > 0) {

@@ -22,6 +22,6 @@ public:
 
 private:
     Sequence Rest();
-    // Whether a press that began this frame lands on one of this object's colliders.
+    // Whether a press that began this frame lands on this picture, with nothing drawn over it under the finger.
     bool PressedThisFrame() const;
 };

@@ -1,57 +1,15 @@
 // The start menu scene as shipped: its buttons open the store pages and start the game.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <sstream>
-
-#include "app/Registration.h"
-#include "app/ScriptRunner.h"
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/EventSystem.h"
-#include "platform/PreferenceStore.h"
-
-namespace fs = std::filesystem;
+#include "ShippedDataFixture.h"
 
 namespace {
 
-class StartMenuTest : public ::testing::Test {
+class StartMenuTest : public ShippedDataFixture {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("atelier-start-" + std::to_string(getpid()));
-        fs::create_directories(dir_);
-        Settings::Load(std::string(ATELIER_SOURCE_DIR) + "/data/settings.json");
-        store_ = std::make_unique<PreferenceStore>((dir_ / "prefs.sqlite3").string());
-        EngineConfig cfg;
-        cfg.assetsDir = std::string(ATELIER_SOURCE_DIR) + "/data";
-        engine_ = std::make_unique<Engine>(cfg);
-        engine_->SetPreferenceStore(store_.get());
-        EventSystem::Install();
-        RegisterComponentTypes();
-    }
     void TearDown() override {
         Application::OverridePlatform(RuntimePlatform::Other);
-        engine_.reset();
-        store_.reset();
-        fs::remove_all(dir_);
+        ShippedDataFixture::TearDown();
     }
-    int Run(const std::string& script, std::string& err) {
-        ScriptRunner runner(*engine_, *store_, nullptr);
-        std::ostringstream out, errs;
-        runner.SetOutput(out, errs);
-        std::string error;
-        if (!runner.LoadText(script, "start.script", error)) {
-            err = error;
-            return ScriptRunner::kBadScript;
-        }
-        int rc = runner.Run([this] { return engine_->LoadFirstScene(engine_->SceneFile("Start")); });
-        err = errs.str();
-        return rc;
-    }
-    fs::path dir_;
-    std::unique_ptr<PreferenceStore> store_;
-    std::unique_ptr<Engine> engine_;
+    int Run(const std::string& script, std::string& err) { return RunOn("Start", script, err); }
 };
 
 TEST_F(StartMenuTest, StoreButtonsOpenTheAddressesOfThePlatform) {

@@ -108,6 +108,33 @@ TEST_F(DollTest, AHidingHatHidesTheHairUntilItIsRemoved) {
     EXPECT_TRUE(shown(ears));
 }
 
+TEST_F(DollTest, WornHairUnderTheHeadAnchorHidesUnderItsOwnDollsHat) {
+    Doll* girl = MakeDoll("Girl");
+    Doll* boy = MakeDoll("Boy");
+    auto headItem = [&](const std::string& name, Slot slot) {
+        EquippableItem* item = MakeItem(name, {slot});
+        item->inHead = true;
+        return item;
+    };
+    EquippableItem* hair = headItem("Hair1", Slot::Girl_Hair);
+    hair->Owner()->AddComponent<Hidden>()->hiding_slots = {Slot::Girl_Hat};
+    EquippableItem* hat = headItem("Hat1", Slot::Girl_Hat);
+    hat->Owner()->AddComponent<Hiding>();
+    auto hairCopyShown = [&] {
+        SceneObject* copy = HeadOf(girl)->FindChild("Hair1(Clone)");
+        return copy && copy->GetComponent<SpriteRenderer>()->Enabled();
+    };
+
+    girl->EquipItem(hair, false);
+    ASSERT_TRUE(hairCopyShown());
+    boy->EquipItem(hat, false);
+    EXPECT_TRUE(hairCopyShown()) << "another doll's hat hides nothing of hers";
+    girl->EquipItem(hat, false);
+    EXPECT_FALSE(hairCopyShown()) << "the copy sits two levels under her; her hat hides it";
+    girl->UnequipItem(hat, false);
+    EXPECT_TRUE(hairCopyShown());
+}
+
 TEST_F(DollTest, HiddenOutsideADollOrWithABadSlotIsLeftAlone) {
     LogCapture log;
     Doll* doll = MakeDoll();
@@ -115,14 +142,14 @@ TEST_F(DollTest, HiddenOutsideADollOrWithABadSlotIsLeftAlone) {
     hat->Owner()->AddComponent<Hiding>();
     doll->EquipItem(hat, false);
 
-    // Two levels down: its parent is not the doll.
-    SceneObject* deep = engine_->CreateObject("Deep", HeadOf(doll));
-    auto* deepRenderer = deep->AddComponent<SpriteRenderer>();
-    deep->AddComponent<Hidden>()->hiding_slots = {Slot::Girl_Hat};
+    SceneObject* loose = engine_->CreateObject("Loose");
+    auto* looseRenderer = loose->AddComponent<SpriteRenderer>();
+    loose->AddComponent<Hidden>()->hiding_slots = {Slot::Girl_Hat};
     Hidden* odd = MakePart(doll, "Odd", {static_cast<Slot>(40), static_cast<Slot>(-1), Slot::Girl_Hat});
 
     doll->ProcessHiding();
-    EXPECT_TRUE(deepRenderer->Enabled());
+    loose->GetComponent<Hidden>()->Process();
+    EXPECT_TRUE(looseRenderer->Enabled()) << "no doll above it";
     EXPECT_FALSE(odd->Owner()->GetComponent<SpriteRenderer>()->Enabled()) << "the good slot still counts";
     EXPECT_TRUE(log.Has(LogLevel::Error, "slot 40 is not a doll slot"));
     EXPECT_TRUE(log.Has(LogLevel::Error, "slot -1 is not a doll slot"));

@@ -335,10 +335,12 @@ TEST_F(GameDressUpTest, RestorePutsEachEntryOnItsOwnDollAndSkipsWhatItCantUse) {
     EXPECT_TRUE(Wears(Girl(), "Hair_girl_1/Hair2"));
     EXPECT_TRUE(Wears(Girl(), "Top_girl_1/SetTop"));
     EXPECT_FALSE(Wears(Girl(), "Top_girl_1/Top1"));   // no defaults on a restored couple
-    EXPECT_FALSE(Wears(Girl(), "Bg_girl_1/Bg1"));     // a stored background is never put back...
     EXPECT_TRUE(Wears(Boy(), "Hat_boy_1/Hat1"));
     EXPECT_TRUE(Wears(Boy(), "Hat_boy_1/Coat1"));
-    EXPECT_TRUE(Wears(Boy(), "Bg_girl_1/Bg1"));       // ...the city's goes to the doll of the last entry
+    // A stored background is never put back; the city's goes to the doll whose tabs hold the backdrops,
+    // whichever doll the last entry named.
+    EXPECT_FALSE(Wears(Boy(), "Bg_girl_1/Bg1"));
+    EXPECT_TRUE(Wears(Girl(), "Bg_girl_1/Bg1"));
     EXPECT_TRUE(HasError("a/b/c"));
     EXPECT_TRUE(HasError("Top_girl_1/Gone"));
     // The unreadable text can't be kept; the unknown id stays pending so a rating doesn't lose it.
@@ -548,6 +550,53 @@ TEST_F(GameDressUpTest, EndOfRateDropsTheGirlAndKeepsTheBoy) {
     EXPECT_TRUE(Wears(Boy(), "Hat_boy_1/Hat1"));
     EXPECT_TRUE(Find("Canvas/PanelDollSelection")->ActiveSelf());
     EXPECT_FALSE(Preferences::HasKey(PrefKeys::group_index));
+}
+
+TEST_F(GameDressUpTest, ItemMarksFollowTheDollShownAndTheGroupOpen) {
+    Preferences::SetInt(PrefKeys::enum_boy, 1);
+    OpenScene();
+    StartCouple(1);
+    const std::string btn = "Canvas/ScrollRectItems/PanelItems/BtnItem";
+    auto press = [&](const std::string& path) { Find(path)->GetComponent<Button>()->Click(); };
+    // The girl wears Hair1 (a default) and opens her third group: "group_index" 2, which the boy's one-group
+    // list doesn't have.
+    press("Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup2");
+    ASSERT_EQ(Preferences::GetInt(PrefKeys::group_index), 2);
+    EXPECT_EQ(ImageOf(btn + "0"), Art("itemBgOn").get()) << "her backdrop";
+    errors_.clear();
+
+    ctl_->BtnEnumBoy();
+    EXPECT_EQ(ImageOf(btn + "0"), Art("itemBg").get()) << "he wears no hat: the girl's mark is gone";
+    EXPECT_EQ(ImageOf(btn + "1"), Art("itemBg").get());
+    press(btn + "1");
+    EXPECT_EQ(ImageOf(btn + "1"), Art("itemBgOn").get()) << "his coat";
+    EXPECT_EQ(errors_, std::vector<std::string>{});
+
+    // Back to her: her worn hair is marked, not his outfit.
+    ctl_->BtnEnumGirl();
+    EXPECT_EQ(ImageOf(btn + "0"), Art("itemBgOn").get());
+    EXPECT_EQ(ImageOf(btn + "1"), Art("itemBg").get());
+    EXPECT_EQ(errors_, std::vector<std::string>{});
+}
+
+TEST_F(GameDressUpTest, TheBackdropGoesOnTheDollWhoseTabsHoldItAndACoupleWearsOne) {
+    // The last run ended on the boy's tab.
+    Preferences::SetInt(PrefKeys::is_active_doll, 1);
+    OpenScene();
+    // The boy still wears a backdrop from an earlier couple of this visit.
+    Boy()->EquipItem(Template("Bg_girl_1/Bg1"), false);
+    StartCouple(1);
+    EXPECT_TRUE(Wears(Girl(), "Bg_girl_1/Bg1"));
+    EXPECT_TRUE(Wears(Girl(), "Hair_girl_1/Hair1")) << "her defaults are hers";
+    EXPECT_FALSE(Wears(Boy(), "Bg_girl_1/Bg1")) << "one backdrop for the couple";
+    EXPECT_FALSE(Wears(Boy(), "Hair_girl_1/Hair1"));
+
+    // Picking a backdrop while the boy's tab is open still dresses the girl's side of the scene.
+    ctl_->BtnEnumBoy();
+    Girl()->UnequipItem(Template("Bg_girl_1/Bg1"), false);
+    ctl_->ToggleItemEquippedState(Template("Bg_girl_1/Bg1"), true);
+    EXPECT_TRUE(Wears(Girl(), "Bg_girl_1/Bg1"));
+    EXPECT_FALSE(Wears(Boy(), "Bg_girl_1/Bg1"));
 }
 
 TEST_F(GameDressUpTest, CarouselArrowsPushEvenFromTheEnds) {

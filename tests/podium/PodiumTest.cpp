@@ -170,26 +170,40 @@ TEST_F(PodiumTest, TheListMirrorsTheRegistryAndScrollsToTheCouplePlayedLast) {
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
-TEST_F(PodiumTest, AStoredPositionPastTheListLeavesItWhereItIs) {
+TEST_F(PodiumTest, TheCouplePlayedLastIsFoundByItsIdAfterDeletions) {
     struct Case {
         const char* name;
-        int couples;
-        int stored;  // -100: absent
+        int deleted;    // couple id deleted from 1, 2, 3; 0: none
+        int stored;     // "current_couple_id": the id minus one; -100: absent
+        int focused;    // the element scrolled to; -1: none
     };
-    const Case cases[] = {{"absent, one couple", 1, -100}, {"past the end after deletions", 2, 5}, {"damaged", 2, -3}};
+    const Case cases[] = {
+        {"a couple before it was deleted", 1, 2, 1},
+        {"it was deleted itself", 2, 1, -1},
+        {"none deleted", 0, 1, 1},
+        {"absent: 1, so couple 2", 0, -100, 1},
+        {"damaged", 0, -3, -1},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewStore();
         errors.clear();
-        Couples(c.couples);
+        Couples(3);
+        if (c.deleted) SaveManager::DeleteSave(c.deleted);
         if (c.stored == -100) Preferences::DeleteKey(PrefKeys::current_couple_id);
         else Prefs::current_couple_id(c.stored);
-        Open();
         infos.clear();
+        Open();
         world.Frames(3);
-        EXPECT_EQ(Alpha(), 1);
-        EXPECT_TRUE(std::none_of(infos.begin(), infos.end(), [](const std::string& l) { return l.rfind("posf", 0) == 0; }));
-        EXPECT_EQ(errors.size(), 1u);
+        auto posf = std::find_if(infos.begin(), infos.end(), [](const std::string& l) { return l.rfind("posf", 0) == 0; });
+        if (c.focused < 0) {
+            EXPECT_EQ(posf, infos.end());
+            EXPECT_EQ(Alpha(), 1) << "the list is not faded out";
+        } else {
+            ASSERT_NE(posf, infos.end());
+            EXPECT_EQ(posf->rfind("posf" + std::to_string(c.focused) + "=", 0), 0u) << *posf;
+        }
+        EXPECT_EQ(errors, std::vector<std::string>{}) << "a deleted couple is no fault";
     }
 }
 

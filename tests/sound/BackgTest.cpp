@@ -10,6 +10,7 @@
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/ParticleEffect.h"
+#include "platform/SpriteRenderer.h"
 #include "sound/SoudsStarter.h"
 
 namespace {
@@ -162,6 +163,33 @@ TEST_F(BackgTest, PictureWithNeitherIgnoresTaps) {
     Frames(1);
     Click(kOnPicture);
     EXPECT_FALSE(bg->animShow);
+}
+
+TEST_F(BackgTest, ADollOrAWornItemInFrontTakesThePress) {
+    backg* bg = MakeBackground(true, false);
+    bg->Owner()->AddComponent<SpriteRenderer>()->sortingOrder = -100;
+    // A doll standing on the picture, with an item over her body; each a unit square under its own point.
+    const Vec2 onBody{270, 600}, onItem{270, 504}, onPictureOnly{400, 300};
+    Camera* cam = Camera::Main();
+    auto place = [&](const char* name, Vec2 screen, int order, SceneObject* parent) {
+        SceneObject* o = Make(name, parent);
+        const Vec2 w = cam->ScreenToWorldPoint(screen).XY();
+        o->GetTransform().localPosition = Vec3{w.x, w.y, 0} - parent->GetTransform().Position();
+        o->AddComponent<BoxCollider2D>()->size = {0.9f, 0.9f};
+        o->AddComponent<SpriteRenderer>()->sortingOrder = order;
+        return o;
+    };
+    SceneObject* girl = Make("Girl1(Clone)");
+    place("Body", onBody, 0, girl);
+    place("Dress1(Clone)", onItem, 10, girl);
+    Frames(1);
+
+    Click(onBody);
+    EXPECT_FALSE(bg->animShow) << "a tap on the doll's body";
+    Touch(onItem);
+    EXPECT_FALSE(bg->animShow) << "a tap on a worn item";
+    Click(onPictureOnly);
+    EXPECT_TRUE(bg->animShow) << "the picture itself";
 }
 
 }  // namespace

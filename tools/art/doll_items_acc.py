@@ -229,6 +229,15 @@ def hat_beanie(p, pl):
 
 def hat_wrap(p, pl):
     pink = pal("#F29BB8")
+    # The scarf falls past the ears to the shoulders on both sides of the face: it hides the hair, so it has
+    # to cover where the hair would be.
+    drape = [(194, 78), (214, 92), (226, 140), (228, 200), (220, 246), (198, 268), (178, 262), (172, 220), (176, 178),
+             (188, 154), (195, 130), (196, 100)]
+    for side in (drape, [(mx(x), y) for x, y in drape]):
+        p.spline(side, closed=True, fill=fab(p, pink), **LINE)
+    for sgn in (1, -1):
+        p.path("M%s 120Q%s 190 %s 250" % (f(CX + sgn * 80), f(CX + sgn * 96), f(CX + sgn * 70)), fill="none",
+               stroke=pink["dark"], stroke_width=1.8, opacity="0.6")
     dome = [(130, 10), (170, 14), (198, 34), (212, 66), (212, 96, "c"), (202, 100), (196, 88), (170, 82), (CX, 84)]
     p.sym(dome, fill=fab(p, pink), **LINE)
     # wrapped folds crossing at the front
@@ -306,7 +315,8 @@ def hat_flowers(p, pl):
 
 HATS = [
     # name, drawing, colour (None = tinted), hides hair, colourNumber, value
-    ("Hat1", hat_beanie, None, True, 0, 2),
+    # A beanie sits on the hair, which shows beneath it; only the scarf, drawn over the whole head, hides it.
+    ("Hat1", hat_beanie, None, False, 0, 2),
     ("Hat2", hat_sun, "#F3D49A", False, 4, 3),
     ("Hat3", hat_beret, None, False, 0, 2),
     ("Hat4", hat_cap, None, False, 0, 1),

@@ -219,6 +219,19 @@ def g_close(s):
     return [sticker_stroke("M34 31L62 59M62 31L34 59", 9)]
 
 
+def g_info(s):
+    return [circle(48, 28, 6.5, fill=WHITE, stroke=PLUM, stroke_width=3.5),
+            glyph_fill("M40 41H52V62H57V68H39V62H44V47H40Z")]
+
+
+def g_prev(s):
+    return [sticker_stroke("M54 29L37 45L54 61", 9)]
+
+
+def g_next(s):
+    return [sticker_stroke("M42 29L59 45L42 61", 9)]
+
+
 def g_back(s):
     return [sticker_stroke("M44 29L28 45L44 61M30 45H66", 8)]
 
@@ -293,6 +306,9 @@ ICONS = {
     "games": ("lavender", g_games),
     "close": ("pink", g_close),
     "back": ("lavender", g_back),
+    "info": ("gold", g_info),
+    "prev": ("lavender", g_prev),
+    "next": ("lavender", g_next),
     "sound_on": ("mint", g_sound_on),
     "sound_off": ("lavender", g_sound_off),
     "camera": ("mint", g_camera),

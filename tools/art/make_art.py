@@ -27,6 +27,9 @@ def main(argv):
         sizes.update(("ui/" + k, v) for k, v in gen_ui.build(os.path.join(ART, "ui")).items())
         import gen_panels
         sizes.update(("ui/" + k, v) for k, v in gen_panels.build(os.path.join(ART, "ui")).items())
+        import gen_appicon
+        os.makedirs(os.path.join(ART, "app"), exist_ok=True)
+        sizes.update(("app/" + k, v) for k, v in gen_appicon.build(os.path.join(ART, "app")).items())
     if only in (None, "cities"):
         import gen_cities
         sizes.update(("cities/" + k, v) for k, v in gen_cities.build(os.path.join(ART, "cities")).items())

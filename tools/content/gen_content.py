@@ -489,6 +489,17 @@ def placeholder_selection(girls):
                           "children": [label("Title", "Who are we dressing?", 21, rect((0.5, 1), (0.5, 1), (0, -30), (320, 34)), "#6b2d5c")] + girl_buttons}]}
 
 
+def find_node(nodes, name):
+    """The first node called `name` among `nodes` and their descendants, depth first."""
+    for n in nodes:
+        if n.get("name") == name:
+            return n
+        found = find_node(n.get("children", []), name)
+        if found:
+            return found
+    return None
+
+
 class SceneHelpers:
     """The node builders, for plugins."""
     rect = staticmethod(rect)
@@ -498,6 +509,7 @@ class SceneHelpers:
     button = staticmethod(button)
     icon_child = staticmethod(icon_child)
     label = staticmethod(label)
+    find = staticmethod(find_node)
 
 
 def load_plugins():
@@ -506,7 +518,7 @@ def load_plugins():
     import sys
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     out = []
-    for name in ("couples_ui", "podium_ui"):
+    for name in ("couples_ui", "podium_ui", "info_ui", "carousel_ui"):
         if os.path.exists(os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".py")):
             out.append(importlib.import_module(name))
     return out
