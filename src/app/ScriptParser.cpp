@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 namespace script {
 
@@ -136,26 +137,26 @@ bool ParseScript(const std::string& text, const std::string& file, std::vector<C
 
 // ---------------------------------------------------------------- text
 
-std::optional<double> ParseNumber(const std::string& text) {
-    double v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+namespace {
 
-std::optional<int32_t> ParseInt(const std::string& text) {
-    int32_t v = 0;
+// The whole of `text` as a T; floats must also be finite.
+template <typename T>
+std::optional<T> FromChars(const std::string& text) {
+    T v{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(v)) return std::nullopt;
     return v;
 }
 
-std::optional<float> ParseFloat(const std::string& text) {
-    float v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+}  // namespace
+
+std::optional<double> ParseNumber(const std::string& text) { return FromChars<double>(text); }
+
+std::optional<int32_t> ParseInt(const std::string& text) { return FromChars<int32_t>(text); }
+
+std::optional<float> ParseFloat(const std::string& text) { return FromChars<float>(text); }
 
 std::string FloatText(float v) {
     char buf[32];
