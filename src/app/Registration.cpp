@@ -48,6 +48,9 @@
 #include "podium/ShowAchiveOnPodium.h"
 #include "progression/BGRewardsGetShow.h"
 #include "progression/Panel_BG_Rewards.h"
+#include "core/MotionEventHangler.h"
+#include "progression/ItemForStars.h"
+#include "progression/Rate.h"
 
 // Couples, couple selection, cities, texts
 #include "platform/Localization.h"
@@ -57,6 +60,23 @@
 #include "saves/DialogDeleteCouple.h"
 #include "saves/MoveBgAirplane.h"
 #include "saves/OpenDoll.h"
+
+// Tutorial and screenshots
+#include "core/StartupHooks.h"
+#include "screenshots/ScreenPopupLocalize.h"
+#include "screenshots/ScreenshotButton.h"
+#include "screenshots/ScreenshotsMaker.h"
+#include "screenshots/screenlook.h"
+#include "platform/ScreenshotExporter.h"
+#include "tutorial/SimpleTutor.h"
+#include "tutorial/SkipTutorButton.h"
+#include "tutorial/TutoPart.h"
+#include "tutorial/TutoPartPressButton.h"
+#include "tutorial/TutoPartPressButtonOnScroll.h"
+#include "tutorial/TutoPartScroll.h"
+#include "tutorial/TutoPartShowAnimUntilEnd.h"
+#include "tutorial/TutoPartShowOneTimeInCount.h"
+#include "tutorial/TutorBrain.h"
 
 #include "core/CheckedBehaviour.h"
 #include "core/Game.h"
@@ -74,6 +94,7 @@
 #include "platform/OpacityGroup.h"
 #include "platform/ParticleEffect.h"
 #include "platform/RectMask.h"
+#include "platform/SceneSwitch.h"
 #include "platform/ScrollView.h"
 #include "platform/Slider.h"
 #include "platform/SpriteCollider2D.h"
@@ -86,7 +107,7 @@ void RegisterComponentTypes() {
                               &Image::Type(), &Text::Type(), &Button::Type(), &OpacityGroup::Type(), &RectMask::Type()})
         TypeRegistry::Register(*t);
     for (const TypeInfo* t : {&ScrollView::Type(), &HorizontalLayout::Type(), &Slider::Type(), &Animator::Type(), &ParticleEffect::Type(),
-                              &Collider2D::Type(), &BoxCollider2D::Type(), &SpriteCollider2D::Type(), &AudioSource::Type()})
+                              &Collider2D::Type(), &BoxCollider2D::Type(), &SpriteCollider2D::Type(), &AudioSource::Type(), &SceneSwitch::Type()})
         TypeRegistry::Register(*t);
     AudioClips::InstallSceneLoaderHook();
     // Game
@@ -112,8 +133,19 @@ void RegisterComponentTypes() {
                               &BGRewardsGetShow::Type(), &CorRunner::Type(), &Panel_BG_Rewards::Type(), &ObjectActivator::Type(),
                               &SceneCall::Type()})
         TypeRegistry::Register(*t);
+    // Rating and the items earned with stars
+    for (const TypeInfo* t : {&Rate::Type(), &ItemForStars::Type(), &MotionEventHangler::Type()})
+        TypeRegistry::Register(*t);
     // Couples, couple selection, cities, texts
     for (const TypeInfo* t : {&OpenDoll::Type(), &DataDoll::Type(), &ButtonCouples::Type(), &DialogDeleteCouple::Type(),
                               &AirMapManager::Type(), &MoveBgAirplane::Type(), &LocalizedText::Type()})
         TypeRegistry::Register(*t);
+    // Tutorial and screenshots
+    for (const TypeInfo* t : {&TutoPart::Type(), &TutoPartPressButton::Type(), &TutoPartPressButtonOnScroll::Type(), &TutoPartScroll::Type(),
+                              &TutoPartShowAnimUntilEnd::Type(), &SkipTutorButton::Type(), &SimpleTutor::Type(),
+                              &TutoPartShowOneTimeInCount::Type(), &ScreenshotExporter::Type(), &ScreenshotButton::Type(),
+                              &ScreenPopupLocalize::Type(), &ScreenshotsMaker::Type(), &screenlook::Type()})
+        TypeRegistry::Register(*t);
+    // The preloader starts the tutorial through this hook when it is due.
+    TutorialStartSequence() = [](Component&) { return TutorBrain::inst().StartTutor(); };
 }

@@ -1,7 +1,6 @@
 #include "appearance/CashImageDoll.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "platform/Application.h"
 #include "platform/Camera.h"
@@ -103,9 +102,7 @@ void CashImageDoll::SaveToDevice() {
         Log::Error("CashImageDoll: no portrait has been taken; nothing is written to " + saveFileName);
         return;
     }
-    const std::filesystem::path base = Application::persistentDataPath();
-    // Joining keeps a full file name as it is.
-    const std::string path = base.empty() ? saveFileName : (base / saveFileName).string();
+    const std::string path = Application::PersistentFile(saveFileName);
     std::string error;
     if (!ImageCodec::SavePNG(cashedPixels_, path, error)) {
         Log::Error("CashImageDoll: the portrait could not be written: " + error);

@@ -12,11 +12,14 @@
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "podium/DataAchives.h"
+#include "saves/PrefKeys.h"
+#include "saves/Prefs.h"
 
 DEFINE_TYPE(DollImgLoading, TypeBuilder<DollImgLoading>("DollImgLoading")
                                 .Base<Component>()
                                 .Field("imagePrg", &DollImgLoading::imagePrg)
-                                .Field("imageDef", &DollImgLoading::imageDef))
+                                .Field("imageDef", &DollImgLoading::imageDef)
+                                .Field("lastStartedCouple", &DollImgLoading::lastStartedCouple))
 
 namespace {
 uint32_t BigEndian32(const uint8_t* p) {
@@ -28,10 +31,7 @@ void SetShown(const Ref<Image>& image, bool shown) {
 }
 }  // namespace
 
-std::string DollImgLoading::CreateCoupleImagePath(int id) {
-    const std::filesystem::path base = Application::persistentDataPath();
-    return (base / (std::string(pngPrefix) + std::to_string(id))).string();
-}
+std::string DollImgLoading::CreateCoupleImagePath(int id) { return Application::PersistentFile(std::string(pngPrefix) + std::to_string(id)); }
 
 bool DollImgLoading::ReadPortrait(const std::string& path, DecodedImage& out, std::string& error) {
     out = DecodedImage{};
@@ -76,14 +76,26 @@ void DollImgLoading::ShowDefault() {
     SetShown(imageDef, true);
 }
 
-void DollImgLoading::OnEnable() {
+int DollImgLoading::CoupleShown() const {
+    if (lastStartedCouple) {
+        // "current_couple_id" keeps the id of the couple last started minus 1; absent, no couple was started yet.
+        return Preferences::HasKey(PrefKeys::current_couple_id) ? Prefs::current_couple_id() + 1 : 0;
+    }
     DataAchives* data = Owner()->GetComponentInParent<DataAchives>();
     if (!data) {
         Log::Error("DollImgLoading on object " + Name() + ": no DataAchives on it or its parents; the default picture shows");
+        return 0;
+    }
+    return data->couple_id;
+}
+
+void DollImgLoading::OnEnable() {
+    const int coupleId = CoupleShown();
+    if (coupleId <= 0) {
         ShowDefault();
         return;
     }
-    const std::string path = CreateCoupleImagePath(data->couple_id);
+    const std::string path = CreateCoupleImagePath(coupleId);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         ShowDefault();
@@ -92,7 +104,7 @@ void DollImgLoading::OnEnable() {
     DecodedImage pixels;
     std::string error;
     if (!ReadPortrait(path, pixels, error)) {
-        Log::Error("DollImgLoading: portrait of couple " + std::to_string(data->couple_id) + ": " + error + "; the default picture shows");
+        Log::Error("DollImgLoading: portrait of couple " + std::to_string(coupleId) + ": " + error + "; the default picture shows");
         ShowDefault();
         return;
     }

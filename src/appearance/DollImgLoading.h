@@ -8,7 +8,8 @@
 class Image;
 
 // Shows a couple's portrait on its podium element: loaded from the couple's file each time the element is
-// activated, released each time it is deactivated, the default picture when there is none.
+// activated, released each time it is deactivated, the default picture when there is none. With
+// `lastStartedCouple` it shows the couple last started for dressing instead (the podium hall).
 class DollImgLoading : public Component {
     COMPONENT_TYPE(DollImgLoading)
 public:
@@ -16,6 +17,7 @@ public:
 
     Ref<Image> imagePrg;  // the portrait
     Ref<Image> imageDef;  // the default picture
+    bool lastStartedCouple = false;
 
     // The persistent data folder joined with "DollImage_" + id (no extension).
     static std::string CreateCoupleImagePath(int id);
@@ -29,5 +31,7 @@ public:
     static constexpr size_t kMaxFileBytes = 64u << 20;
 
 private:
+    // The couple whose portrait this shows; 0 for none.
+    int CoupleShown() const;
     void ShowDefault();
 };

@@ -7,7 +7,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 
-DEFINE_TYPE(DynamicUnloader, TypeBuilder<DynamicUnloader>("DynamicUnloader").Base<Component>())
+DEFINE_TYPE(DynamicUnloader, TypeBuilder<DynamicUnloader>("DynamicUnloader").Base<Component>().Flags(ProcessWide))
 
 bool DynamicUnloader::needUnload = false;
 DynamicUnloader* DynamicUnloader::instance = nullptr;

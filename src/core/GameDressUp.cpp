@@ -22,6 +22,7 @@
 #include "platform/Log.h"
 #include "platform/ScrollView.h"
 #include "platform/Time.h"
+#include "progression/ItemForStars.h"
 #include "saves/OpenDoll.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
@@ -53,6 +54,7 @@ DEFINE_TYPE(GameDressUp,
                 .Field("is_active_doll", &GameDressUp::is_active_doll)
                 .Field("colorChange", &GameDressUp::colorChange)
                 .Field("cashImageDoll", &GameDressUp::cashImageDoll, CanBeNull)
+                .Field("itemForStars", &GameDressUp::itemForStars)
                 // Set by the couple selection before a start; the scene gives the first couple for direct starts.
                 .Field("current_couple_id", &GameDressUp::current_couple_id, CanBeZero)
                 .Field("cameraTransitionDurationSec", &GameDressUp::cameraTransitionDurationSec, CanBeZero)
@@ -214,6 +216,9 @@ void GameDressUp::StartGameWithDoll(Doll* dollTemplate) {
     new_start = true;
     Preferences::SetInt(PrefKeys::hasentered, 1);
     Prefs::current_couple_id(current_couple_id - 1);
+    // Mend: the save number a rating files its achievement under is the couple being dressed. A new couple's
+    // used to come from "save_count", which runs ahead of (or behind) the ids the registry hands out.
+    Prefs::current_save(current_couple_id);
     Show(panelDollSelection, false);
 
     if (!dollTemplate || !dollTemplate->Owner()) {
@@ -258,7 +263,7 @@ void GameDressUp::RestoreSavedOutfit() {
         try {
             return std::optional<Item>(Item(text));
         } catch (const SplittingError&) {
-            Log::Error("GameDressUp: saved outfit element " + key + " = '" + text + "' is not <group>/<item>; it is skipped");
+            Log::Error("GameDressUp: saved outfit element " + key + " = '" + Log::Excerpt(text) + "' is not <group>/<item>; it is skipped");
             return std::optional<Item>();
         }
     });
@@ -273,7 +278,7 @@ void GameDressUp::RestoreSavedOutfit() {
         // Mend: an id the scene's items no longer have (the item data changed) is skipped; it stays in the
         // pending outfit so that nothing stored is thrown away.
         if (!item) {
-            Log::Error("GameDressUp: saved item " + entry.ToString() + " is not in this scene's items; it is skipped");
+            Log::Error("GameDressUp: saved item " + Log::Excerpt(entry.ToString()) + " is not in this scene's items; it is skipped");
             continue;
         }
         Preferences::SetInt(PrefKeys::is_active_doll, RestoringDollState::DollNumberByItemGroup(entry.groupName));

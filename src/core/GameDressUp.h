@@ -18,6 +18,7 @@ class EquippableItem;
 class EquippableItemGroup;
 class EquippableItemGroupList;
 class Image;
+class ItemForStars;
 class OpenDoll;
 class ScrollView;
 class SpriteRenderer;
@@ -47,6 +48,8 @@ public:
     std::vector<Ref<Doll>> is_active_doll;
     Ref<ClorChange> colorChange;
     Ref<CashImageDoll> cashImageDoll;
+    // Decides which items marked inProgres are still locked behind stars.
+    Ref<ItemForStars> itemForStars;
     float cameraTransitionDurationSec = 0;
 
     // ---- run-time state other parts read or set

@@ -16,6 +16,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/ScrollView.h"
+#include "progression/ItemForStars.h"
 #include "saves/PrefKeys.h"
 #include "sound/backg.h"
 
@@ -173,9 +174,9 @@ void GameDressUp::UpdateItemBtnImage(int itemIndex) {
     }
     b->SetItem(item);
     if (item && item->inProgres) {
-        // The items-for-stars controller decides here whether the item is still locked
-        // (itemForStars.AddtoLokerItem(item)); until it is built every progress item counts as unlocked.
-        const bool locked = false;
+        ItemForStars* bar = itemForStars.Get();
+        if (!bar) Log::Error("GameDressUp: itemForStars is not set; " + item->Name() + " counts as open");
+        const bool locked = bar && bar->AddtoLokerItem(item);
         b->SetLockGameProgres(locked);
         if (locked)
             if (RectTransform* rt = panelItems ? panelItems->GetRectTransform() : nullptr) rt->sizeDelta.x -= kButtonWidth;

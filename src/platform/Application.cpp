@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -55,10 +56,29 @@ RuntimePlatform Application::platform() {
 #endif
 }
 void Application::OverridePlatform(RuntimePlatform p) { A().platform = p; }
+namespace {
+std::string AbsoluteFolder(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(path, ec);
+    if (ec) {
+        Log::Error("can't make the folder " + path + " absolute: " + ec.message() + "; it is used as given");
+        return path;
+    }
+    p = p.lexically_normal();
+    if (!p.has_filename() && p.has_relative_path()) p = p.parent_path();  // "a/b/" is the folder "a/b"
+    return p.string();
+}
+}  // namespace
+
 const std::string& Application::persistentDataPath() { return A().dataPath; }
-void Application::SetPersistentDataPath(const std::string& path) { A().dataPath = path; }
+void Application::SetPersistentDataPath(const std::string& path) { A().dataPath = AbsoluteFolder(path); }
 const std::string& Application::picturesPath() { return A().picturesPath; }
-void Application::SetPicturesPath(const std::string& path) { A().picturesPath = path; }
+void Application::SetPicturesPath(const std::string& path) { A().picturesPath = AbsoluteFolder(path); }
+std::string Application::PersistentFile(const std::string& name) {
+    if (A().dataPath.empty()) return name;
+    return (std::filesystem::path(A().dataPath) / name).string();
+}
 
 bool Settings::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

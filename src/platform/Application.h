@@ -18,10 +18,15 @@ public:
     static std::string productName();
     static RuntimePlatform platform();
     static void OverridePlatform(RuntimePlatform p);  // tests
+    // Both folders are kept absolute: a relative one is resolved against the working directory once, when it is
+    // set at start-up, so every path made from it names the same file wherever it is used.
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(const std::string& path);
     static const std::string& picturesPath();
     static void SetPicturesPath(const std::string& path);
+    // A file of the persistent data folder (prefs, log, portraits). A full path is kept as it is, so a path that
+    // already came from here comes back unchanged.
+    static std::string PersistentFile(const std::string& name);
 };
 
 // data/settings.json: store addresses, product name, reference resolution, portrait size and the like.

@@ -11,6 +11,7 @@
 
 DEFINE_TYPE(AudioSource, TypeBuilder<AudioSource>("AudioSource")
                              .Base<Component>()
+                             .Flags(ProcessWide)
                              .Field("clip", &AudioSource::clip, CanBeNull)
                              .Field("volume", &AudioSource::volume, CanBeZero)
                              .Field("loop", &AudioSource::loop)
@@ -108,4 +109,16 @@ void AudioSource::Update() {
         if (rt_.voice) out.SetVoiceVolume(rt_.voice, Clamp01(volume));
         for (auto& [v, scale] : shots) out.SetVoiceVolume(v, Clamp01(volume * scale));
     }
+}
+
+void AudioSource::MoveToCurrentOutput() {
+    bool looping = rt_.voice && loop && clip;
+    bool paused = rt_.paused;
+    rt_.voice = 0;
+    rt_.paused = false;
+    rt_.oneShots.clear();
+    if (!looping || !IsActiveAndEnabled()) return;
+    rt_.voice = StartVoice(*clip, volume, false, true);
+    rt_.appliedVolume = volume;
+    if (paused) Pause();
 }

@@ -27,6 +27,14 @@ const char* Prefix(LogLevel level) {
 }
 }  // namespace
 
+std::string Log::Excerpt(std::string_view value, size_t limit) {
+    if (value.size() <= limit) return std::string(value);
+    size_t cut = limit;
+    // Never split a UTF-8 sequence: back up over continuation bytes.
+    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(value.substr(0, cut)) + "... (" + std::to_string(value.size()) + " bytes)";
+}
+
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }

@@ -15,6 +15,10 @@ public:
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
+    // A stored or outside value as a log line shows it: whole when short, else its first `limit` bytes (cut at
+    // a character boundary) and its length, so a huge stored text can't flood the log.
+    static std::string Excerpt(std::string_view value, size_t limit = 200);
+
     static void SetVerbose(bool on);
     static bool Verbose();
     // Attach (or detach with an empty path) the game.log file.

@@ -155,6 +155,7 @@ bool Component::IsSequenceRunning(SequenceId id) const { return Engine::Current(
 
 DEFINE_TYPE(Transform, TypeBuilder<Transform>("Transform")
                            .Base<Component>()
+                           .Flags(ProcessWide)
                            .Field("position", &Transform::localPosition)
                            .Field("rotation", &Transform::localRotation, CanBeNegative)
                            .Field("scale", &Transform::localScale))
@@ -422,6 +423,30 @@ std::string SceneObject::Path() const {
     std::string p = name;
     for (const SceneObject* o = parent_; o; o = o->parent_) p = o->name + "/" + p;
     return p;
+}
+
+void ForEachReference(Component& c, const std::function<void(const FieldInfo&, Object*)>& visit) {
+    // The copy's remapping already reaches every kind of reference; a map that answers each target with itself
+    // turns it into a walk.
+    for (const FieldInfo* f : c.GetTypeInfo().AllFields()) {
+        if (!f->ops.remap) continue;
+        f->ops.remap(f->access(&c), [&](Object* target) {
+            if (target) visit(*f, target);
+            return target;
+        });
+    }
+}
+
+Scene* SceneOf(Object* o) {
+    if (auto* so = dynamic_cast<SceneObject*>(o)) return so->GetScene();
+    if (auto* c = dynamic_cast<Component*>(o)) return c->Owner() ? c->Owner()->GetScene() : nullptr;
+    return nullptr;
+}
+
+std::string DescribeTarget(Object* o) {
+    if (auto* so = dynamic_cast<SceneObject*>(o)) return so->Path();
+    if (auto* c = dynamic_cast<Component*>(o)) return (c->Owner() ? c->Owner()->Path() : std::string("?")) + " (" + c->GetTypeInfo().name + ")";
+    return "?";
 }
 
 // ---- Scene

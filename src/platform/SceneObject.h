@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +116,14 @@ private:
     std::vector<std::unique_ptr<SceneObject>> children_;
     bool destroyRequested_ = false;
 };
+
+// Calls `visit` with every object or component that a reflected field of `c` refers to, arrays, bindings and
+// nested values included. The fields are left as they are.
+void ForEachReference(Component& c, const std::function<void(const FieldInfo& field, Object* target)>& visit);
+// The scene an object or a component lives in (none for a template).
+Scene* SceneOf(Object* o);
+// "Canvas/Panel" for an object, "Canvas/Panel (Image)" for a component.
+std::string DescribeTarget(Object* o);
 
 template <class T>
 T* Component::GetComponent() const {

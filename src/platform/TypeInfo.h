@@ -126,7 +126,9 @@ struct MethodInfo {
     std::function<void(Component*, const MethodArg&)> call;
 };
 
-enum TypeFlag : uint32_t { NoTypeFlag = 0, CanBeAddedInRuntime = 1u << 0 };
+// ProcessWide: the component may live on an object that survives scene loads (music, the resource unloader):
+// it holds nothing of the scene it came from. Every other component belongs to its scene and ends with it.
+enum TypeFlag : uint32_t { NoTypeFlag = 0, CanBeAddedInRuntime = 1u << 0, ProcessWide = 1u << 1 };
 
 class TypeInfo {
 public:
@@ -139,6 +141,11 @@ public:
     std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
     std::function<std::unique_ptr<Component>(const Component&)> clone;
 
+    // A flag declared by this type or one of its bases.
+    bool HasFlag(TypeFlag f) const {
+        for (auto* t = this; t; t = t->base) if (t->flags & f) return true;
+        return false;
+    }
     bool IsA(const TypeInfo* other) const {
         for (auto* t = this; t; t = t->base) if (t == other) return true;
         return false;

@@ -36,18 +36,24 @@ Animator* DataAchives::SlotAnimator(int number) const {
 
 void DataAchives::Awake() {
     // The list makes the element inactive and sets id and couple_id before it activates it.
-    if (!Prefs::GetNewAchiveExist(couple_id)) return;
+    // Mend: one rating, one achievement. A pending award is counted once and marked granted; until the display
+    // has shown it, every build of the list opens the chest again, but counts nothing more.
+    const bool pending = Prefs::GetNewAchiveExist(couple_id);
+    if (!pending && !Prefs::GetNewAchiveGranted(couple_id)) return;
     Log::Info("HaweNewAwards");
     SceneObject* canvas = Engine::Current().Find("Canvas");
     panel_BG_Rewards = canvas ? canvas->GetComponentInChildren<Panel_BG_Rewards>(true) : nullptr;
     if (!panel_BG_Rewards)
         Log::Error("DataAchives: no object named Canvas with a Panel_BG_Rewards; the chest opens without waiting for the rewards panel");
     const std::string key = PrefKeys::SaveAchive(couple_id);
-    const int count = Preferences::GetInt(key);
-    if (count < std::numeric_limits<int>::max())
-        Preferences::SetInt(key, count + 1);
-    else
-        Log::Error("DataAchives: " + key + " = " + std::to_string(count) + " can't grow; it is kept");
+    if (pending) {
+        const int count = Preferences::GetInt(key);
+        if (count < std::numeric_limits<int>::max())
+            Preferences::SetInt(key, count + 1);
+        else
+            Log::Error("DataAchives: " + key + " = " + std::to_string(count) + " can't grow; it is kept");
+        Prefs::SetNewAchiveGranted(couple_id);
+    }
     GiveAchiveWithWin(Preferences::GetInt(key));
 }
 

@@ -25,7 +25,9 @@ void ShowAchiveOnPodium::OnEnable() {
     // Wide enough that no stored count overflows on the way down.
     int64_t n = Preferences::GetInt(PrefKeys::SaveAchive(data->couple_id));
     if (Animator* chest = data->chestAnim.Get()) chest->SetEnabled(false);
-    if (Prefs::GetNewAchiveExist(data->couple_id)) {
+    // Only a granted award is the newest of the count; one still pending is counted (and shown) at the next
+    // build of the list.
+    if (Prefs::GetNewAchiveGranted(data->couple_id)) {
         --n;
         if (n >= 0 && n <= std::numeric_limits<int>::max()) data->ShowNewWinAchice(static_cast<int>(n));
         Prefs::SetNewAchiveExist(data->couple_id, false);

@@ -24,3 +24,5 @@ void Prefs::break_city_(int value) { Preferences::SetInt(PrefKeys::break_city_, 
 
 bool Prefs::GetNewAchiveExist(int save) { return Preferences::GetInt(PrefKeys::NewAchive(save)) == 1; }
 void Prefs::SetNewAchiveExist(int save, bool value) { Preferences::SetInt(PrefKeys::NewAchive(save), value ? 1 : 0); }
+bool Prefs::GetNewAchiveGranted(int save) { return Preferences::GetInt(PrefKeys::NewAchive(save)) == 2; }
+void Prefs::SetNewAchiveGranted(int save) { Preferences::SetInt(PrefKeys::NewAchive(save), 2); }

@@ -26,4 +26,7 @@ public:
 
     static bool GetNewAchiveExist(int save);
     static void SetNewAchiveExist(int save, bool value);
+    // "New_achive_" = 2: the pending achievement has been counted, and not shown yet. It is never counted again.
+    static bool GetNewAchiveGranted(int save);
+    static void SetNewAchiveGranted(int save);
 };

@@ -22,7 +22,7 @@ RestoringDollState::Item::Item(const std::string& initStr) { SetFromString(initS
 
 void RestoringDollState::Item::SetFromString(const std::string& str) {
     full = str;
-    Log::Info("-> " + str);
+    Log::Info("-> " + Log::Excerpt(str));
     auto parts = SplitAll(str, '/');
     if (parts.size() != 2) throw SplittingError();
     groupName = parts[0];

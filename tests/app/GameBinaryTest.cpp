@@ -1,7 +1,6 @@
 // Runs the real game binary on copies of the designer data: broken files and a damaged store.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
+
 #include <unistd.h>
 
 #include <csignal>
@@ -11,48 +10,11 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "GameProcess.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ProcessResult {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
-
-ProcessResult RunGame(const std::vector<std::string>& args) {
-    std::vector<std::string> argv = {ATELIER_BINARY_PATH};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> cargv;
-    for (auto& a : argv) cargv.push_back(a.data());
-    cargv.push_back(nullptr);
-
-    int pipefd[2];
-    if (pipe(pipefd) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, pipefd[1], 2);
-    posix_spawn_file_actions_addclose(&actions, pipefd[0]);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, cargv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipefd[1]);
-    ProcessResult result;
-    if (rc != 0) {
-        close(pipefd[0]);
-        return result;
-    }
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(pipefd[0], buf, sizeof buf)) > 0) result.output.append(buf, static_cast<size_t>(n));
-    close(pipefd[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return result;
-}
 
 class GameBinaryTest : public ::testing::Test {
 protected:
@@ -133,33 +95,147 @@ TEST_F(GameBinaryTest, GarbageStoreIsMovedAsideAndTheGameStarts) {
 // The game writes a preference, prints it, and is killed in the next frame: the value is in the store.
 TEST_F(GameBinaryTest, AWrittenValueSurvivesKillingTheGame) {
     fs::path script = Write("kill.script", "wait 0.1\nset-pref survivor int 42\ndump-prefs\nwait 600\n");
-    std::string game = ATELIER_BINARY_PATH, assets = (root_ / "assets").string(), data = (root_ / "data").string();
-    std::vector<std::string> argv = {game, "--headless", "--assets", assets, "--data-dir", data, "--script", script.string()};
-    std::vector<char*> cargv;
-    for (auto& a : argv) cargv.push_back(a.data());
-    cargv.push_back(nullptr);
-    int pipefd[2];
-    ASSERT_EQ(pipe(pipefd), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
-    posix_spawn_file_actions_addclose(&actions, pipefd[0]);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, game.c_str(), &actions, nullptr, cargv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipefd[1]);
-    std::string seen;
-    char buf[256];
-    ssize_t n;
-    while (seen.find("survivor\tint\t42") == std::string::npos && (n = read(pipefd[0], buf, sizeof buf)) > 0)
-        seen.append(buf, static_cast<size_t>(n));
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    close(pipefd[0]);
-    ASSERT_TRUE(WIFSIGNALED(status)) << seen;
+    ProcessResult killed = RunGame({"--headless", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(),
+                                    "--script", script.string()},
+                                   "", {}, "survivor\tint\t42");
+    ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
     ProcessResult r = Play("expect-pref survivor int 42\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+// The couple's journey through two ratings, then the game started again on the same data, from another folder
+// with a relative data path: each achievement was counted once, the award not yet shown is shown now without
+// being counted again, and the couple comes back in the outfit of its last rating, with its portrait.
+TEST_F(GameBinaryTest, AfterTheJourneyARestartCountsNothingTwiceAndKeepsTheRatedOutfit) {
+    const std::string journey = std::string(ATELIER_SOURCE_DIR) + "/tests/scenarios/journey.script";
+    ProcessResult first = RunGame({"--headless", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(),
+                                   "--script", journey});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    fs::path again = Write("again.script",
+                           "wait 5.3\n"
+                           "expect-pref save_achive_1 int 2\n"
+                           "expect-pref New_achive_1 int 2\n"
+                           "wait 2\n"
+                           "expect-active Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/Chest/AchivePanel\n"
+                           "expect-pref New_achive_1 int 0\n"
+                           "expect-pref save_achive_1 int 2\n"
+                           "expect-active Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple/Portrait\n"
+                           "tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/Chest/AchivePanel\n"
+                           "frames 2\n"
+                           "tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple\n"
+                           "frames 2\n"
+                           "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityRio\n"
+                           "frames 2\n"
+                           "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\n"
+                           "frames 3\n"
+                           "expect-active //Shoes2(Clone)\n"
+                           "expect-inactive //Shoes4(Clone)\n"
+                           "expect-active //Pants3(Clone)\n");
+    ProcessResult second = RunGame({"--headless", "--assets", "assets", "--data-dir", "data", "--script", again.string()}, root_.string());
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+}
+
+// Killed right after a rating: the outfit it rated, its garments and its portrait are all stored.
+TEST_F(GameBinaryTest, ARatedCoupleComesBackInItsOutfitAfterTheGameIsKilled) {
+    fs::path rate = Write("rate.script",
+                          "wait 5.3\n"
+                          "tap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/Girl1\nframes 2\n"
+                          "tap Canvas/PanelDollSelection/WinPreview/Window/BtnYes\nframes 2\n"
+                          "tap Canvas/PanelDollSelection/BtnGo\nframes 2\n"
+                          "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityLondon\nframes 2\n"
+                          "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
+                          "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n"
+                          "tap Canvas/ScrollRectItems/PanelItems/BtnItem5\nframes 2\n"
+                          "set-pref First_L int 1\n"
+                          "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup0\nframes 2\n"
+                          "tap Canvas/ScrollRectItems/PanelItems/BtnItem4\nframes 2\n"
+                          "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n"
+                          "tap Canvas/ScrollRectItems/PanelItems/BtnItem1\nframes 2\n"
+                          "tap Canvas/BtnRate\nframes 1\n"
+                          "set-pref rated int 1\ndump-prefs\nwait 600\n");
+    ProcessResult killed = RunGame({"--headless", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(),
+                                    "--script", rate.string()},
+                                   "", {}, "rated\tint\t1");
+    ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
+    EXPECT_TRUE(fs::is_regular_file(root_ / "data" / "DollImage_1"));
+    ProcessResult r = Play("wait 5.3\n"
+                           "expect-pref GirlItems1 string Top2(Clone)/\n"
+                           "expect-pref First_L int 1\n"
+                           "tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple\nframes 2\n"
+                           "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityLondon\nframes 2\n"
+                           "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
+                           "expect-active //Top2(Clone)\n"
+                           "expect-inactive //Top6(Clone)\n"
+                           "expect-active //Hair5(Clone)\n"
+                           "expect-inactive Canvas/BtnRate\n");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+std::string MakeCoupleScript(const std::string& girl, const std::string& city) {
+    return "tap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/" + girl + "\nframes 2\n"
+           "tap Canvas/PanelDollSelection/WinPreview/Window/BtnYes\nframes 2\n"
+           "tap Canvas/PanelDollSelection/BtnGo\nframes 2\n"
+           "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCity" + city + "\nframes 2\n"
+           "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
+           "expect-log portrait written\n";
+}
+
+// The podium hall shows the couple dressed last from its portrait file: the hall of a later run, which has
+// captured nothing yet, looks exactly like the hall right after the portrait was taken (its stars have gone out).
+TEST_F(GameBinaryTest, ThePodiumHallShowsTheLastCouplesPortraitInLaterRunsToo) {
+    auto toHall = [&](const std::string& shot) {
+        return "tap Canvas/PanelDollSelection/BtnHall\nwait 0.6\nexpect-scene Podium\nwait 2\nscreenshot " + (root_ / shot).string() +
+               "\ntap Canvas/BtnBack\nwait 1\n";
+    };
+    const std::string endOfRate = "call \"Main Camera\" GameDressUp BtnEndOfRate\nwait 4.5\n";
+    ProcessResult first = Play("wait 5.3\n" + MakeCoupleScript("Girl3", "Rio") + endOfRate +
+                               "tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Plus\nframes 2\n" +
+                               MakeCoupleScript("Girl1", "Paris") + endOfRate + toHall("taken.png"));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ProcessResult later = Play("wait 5.3\n" + toHall("later.png") + toHall("again.png"));
+    ASSERT_EQ(later.exitCode, 0) << later.output;
+    const std::string taken = Read(root_ / "taken.png");
+    ASSERT_FALSE(taken.empty());
+    EXPECT_TRUE(Read(root_ / "later.png") == taken) << "the first visit of a later run";
+    EXPECT_TRUE(Read(root_ / "again.png") == taken) << "a second visit";
+}
+
+// A couple made in one run keeps its portrait in the data folder and shows it in the next run's couple list,
+// whether the folder is given as a relative path, through a relative XDG_DATA_HOME, or as a full path.
+TEST_F(GameBinaryTest, APortraitIsWrittenAndShownAfterARestartWithRelativeAndAbsoluteDataFolders) {
+    const std::string element = "Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple";
+    const std::string makeCouple = "wait 5.3\n" + MakeCoupleScript("Girl2", "Rome");
+    const std::string showList = "wait 5.3\nexpect-active " + element + "/Portrait\nexpect-inactive " + element + "/PortraitDefault\n";
+    const fs::path work = root_ / "work";  // the game's working folder
+    struct Case {
+        const char* what;
+        std::vector<std::string> dataArgs;
+        std::vector<std::string> env;
+        fs::path portrait;
+    };
+    const Case cases[] = {
+        {"relative --data-dir", {"--data-dir", "rel/dir"}, {}, work / "rel/dir/DollImage_1"},
+        {"relative XDG_DATA_HOME", {}, {"XDG_DATA_HOME=xdg"}, work / "xdg/atelier-duo/DollImage_1"},
+        {"absolute --data-dir", {"--data-dir", (root_ / "abs").string()}, {}, root_ / "abs/DollImage_1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(work);
+        fs::create_directories(work);
+        fs::remove_all(root_ / "abs");
+        auto run = [&](const std::string& script) {
+            fs::path s = Write("run.script", script);
+            std::vector<std::string> args = {"--headless", "--assets", (root_ / "assets").string(), "--script", s.string()};
+            args.insert(args.end(), c.dataArgs.begin(), c.dataArgs.end());
+            return RunGame(args, work.string(), c.env);
+        };
+        ProcessResult first = run(makeCouple);
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+        EXPECT_TRUE(fs::is_regular_file(c.portrait)) << c.portrait << "\n" << first.output;
+        EXPECT_EQ(first.output.find("Couldn't open"), std::string::npos) << first.output;
+        ProcessResult second = run(showList);
+        EXPECT_EQ(second.exitCode, 0) << second.output;
+    }
 }
 
 TEST_F(GameBinaryTest, BadFlagPrintsUsageAndExitsTwo) {

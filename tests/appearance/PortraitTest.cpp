@@ -232,10 +232,7 @@ TEST_F(PortraitTest, ANewCouplesPortraitAppearsOneFrameAfterItStarts) {
       {"name":"PortraitCamera","transform":{"position":[0,0,-10]},"components":[
         {"type":"Camera","orthographicSize":1,"backgroundColor":[1,1,1,1],"enabled":false},{"type":"CashImageDoll","mode":"cash"}]},
       {"name":"Selection"}]})";
-    if (!engine->LoadFirstScene(scene)) {
-        ASSERT_NE(engine->FatalMessage().find("cashImageDoll"), std::string::npos) << engine->FatalMessage();
-        GTEST_SKIP() << "GameDressUp has no cashImageDoll field in this build";
-    }
+    ASSERT_TRUE(engine->LoadFirstScene(scene)) << engine->FatalMessage();
     auto* game = engine->Find("Main Camera")->GetComponent<GameDressUp>();
     Preferences::DeleteKey(PrefKeys::new_couple_pressed);  // a new couple: default 1
     game->current_couple_id = 4;

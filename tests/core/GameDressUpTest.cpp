@@ -30,6 +30,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/SceneLoader.h"
 #include "platform/ScrollView.h"
+#include "progression/ItemForStars.h"
 #include "saves/PrefKeys.h"
 #include "saves/RestoringDollState.h"
 
@@ -327,7 +328,10 @@ TEST_F(GameDressUpTest, NewCoupleWearsTheDefaultsAndRecordsThem) {
 }
 
 TEST_F(GameDressUpTest, RestorePutsEachEntryOnItsOwnDollAndSkipsWhatItCantUse) {
-    SaveOutfit(3, {"Hair_girl_1/Hair2", "Hat_boy_1/Hat1", "a/b/c", "Top_girl_1/Gone", "Bg_girl_1/Bg1", "Top_girl_1/SetTop", "Hat_boy_1/Coat1"});
+    // Two damaged entries of a megabyte each: the log shows their start and their length, not the whole text.
+    const std::string huge = std::string(1 << 20, 'x');
+    SaveOutfit(3, {"Hair_girl_1/Hair2", "Hat_boy_1/Hat1", "a/b/c", "Top_girl_1/Gone", "Bg_girl_1/Bg1", "Top_girl_1/SetTop", "Hat_boy_1/Coat1",
+                   "Top_girl_1/" + huge, huge});
     Preferences::SetInt(PrefKeys::new_couple_pressed, 0);
     OpenScene();
     StartCouple(3);
@@ -343,9 +347,14 @@ TEST_F(GameDressUpTest, RestorePutsEachEntryOnItsOwnDollAndSkipsWhatItCantUse) {
     EXPECT_TRUE(Wears(Girl(), "Bg_girl_1/Bg1"));
     EXPECT_TRUE(HasError("a/b/c"));
     EXPECT_TRUE(HasError("Top_girl_1/Gone"));
+    EXPECT_TRUE(HasError("saved item Top_girl_1/xxx"));
+    EXPECT_TRUE(HasError("... (1048576 bytes)' is not <group>/<item>"));
+    EXPECT_EQ(InfoCount(" bytes)"), 2);  // the "-> " line of each
+    for (auto* lines : {&errors_, &infos_})
+        for (auto& line : *lines) EXPECT_LT(line.size(), 400u) << line.substr(0, 120);
     // The unreadable text can't be kept; the unknown id stays pending so a rating doesn't lose it.
     EXPECT_EQ(Pending(), (std::vector<std::string>{"Hair_girl_1/Hair2", "Hat_boy_1/Hat1", "Top_girl_1/Gone", "Bg_girl_1/Bg1",
-                                                   "Top_girl_1/SetTop", "Hat_boy_1/Coat1"}));
+                                                   "Top_girl_1/SetTop", "Hat_boy_1/Coat1", "Top_girl_1/" + huge}));
     EXPECT_EQ(Preferences::GetInt(PrefKeys::is_active_doll, -1), 0);
     Frames(2);
     EXPECT_EQ(InfoCount("MakePicture"), 0);  // an existing couple keeps its portrait
@@ -489,6 +498,34 @@ TEST_F(GameDressUpTest, GroupButtonsGrowHideAndSizeTheirPanel) {
     for (auto& b : ctl_->BtnItemGroups()) EXPECT_FALSE(b->ActiveSelf());
     EXPECT_EQ(ctl_->ItemsInSelectedGroup().size(), 2u);
     EXPECT_FLOAT_EQ(panelWidth("Canvas/ScrollRectItems/PanelItems"), 97.0f);
+}
+
+// An item earned with stars and not yet open has no button in its row, and the row closes up; once the stars
+// open it, its button is back, marked as earned with stars.
+TEST_F(GameDressUpTest, AStarLockedItemHasNoButtonUntilItsStarsOpenIt) {
+    OpenScene();
+    EquippableItem* hair2 = Template("Hair_girl_1/Hair2");
+    ASSERT_NE(hair2, nullptr);
+    hair2->inProgres = true;
+    SceneObject* stars = engine_->CreateObject("ItemsForStars", nullptr, false);
+    auto* bar = stars->AddComponent<ItemForStars>();
+    bar->lockedItems = {Ref<EquippableItem>(hair2)};
+    stars->SetActive(true);
+    ctl_->itemForStars = bar;
+    StartCouple(1);
+    auto width = [&] { return Find("Canvas/ScrollRectItems/PanelItems")->GetRectTransform()->sizeDelta.x; };
+    SceneObject* button = Find("Canvas/ScrollRectItems/PanelItems/BtnItem1");
+    EXPECT_FALSE(button->ActiveSelf());
+    EXPECT_TRUE(Find("Canvas/ScrollRectItems/PanelItems/BtnItem0")->ActiveSelf());
+    EXPECT_FLOAT_EQ(width(), 48.5f);
+    EXPECT_TRUE(button->FindChild("Lock")->ActiveSelf());
+
+    bar->UnlockItem(0);
+    EXPECT_TRUE(button->ActiveSelf());
+    EXPECT_FLOAT_EQ(width(), 97.0f);
+    EXPECT_FALSE(button->FindChild("Lock")->ActiveSelf());
+    EXPECT_TRUE(button->FindChild("Back")->ActiveSelf());
+    EXPECT_EQ(Preferences::GetInt(PrefKeys::alreadyOpen), 1);
 }
 
 TEST_F(GameDressUpTest, TapOnAWornItemAsksAndTheAnswerDecides) {

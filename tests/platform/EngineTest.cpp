@@ -61,6 +61,12 @@ DEFINE_TYPE(HookProbe, TypeBuilder<HookProbe>("HookProbe")
                            .Field("peers", &HookProbe::peers)
                            .Method("SetValue", &HookProbe::SetValue))
 
+// The same probe declared process-wide: the only kind of component an object that survives scene loads may carry.
+class KeptProbe : public HookProbe {
+    COMPONENT_TYPE(KeptProbe)
+};
+DEFINE_TYPE(KeptProbe, TypeBuilder<KeptProbe>("KeptProbe").Base<HookProbe>().Flags(ProcessWide))
+
 using Strings = std::vector<std::string>;
 
 // The calls of some hooks (all when none are named).
@@ -91,6 +97,7 @@ class EngineTest : public EngineFixture {
 protected:
     void SetUp() override {
         TypeRegistry::Register(HookProbe::Type());
+        TypeRegistry::Register(KeptProbe::Type());
         Calls().clear();
         Scripts().clear();
         EngineFixture::SetUp();
@@ -168,13 +175,14 @@ TEST_F(EngineTest, AnAwakeThatMovesItsOwnObjectLeavesNoOtherObjectAsleep) {
     Scripts()["Music.Awake"] = [](HookProbe& p) { Engine::Current().DontDestroyOnLoad(p.Owner()); };
     Scripts()["Mover.Awake"] = [](HookProbe& p) { p.Owner()->SetParent(nullptr); };
     StartScene("Main", R"({"objects": [
-      {"name": "Music", "components": [{"type": "HookProbe"}]},
+      {"name": "Music", "components": [{"type": "KeptProbe"}]},
       {"name": "Next", "components": [{"type": "HookProbe"}]},
       {"name": "Parent", "children": [
         {"name": "Mover", "components": [{"type": "HookProbe"}]},
         {"name": "Sibling", "components": [{"type": "HookProbe"}]}]}
     ]})");
     EXPECT_EQ(Take({"Awake"}), (Strings{"Music.Awake", "Next.Awake", "Mover.Awake", "Sibling.Awake"}));
+    EXPECT_EQ(engine->PersistentScene().FindRoot("Music"), engine->Find("Music"));
     engine->RunFrame(0.01f);
     Strings starts = Take({"Start"});
     std::sort(starts.begin(), starts.end());
@@ -311,7 +319,7 @@ TEST_F(EngineTest, AComponentAddedByAnEndingHookEndsWithItsObject) {
 TEST_F(EngineTest, LoadingASceneDestroysTheOldOneExceptSurvivors) {
     WriteScene("Two", R"({"objects": [{"name": "Fresh", "components": [{"type": "HookProbe"}]}]})");
     StartScene("One", R"({"objects": [
-      {"name": "Keep", "components": [{"type": "HookProbe"}], "children": [{"name": "KeepChild"}]},
+      {"name": "Keep", "components": [{"type": "KeptProbe"}], "children": [{"name": "KeepChild"}]},
       {"name": "Drop", "components": [{"type": "HookProbe"}], "children": [
         {"name": "Asleep", "active": false, "components": [{"type": "HookProbe"}]}]},
       {"name": "Drop2", "components": [{"type": "HookProbe"}]}
@@ -332,6 +340,53 @@ TEST_F(EngineTest, LoadingASceneDestroysTheOldOneExceptSurvivors) {
     Frames(1);
     EXPECT_EQ(Take({"Update"}), (Strings{"Fresh.Update", "Keep.Update"}));
     EXPECT_EQ(Lines(LogLevel::Warning).size(), 1u);
+    EXPECT_EQ(Lines(LogLevel::Error).size(), 0u);
+}
+
+TEST_F(EngineTest, ASurvivorCarriesOnlyProcessWideComponentsAndIsReportedWhenItLinksIntoAScene) {
+    WriteScene("Next", R"({"objects": [{"name": "Fresh"}]})");
+    StartScene("One", R"({"objects": [
+      {"name": "Shared", "components": [{"type": "KeptProbe"}, {"type": "HookProbe", "label": "Controller"}]},
+      {"name": "Mixed", "components": [{"type": "KeptProbe"}], "children": [{"name": "Part", "components": [{"type": "HookProbe"}]}]},
+      {"name": "Alone", "components": [{"type": "KeptProbe", "peer": "Alone/Own", "other": "Panel/Deep", "peers": ["Alone/Own", "Panel"]}],
+       "children": [{"name": "Own", "components": [{"type": "KeptProbe"}]}]},
+      {"name": "Panel", "components": [{"type": "HookProbe"}], "children": [{"name": "Deep"}]}
+    ]})");
+    auto errorsWith = [&](const std::string& text) {
+        size_t n = 0;
+        for (auto& line : Lines(LogLevel::Error)) n += line.find(text) != std::string::npos;
+        return n;
+    };
+
+    // A scene's component beside the survivor, or below it, would outlive its scene: the object stays where it is.
+    EXPECT_FALSE(engine->DontDestroyOnLoad(Path("Shared")));
+    EXPECT_FALSE(engine->DontDestroyOnLoad(Path("Mixed/Part")));
+    EXPECT_EQ(errorsWith("'Shared' of scene 'One' can't survive scene loads: HookProbe on 'Shared'"), 1u);
+    EXPECT_EQ(errorsWith("'Mixed' of scene 'One' can't survive scene loads: HookProbe on 'Mixed/Part'"), 1u);
+    EXPECT_EQ(engine->PersistentScene().Roots().size(), 0u);
+
+    // A process-wide survivor may point into its own tree; each link into the scene it leaves is named.
+    ASSERT_TRUE(engine->DontDestroyOnLoad(Path("Alone")));
+    EXPECT_EQ(Lines(LogLevel::Error).size(), 4u);
+    EXPECT_EQ(errorsWith("'Alone' is marked to survive scene loads, but a survivor refers into scene 'One': object 'Alone', "
+                         "component KeptProbe, field other, target 'Panel/Deep'"), 1u);
+    EXPECT_EQ(errorsWith("object 'Alone', component KeptProbe, field peers, target 'Panel (HookProbe)'"), 1u);
+    EXPECT_EQ(errorsWith("field peer,"), 0u);
+
+    // Leaving the scene names the same links again, while they still point somewhere; then they test false.
+    Ref<HookProbe> probe(ProbeAt("Alone"));
+    engine->LoadScene("Next");
+    Frames(1);
+    EXPECT_EQ(errorsWith("scene 'One' is unloaded, but a survivor refers into scene 'One': object 'Alone'"), 2u);
+    EXPECT_EQ(engine->Find("Shared"), nullptr);
+    EXPECT_EQ(engine->Find("Part"), nullptr);
+    ASSERT_TRUE(probe);
+    EXPECT_FALSE(probe->other);
+    EXPECT_EQ(probe->peer.Get(), ProbeAt("Alone/Own"));
+    size_t before = Lines(LogLevel::Error).size();
+    engine->LoadScene("One");
+    Frames(1);
+    EXPECT_EQ(Lines(LogLevel::Error).size(), before) << "dead links point nowhere";
 }
 
 TEST_F(EngineTest, InstantiateCopiesATreeAndPointsInnerReferencesAtTheCopy) {
@@ -391,8 +446,11 @@ TEST_F(EngineTest, LookupsFollowSceneOrderAndActivity) {
       {"name": "Dup", "components": [{"type": "HookProbe", "label": "scene dup"}]}
     ]})");
     SceneObject* survivor = engine->CreateObject("Dup");
-    survivor->AddComponent<HookProbe>()->label = "kept dup";
-    engine->DontDestroyOnLoad(survivor);
+    survivor->AddComponent<KeptProbe>()->label = "kept dup";
+    SceneObject* survivorChild = engine->CreateObject("OnlyKept", survivor);
+    ASSERT_TRUE(engine->DontDestroyOnLoad(survivor));
+    SceneObject* sceneDup = engine->ActiveScene()->Roots().back().get();
+    ASSERT_NE(sceneDup, survivor);
     SceneObject* root = Path("Root");
     SceneObject* deepSame = Path("Root/Mid/Same");
 
@@ -404,7 +462,7 @@ TEST_F(EngineTest, LookupsFollowSceneOrderAndActivity) {
     for (Row r : std::vector<Row>{
              {"Find active first match", engine->Find("Same"), deepSame},
              {"Find skips inactive", engine->Find("Deep"), nullptr},
-             {"Find prefers the scene over survivors", engine->Find("Dup"), Path("Dup")},
+             {"Find prefers the scene over survivors", engine->Find("Dup"), sceneDup},
              {"FindAnywhere active first", engine->FindAnywhere("Same"), deepSame},
              {"FindAnywhere inactive", engine->FindAnywhere("Deep"), engine->FindPath("Off/Deep")},
              {"FindWithTag", engine->FindWithTag("T"), deepSame},
@@ -412,7 +470,9 @@ TEST_F(EngineTest, LookupsFollowSceneOrderAndActivity) {
              {"FindPath missing", engine->FindPath("Root/Nope"), nullptr},
              {"FindPath anywhere", engine->FindPath("//Deep"), engine->FindAnywhere("Deep")},
              {"FindPath root", engine->FindPath("Same"), engine->ActiveScene()->Roots()[1].get()},
-             {"FindPath survivor", engine->FindPath("Dup"), Path("Dup")},
+             {"FindPath prefers the scene's root", engine->FindPath("Dup"), sceneDup},
+             {"FindPath goes on to a survivor", engine->FindPath("Dup/OnlyKept"), survivorChild},
+             {"FindPath anywhere reaches survivors", engine->FindPath("//OnlyKept"), survivorChild},
          })
         EXPECT_EQ(r.found, r.expected) << r.query;
     EXPECT_EQ(engine->FindAllWithTag("T"), (std::vector<SceneObject*>{deepSame, engine->ActiveScene()->Roots()[1].get()}));

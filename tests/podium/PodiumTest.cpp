@@ -259,6 +259,34 @@ TEST_F(PodiumTest, APendingAchievementIsGrantedWhenTheListIsBuiltAndAnnouncedByT
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
+// One rating, one achievement: the list built again (add-couple, back; or a new run) before the chest has
+// shown the award counts it no second time, opens the chest again, and the display still shows it as the newest.
+TEST_F(PodiumTest, AGrantedAwardIsNeverCountedTwiceAndIsShownAsTheNewest) {
+    Couples(1);
+    Preferences::SetInt(PrefKeys::finger_trash, 1);
+    Preferences::SetInt(PrefKeys::SaveAchive(1), 1);
+    Prefs::SetNewAchiveExist(1, true);
+    Open();
+    EXPECT_EQ(Preferences::GetInt(PrefKeys::SaveAchive(1)), 2);
+    EXPECT_EQ(Preferences::GetInt(PrefKeys::NewAchive(1)), 2);
+    for (int build = 0; build < 2; ++build) {
+        Manager()->LoadPodiums();
+        world.Frames(2);
+    }
+    EXPECT_EQ(Preferences::GetInt(PrefKeys::SaveAchive(1)), 2);
+    EXPECT_EQ(Count(infos, "HaweNewAwards"), 3);
+    // The chest of the newest build opens and brings the panel out: slot 1 is the new one.
+    world.Frames(31);
+    EXPECT_TRUE(Data(0)->chestAnim->Enabled());
+    Wait(1.0f);
+    ASSERT_TRUE(Element(0)->FindChild("Chest/AchivePanel")->ActiveInHierarchy());
+    EXPECT_TRUE(Slot(0, 1)->GetBool("ShowAchive"));
+    EXPECT_TRUE(Slot(0, 0)->GetBool("alreadyStayAchive"));
+    EXPECT_FALSE(Slot(0, 1)->GetBool("alreadyStayAchive"));
+    EXPECT_EQ(Preferences::GetInt(PrefKeys::NewAchive(1)), 0);
+    EXPECT_EQ(Preferences::GetInt(PrefKeys::SaveAchive(1)), 2);
+}
+
 TEST_F(PodiumTest, TheDisplayWalksOnlyTheSlotsThereAre) {
     struct Case {
         const char* name;
@@ -283,14 +311,18 @@ TEST_F(PodiumTest, TheDisplayWalksOnlyTheSlotsThereAre) {
             Slot(0, s)->SetBool("ShowAchive", false);
         }
         Preferences::SetInt(PrefKeys::SaveAchive(data->couple_id), c.count);
-        Prefs::SetNewAchiveExist(data->couple_id, c.pending);
+        // An award on show is a granted one: the list's build has counted it.
+        if (c.pending)
+            Prefs::SetNewAchiveGranted(data->couple_id);
+        else
+            Prefs::SetNewAchiveExist(data->couple_id, false);
         panel->SetActive(false);
         panel->SetActive(true);
         for (int s = 0; s < 3; ++s) {
             EXPECT_EQ(Slot(0, s)->GetBool("alreadyStayAchive"), c.stand[s]) << s;
             EXPECT_EQ(Slot(0, s)->GetBool("ShowAchive"), c.show[s]) << s;
         }
-        EXPECT_FALSE(Prefs::GetNewAchiveExist(data->couple_id));
+        EXPECT_EQ(Preferences::GetInt(PrefKeys::NewAchive(data->couple_id)), 0);
         EXPECT_EQ(Preferences::GetInt(PrefKeys::SaveAchive(data->couple_id)), c.count);  // the display never changes it
     }
     // A tap on the panel puts it away.

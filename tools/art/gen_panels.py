@@ -116,4 +116,6 @@ def build(out_dir):
     }
     import gen_podium  # the couple list's podium, chest and achievements, and the podium hall
     jobs.update(gen_podium.JOBS)
+    import gen_rate  # the rate panel: stars, rays, ribbon, the item being earned
+    jobs.update(gen_rate.JOBS)
     return {name: fn().save("%s/%s.svg" % (out_dir, name)) for name, fn in jobs.items()}

@@ -85,6 +85,10 @@ OUTFIT_PARTS = {
 }
 
 
+# "<group>/<item>" of the items earned with stars; plugins name them (see main).
+STAR_LOCKED = set()
+
+
 def item_components(item, group, kind):
     parts = OUTFIT_PARTS.get(group.split("_")[0], ())
     item = dict(item, upper="upper" in parts, middle="middle" in parts, bottom="bottom" in parts)
@@ -107,6 +111,8 @@ def item_components(item, group, kind):
         "haveChangedIcons": any(c.get("variant") for c in item.get("children", [])),
         "colorNumber": int(item.get("colorNumber", 0)),
     })
+    if f"{group}/{item['name']}" in STAR_LOCKED:
+        comps[-1]["inProgres"] = True
     if item.get("hidesHair"):
         comps.append({"type": "Hiding"})
     if group.startswith("Hair_"):
@@ -201,7 +207,7 @@ def build_templates(manifest):
     write("templates/backgrounds/Atelier.json", background_template("Atelier", "art/ui/dressup_bg.svg", "particles"))
     # The backdrops are a tab of the girl's list too: that gives them ids (saved outfits list them) and lets the
     # player change the scene while dressing. No camera preset: the full view.
-    groups_out.append(({"name": "Backgrounds_girl_1", "icon": "art/ui/icon_camera.svg", "doll": "girl", "fullView": True}, bg_refs))
+    groups_out.append(({"name": "Backgrounds_girl_1", "icon": "art/ui/icon_picture.svg", "doll": "girl", "fullView": True}, bg_refs))
     return groups_out
 
 
@@ -382,7 +388,7 @@ def build_scene(groups_out, manifest):
                     "children": [icon_child("art/ui/icon_sound_on.svg", 44, "On"), icon_child("art/ui/icon_sound_off.svg", 44, "Off")]},
                    button("BtnHome", rect((1, 0.5), (1, 0.5), (-34, 0), (44, 44)), "art/ui/icon_back.svg", [bind(CAM, "GameDressUp", "BtnBackInStartMenu")]),
                ]})
-    # The rate button: offered by the outfit check (its handler comes with the rating).
+    # The rate button: offered by the outfit check; the rating's plugin binds it.
     ui.append(button("BtnRate", rect((1, 0), (1, 0), (-58, 196), (100, 40)), "art/ui/button_pink.svg", [],
                      [label("Label", "Rate!", 18, rect((0, 0), (1, 1)), term="ui/rate")]))
     # Colour slider panel
@@ -435,6 +441,7 @@ def build_scene(groups_out, manifest):
     # Screenshot result popup (the screenshot feature fills it)
     ui.append({"name": "PopupScreenshot", "active": False, "rect": rect((0.5, 0.5), (0.5, 0.5), (0, 0), (240, 120)), "components": [image("art/ui/panel.svg")]})
     ctx = {"ui": ui, "roots": [], "gdu_fields": {}, "controller": [], "girls": girls, "boy": boy,
+           "girl_group_names": [p.split("/")[-1] for p in list0],
            "cities": CITIES, "write": write, "cam": CAM, "helpers": SceneHelpers}
     extended = False
     for module in PLUGINS:
@@ -466,8 +473,11 @@ def build_scene(groups_out, manifest):
             {"type": "ColorPanelItems", "panelItems": "Canvas/PanelVariants/VariantButtons",
              "btnStubItem": "Canvas/PanelVariants/VariantButtons/BtnVariant", "PanelWindow": "Canvas/PanelVariants"},
             {"type": "CheckItemComplect", "btnRate": "Canvas/BtnRate"},
-            {"type": "DynamicUnloader"},
-            {"type": "AudioS", "icons": ["art/ui/icon_sound_on.svg", "art/ui/icon_sound_off.svg"]}] + ctx["controller"]},
+            {"type": "AudioS", "icons": ["art/ui/icon_sound_on.svg", "art/ui/icon_sound_off.svg"]},
+            # Opens other scenes by name for controls and animation events (the air map has no control yet).
+            {"type": "SceneSwitch"}] + ctx["controller"]},
+        # The unloader survives scene loads, so it sits alone: whatever shares its object would survive with it.
+        {"name": "ResourceUnloader", "components": [{"type": "DynamicUnloader"}]},
         boy_node,
         {"name": "ItemGroups", "children": group_nodes},
         {"name": "GroupLists", "children": lists},
@@ -518,7 +528,7 @@ def load_plugins():
     import sys
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     out = []
-    for name in ("couples_ui", "podium_ui", "info_ui", "carousel_ui"):
+    for name in ("couples_ui", "podium_ui", "info_ui", "carousel_ui", "rate_ui", "screenshot_ui", "tutorial_ui"):
         if os.path.exists(os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".py")):
             out.append(importlib.import_module(name))
     return out
@@ -529,6 +539,8 @@ PLUGINS = []
 
 def main():
     PLUGINS.extend(load_plugins())
+    for module in PLUGINS:
+        STAR_LOCKED.update(getattr(module, "STAR_LOCKED", ()))
     with open(os.path.join(DATA, "art", "items", "manifest.json"), encoding="utf-8") as f:
         manifest = json.load(f)
     write_animations()

@@ -293,14 +293,18 @@ def podium_scene(h, write):
         {"name": "PodiumHall", "components": [{"type": "Game"}, {"type": "MainActivity"}]},
         {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas", "referenceResolution": [360, 640]}], "children": [
             {"name": "Background", "rect": h.rect((0, 0), (1, 1)), "components": [h.image("art/ui/hall_bg.svg", raycast=False)]},
-            # The couple dressed last stands on the podium: the portrait kept in memory, else the default picture.
+            # The couple dressed last stands on the podium: its portrait file, else the default picture. (The
+            # portrait kept in memory would be gone in every later run of the game.)
             {"name": "Frame", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 34), (150, 180)),
              "components": [h.image("art/ui/gold_frame.svg", raycast=False),
-                            {"type": "CashImageDoll", "mode": "uncash", "images": [f"{frame}/Portrait"]},
+                            {"type": "DollImgLoading", "lastStartedCouple": True,
+                             "imagePrg": f"{frame}/Portrait", "imageDef": f"{frame}/PortraitDefault"},
                             {"type": "ParticleEffect", "sprite": "art/ui/icon_star.svg", "count": 16, "lifetime": 1.4,
                              "speed": [30, 90], "spread": 360, "size": [14, 14], "endScale": 0.2, "playOnAwake": True}],
-             "children": [{"name": "Portrait", "rect": h.rect((0, 0), (1, 1), (0, 0), (-22, -22)),
-                           "components": [h.image("art/ui/portrait_default.svg", raycast=False, aspect=True)]}]},
+             "children": [{"name": "PortraitDefault", "rect": h.rect((0, 0), (1, 1), (0, 0), (-22, -22)),
+                           "components": [h.image("art/ui/portrait_default.svg", raycast=False, aspect=True)]},
+                          {"name": "Portrait", "active": False, "rect": h.rect((0, 0), (1, 1), (0, 0), (-22, -22)),
+                           "components": [h.image(None, raycast=False, aspect=True)]}]},
             h.button("BtnBack", h.rect((0, 1), (0, 1), (34, -70), (44, 44)), "art/ui/icon_back.svg",
                      [h.bind("PodiumHall", "MainActivity", "BtnPlay")])]}]})
 

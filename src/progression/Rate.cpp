@@ -1,0 +1,160 @@
+#include "progression/Rate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "appearance/CheckItemComplect.h"
+#include "core/Doll.h"
+#include "core/DollVoice.h"
+#include "core/GameDressUp.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "progression/ItemForStars.h"
+#include "saves/PrefKeys.h"
+#include "saves/Prefs.h"
+#include "saves/RestoringDollState.h"
+
+DEFINE_TYPE(Rate, TypeBuilder<Rate>("Rate")
+                      .Base<Component>()
+                      .Field("panel_RATE", &Rate::panel_RATE)
+                      .Field("stars", &Rate::stars)
+                      .Field("stars_r", &Rate::stars_r)
+                      .Field("itemComplect", &Rate::itemComplect)
+                      .Field("itemForStars", &Rate::itemForStars)
+                      .Method("BtnRate", &Rate::BtnRate)
+                      .Method("RateMaker", &Rate::RateMaker)
+                      .Method("BtnCloseRate", &Rate::BtnCloseRate)
+                      .Method("SaveRateClothes", &Rate::SaveRateClothes)
+                      .Method("BreackCity", &Rate::BreackCity)
+                      .Method("BtnGoJury", &Rate::BtnGoJury))
+
+namespace {
+void Show(const Ref<SceneObject>& o, bool on) {
+    if (SceneObject* obj = o.Get()) obj->SetActive(on);
+}
+}  // namespace
+
+int Rate::StarsForScore(float score) {
+    // The default rounding mode rounds halves to the even neighbour: S = 3.0 gives 2, S = 5.0 gives 4.
+    const double r = std::nearbyint(static_cast<double>(score) - 0.5);
+    // A damaged stored score (not a number) rates as nothing; a huge one stays a huge whole number.
+    if (std::isnan(r)) return 0;
+    return static_cast<int>(std::clamp(r, -1.0e6, 1.0e6));
+}
+
+void Rate::BtnRate() {
+    GameDressUp* game = GameDressUp::Instance;
+    if (!game) {
+        Log::Error("Rate: there is no dress-up controller in this scene; nothing is rated");
+        return;
+    }
+    const int coupleId = game->current_couple_id;
+    // The stored outfit of a couple changes only here: what is rated is what comes back.
+    RestoringDollState::Inst().SaveNow(coupleId);
+    BtnCloseRate();
+
+    const int save = Prefs::current_save();
+    if (Preferences::GetInt(PrefKeys::First_L) == 0) {
+        // The very first rating of a player always gives five stars.
+        rate = 10;
+        Prefs::amountrate(10.0f);
+        RateMaker(5);
+        Prefs::SetNewAchiveExist(save, true);
+        BreackCity();
+    } else {
+        rate = StarsForScore(Prefs::amountrate());
+        if (CheckItemComplect* check = itemComplect.Get())
+            rate = std::min(rate, check->maxStar);
+        else
+            Log::Error("Rate on object " + Name() + ": itemComplect is not set; the stars are not capped");
+        if (rate >= 1 && rate <= 4) {
+            RateMaker(rate);
+            if (rate == 4) BreackCity();
+        } else if (rate >= 5) {
+            Prefs::SetNewAchiveExist(save, true);
+            BreackCity();
+            RateMaker(5);
+        } else {
+            RateMaker(1);
+        }
+    }
+    SaveRateClothes();
+    // Mend: one outfit is rated once. The outfit check withdraws the button only after a change, so the outfit
+    // just rated stayed on offer and could be rated (and rewarded) again and again.
+    if (CheckItemComplect* check = itemComplect.Get())
+        if (SceneObject* button = check->btnRate.Get()) button->SetActive(false);
+    game->MakePicture(coupleId);
+    Preferences::SetInt(PrefKeys::First_L, 1);
+    if (ItemForStars* bar = itemForStars.Get())
+        bar->PrepareToStart();
+    else
+        Log::Error("Rate on object " + Name() + ": itemForStars is not set; the stars open no item");
+}
+
+void Rate::RateMaker(int amount) {
+    count = amount;
+    if (ItemForStars* bar = itemForStars.Get()) bar->starCount = amount;
+    Show(panel_RATE, true);
+    StartSequence(ShowStars_r());
+    StartSequence(ShowStars());
+}
+
+void Rate::BtnCloseRate() {
+    // A reveal still under way would go on lighting stars of a closed (or the next) rating.
+    StopAllSequences();
+    for (auto& s : stars) Show(s, false);
+    for (auto& s : stars_r) Show(s, false);
+    number_star = 0;
+    number_star_r = 0;
+    count = 0;
+}
+
+Sequence Rate::ShowStars_r() {
+    co_await WaitSeconds(0.1f);
+    if (number_star_r < 0 || number_star_r >= static_cast<int>(stars_r.size())) {
+        Log::Error("Rate on object " + Name() + ": stars_r has no entry " + std::to_string(number_star_r) + "; the outlines stop there");
+        co_return;
+    }
+    Show(stars_r[static_cast<size_t>(number_star_r)], true);
+    ++number_star_r;
+    if (number_star_r < static_cast<int>(stars_r.size())) StartSequence(ShowStars_r());
+}
+
+Sequence Rate::ShowStars() {
+    co_await WaitSeconds(0.2f);
+    if (number_star >= 0 && number_star < static_cast<int>(stars.size()))
+        Show(stars[static_cast<size_t>(number_star)], true);
+    else
+        Log::Error("Rate on object " + Name() + ": stars has no entry " + std::to_string(number_star) + "; that star is not shown");
+    ++number_star;
+    if (number_star < count) {
+        StartSequence(ShowStars());
+        co_return;
+    }
+    co_await WaitSeconds(0.4f);
+    if (count == 5) {
+        GameDressUp* game = GameDressUp::Instance;
+        Doll* girl = game && !game->is_active_doll.empty() ? game->is_active_doll[0].Get() : nullptr;
+        if (DollVoice* voice = girl ? girl->Owner()->GetComponent<DollVoice>() : nullptr) voice->fun.Say();
+    }
+    if (ItemForStars* bar = itemForStars.Get()) bar->StartAnim();
+}
+
+void Rate::SaveRateClothes() {
+    CheckItemComplect* check = itemComplect.Get();
+    GameDressUp* game = GameDressUp::Instance;
+    if (!check || !game) {
+        Log::Error("Rate on object " + Name() + ": no outfit check or no dress-up controller; the rated clothes are not stored");
+        return;
+    }
+    std::vector<std::string> clothes = check->girlClothes;
+    std::sort(clothes.begin(), clothes.end());
+    Preferences::SetString(PrefKeys::GirlItems(game->current_couple_id), CheckItemComplect::CreateStringItems(clothes));
+}
+
+void Rate::BreackCity() {
+    if (Preferences::GetInt(PrefKeys::SaveAchive(Prefs::current_save())) < 12) Prefs::break_city_(0);
+}
+
+void Rate::BtnGoJury() { Engine::Current().LoadScene("AirMap"); }
