@@ -111,7 +111,15 @@ Sequence PodiumManager::FocusOnElementOnStart(int index) {
         const Vec2 world = element->GetTransform().Position().XY();
         const float x = content->LocalToWorld().Inverse().Apply(world).x;
         Log::Info("posf" + std::to_string(index) + "= " + Number(-x));
-        content->anchoredPosition = {-x, content->anchoredPosition.y};
+        // Lining the element's centre up with the content's anchor would leave it half off the list: it comes
+        // to the middle of the list's view instead, as far as the content reaches (the first card never starts
+        // cut, the last never leaves a gap after it). Placed, not thrown: any glide left over stops.
+        const float viewWidth = scrollRect && scrollRect->Owner()->GetRectTransform() ? scrollRect->Owner()->GetRectTransform()->LocalRect().w : 0;
+        const float room = content->LocalRect().w - viewWidth;
+        if (scrollRect && viewWidth > 0)
+            scrollRect->SetHorizontalNormalizedPosition(room > 0 ? std::clamp((x - viewWidth / 2) / room, 0.0f, 1.0f) : 0.0f);
+        else
+            content->anchoredPosition = {-x, content->anchoredPosition.y};
     } else if (!content) {
         Log::Error("PodiumManager on object " + Name() + ": contentPanel is not set; the list is not scrolled");
     }

@@ -141,15 +141,18 @@ TEST_F(PodiumTest, TheListMirrorsTheRegistryAndScrollsToTheCouplePlayedLast) {
     EXPECT_EQ(PodiumManager::instance, nullptr);  // published on its first frame
     EXPECT_EQ(Alpha(), 0);
 
-    // Two frames for the layout, then the element lines up with the content's anchor (the list's left edge).
+    // Two frames for the layout, then the element comes into the middle of the list as far as the content
+    // reaches: 390 units of content in a 360-unit list end 30 units to the left, the whole of Podium2 in view.
     world.Frames(2);
     EXPECT_EQ(PodiumManager::instance, Manager());
     auto posf = std::find_if(infos.begin(), infos.end(), [](const std::string& l) { return l.rfind("posf2= ", 0) == 0; });
     ASSERT_NE(posf, infos.end());
     EXPECT_EQ(*posf, "posf2= -270");  // 2 x (100 + 10) + 50: its centre
-    EXPECT_FLOAT_EQ(world.Get<RectTransform>("Canvas/List/Content")->anchoredPosition.x, -270);
-    const float listLeft = world.Get<RectTransform>("Canvas/List")->CanvasRect().x;
-    EXPECT_NEAR(Element(2)->GetTransform().Position().x, listLeft, 0.01);
+    EXPECT_FLOAT_EQ(world.Get<RectTransform>("Canvas/List/Content")->anchoredPosition.x, -30);
+    const Rect list = world.Get<RectTransform>("Canvas/List")->CanvasRect();
+    const Rect card = Element(2)->GetRectTransform()->CanvasRect();
+    EXPECT_GE(card.x, list.x);
+    EXPECT_LE(card.x + card.w, list.x + list.w);
     // Then it fades in over 20 frames.
     EXPECT_NEAR(Alpha(), 0.05, 1e-5);
     world.Frames(18);
@@ -205,6 +208,17 @@ TEST_F(PodiumTest, TheCouplePlayedLastIsFoundByItsIdAfterDeletions) {
         }
         EXPECT_EQ(errors, std::vector<std::string>{}) << "a deleted couple is no fault";
     }
+}
+
+TEST_F(PodiumTest, TheFirstCardIsNeverBroughtInCut) {
+    // The first couple played last: its card would centre past the content's start, so the list stays at it.
+    Couples(3);
+    Prefs::current_couple_id(0);
+    Preferences::SetInt(PrefKeys::finger_trash, 1);
+    Open();
+    world.Frames(2);
+    EXPECT_FLOAT_EQ(world.Get<RectTransform>("Canvas/List/Content")->anchoredPosition.x, 0);
+    EXPECT_GE(Element(0)->GetRectTransform()->CanvasRect().x, world.Get<RectTransform>("Canvas/List")->CanvasRect().x);
 }
 
 TEST_F(PodiumTest, APendingAchievementIsGrantedWhenTheListIsBuiltAndAnnouncedByTheChest) {

@@ -39,6 +39,11 @@ CITIES = [
 
 
 def write(path, obj):
+    # Plugins may touch up every scene and template on its way out (look_ui: touch sizes).
+    for module in PLUGINS:
+        hook = getattr(module, "finish_scene" if path.startswith("scenes/") else "finish_template", None)
+        if hook and path.startswith(("scenes/", "templates/")):
+            hook(path, obj)
     full = os.path.join(DATA, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w", encoding="utf-8") as f:
@@ -516,7 +521,7 @@ def load_plugins():
     import sys
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     out = []
-    for name in ("couples_ui", "podium_ui", "info_ui", "carousel_ui", "rate_ui"):
+    for name in ("couples_ui", "podium_ui", "info_ui", "carousel_ui", "rate_ui", "look_ui"):
         if os.path.exists(os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".py")):
             out.append(importlib.import_module(name))
     return out
