@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -8,12 +9,14 @@
 #include "app/Registration.h"
 #include "app/ScriptRunner.h"
 #include "platform/Application.h"
+#include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "platform/RasterCache.h"
 #include "platform/RenderSystem.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
@@ -21,6 +24,17 @@
 #include "platform/sdl/SdlPlatform.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+// Taken while the program starts, before main: the launch figure counts everything up to the first frame.
+const auto kLaunched = std::chrono::steady_clock::now();
+// A path of thousands of bytes would bury the message it is quoted in.
+std::string Shortened(const std::string& path) {
+    constexpr size_t kShown = 120;
+    if (path.size() <= kShown) return path;
+    return path.substr(0, kShown) + "... (" + std::to_string(path.size()) + " bytes)";
+}
+}  // namespace
 
 GameApp::GameApp(CommandLineOptions options) : options_(std::move(options)) {}
 
@@ -40,8 +54,10 @@ bool GameApp::Init(std::string& error) {
     bool headless = options_.headless || !options_.script.empty();
 
     assetsDir_ = !options_.assetsDir.empty() ? options_.assetsDir : AppPaths::DefaultAssetsDir();
-    if (!fs::is_directory(assetsDir_)) {
-        error = "the designer data folder " + assetsDir_ + " does not exist (use --assets DIR)";
+    std::error_code ec;
+    if (!fs::is_directory(assetsDir_, ec)) {
+        error = "the designer data folder " + Shortened(assetsDir_) + " " +
+                (ec ? "cannot be used: " + ec.message() : std::string("does not exist")) + " (use --assets DIR)";
         return false;
     }
 
@@ -52,18 +68,27 @@ bool GameApp::Init(std::string& error) {
         // --fresh without a folder never touches the player's real data.
         dataDir_ = options_.fresh ? AppPaths::MakeTempDataDir() : AppPaths::DefaultDataDir();
     }
+    // Checked before anything is written there: a store SQLite cannot open would quietly turn the whole run into
+    // one that saves nothing.
+    const fs::path storePath = fs::absolute(fs::path(dataDir_) / "prefs.sqlite3", ec);
+    if (ec || storePath.string().size() > PreferenceStore::MaxPathBytes()) {
+        error = "the data folder path " + Shortened(dataDir_) + " is too long: the store inside it may have at most " +
+                std::to_string(PreferenceStore::MaxPathBytes()) + " bytes of path (use a shorter --data-dir)";
+        return false;
+    }
     // From here on the folder is absolute, and every file in it is named through Application::PersistentFile.
     Application::SetPersistentDataPath(dataDir_);
     dataDir_ = Application::persistentDataPath();
-    std::error_code ec;
     fs::create_directories(dataDir_, ec);
     if (ec) {
-        error = "can't create the data folder " + dataDir_ + ": " + ec.message();
+        error = "can't create the data folder " + Shortened(dataDir_) + ": " + ec.message();
         return false;
     }
+    AppPaths::RemoveStaleTempFiles(dataDir_);
     Log::AttachFile(Application::PersistentFile("game.log"));
     Log::Info("designer data: " + assetsDir_);
 
+    RasterCache::SetFolder(AppPaths::DefaultCacheDir() + "/rasters");
     Settings::Load(assetsDir_ + "/settings.json");
     Application::SetPicturesPath(!options_.picturesDir.empty()
                                      ? options_.picturesDir
@@ -86,8 +111,12 @@ bool GameApp::Init(std::string& error) {
     platform_ = std::make_unique<SdlPlatform>();
     if (!platform_->Init(po, error)) return false;
     Resources::globalRasterScale = static_cast<float>(po.height) / 960.0f;
-    // Never fails the run: without a sound device the game plays silently on the null output.
-    SdlAudio::Open(headless);
+    // Never fails the run: without a sound device the game plays silently on the null output. A window
+    // run opens the device beside its first frames instead of before them.
+    if (headless)
+        SdlAudio::Open(true);
+    else
+        SdlAudio::OpenInBackground();
 
     store_ = std::make_unique<PreferenceStore>(Application::PersistentFile("prefs.sqlite3"));
 
@@ -96,6 +125,7 @@ bool GameApp::Init(std::string& error) {
     cfg.dataDir = dataDir_;
     cfg.screenWidth = po.width;
     cfg.screenHeight = po.height;
+    cfg.fixedStep = headless;
     engine_ = std::make_unique<Engine>(cfg);
     render_ = std::make_unique<RenderSystem>(platform_->Renderer());
     engine_->SetRenderSystem(render_.get());
@@ -136,16 +166,26 @@ int GameApp::RunWindow() {
     if (!StartGame()) return engine_->ExitCode() ? engine_->ExitCode() : 1;
     double last = SdlPlatform::NowSeconds();
     const double frameBudget = 1.0 / 60.0;
+    bool presented = false;
     while (!engine_->QuitRequested()) {
         if (!platform_->PumpEvents()) break;
         double now = SdlPlatform::NowSeconds();
         // A long stall (a dragged window) must not fast-forward the game.
         float dt = static_cast<float>(std::min(now - last, 0.1));
         last = now;
+        if (SdlAudio::InstallIfReady())
+            engine_->ForEachObject([](SceneObject* o) {
+                for (auto* source : o->GetComponents<AudioSource>()) source->MoveToCurrentOutput();
+            });
         engine_->RunFrame(dt);
         if (engine_->QuitRequested()) break;
         engine_->Render();
         platform_->Renderer().Present();
+        if (!presented) {
+            presented = true;
+            auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kLaunched).count();
+            Log::Info("first frame presented " + std::to_string(static_cast<int>(ms)) + " ms after launch");
+        }
         double spent = SdlPlatform::NowSeconds() - now;
         if (spent < frameBudget) SdlPlatform::DelaySeconds(frameBudget - spent);
     }

@@ -130,7 +130,7 @@ void OpenDoll::BtnPlusCouple() {
         icon->sprite = default_icon_girl;
     }
     MarkChosenGirl(nullptr);
-    Prefs::save_count(Prefs::save_count() + 1);
+    Prefs::step_save_count(1);
     Prefs::current_save(Prefs::save_count());
     Prefs::new_couple_pressed(1);
     Log::Info("current_save = " + std::to_string(Prefs::current_save()));
@@ -199,7 +199,7 @@ void OpenDoll::BtnBack() {
     }
     ShowOwner(btn_go, false);
     MarkChosenGirl(nullptr);
-    Prefs::save_count(Prefs::save_count() - 1);
+    Prefs::step_save_count(-1);
 }
 
 void OpenDoll::BtnCouplePress(SceneObject* obj) {

@@ -1,10 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +18,8 @@
 #include <vector>
 
 #include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/RasterCache.h"
 #include "platform/RenderBackend.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderBackend.h"
@@ -106,6 +110,14 @@ TEST_F(SdlHeadless, DrawsTexturesWhereAskedTopLeftOrigin) {
     EXPECT_TRUE(Near(PixelAt(img, 5, 7), kRed));
     EXPECT_TRUE(Near(PixelAt(img, 14, 16), kRed));
     for (auto [x, y] : {std::pair{4, 7}, {15, 7}, {5, 6}, {5, 17}}) EXPECT_TRUE(Near(PixelAt(img, x, y), kBlack)) << x << "," << y;
+
+    // Layout arithmetic leaves hairline fractions: a picture at its own size still lands on the nearest
+    // whole pixels, every one of its columns drawn once.
+    r->Clear({0, 0, 0, 1});
+    r->Draw(*red, {0, 0, 10, 10}, {30.6f, 20.4f, 9.99997f, 10.00002f}, 0, {35, 25}, Color::White());
+    DecodedImage snapped = Screen();
+    for (auto [x, y] : {std::pair{31, 20}, {40, 29}}) EXPECT_TRUE(Near(PixelAt(snapped, x, y), kRed)) << x << "," << y;
+    for (auto [x, y] : {std::pair{30, 20}, {41, 20}, {31, 19}, {31, 30}}) EXPECT_TRUE(Near(PixelAt(snapped, x, y), kBlack)) << x << "," << y;
 
     // Red on the left, green on the right, drawn 1:1 so no filtering blurs the halves.
     auto halves = r->CreateTexture(Halves(20, 10, kRed, kGreen));
@@ -413,6 +425,70 @@ TEST_F(TempDir, SvgRasterisesAtItsOwnSizeTimesScale) {
     }
 }
 
+// A second start finds its rasters on disk; an edited picture is never served from there, and a damaged
+// entry is reported and drawn again.
+TEST_F(TempDir, RasterCacheServesOnlyTheSamePictureAndSurvivesDamage) {
+    RasterCache::SetFolder((dir / "cache").string());
+    std::vector<std::string> warnings;
+    int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Warning) warnings.push_back(line);
+    });
+    auto svg = [](const char* colour) {
+        return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"><rect width="8" height="4" fill=")") + colour +
+               R"("/></svg>)";
+    };
+    std::string path = Write("pic.svg", svg("#ff0000"));
+    auto decode = [&](float scale = 1) {
+        DecodedImage img;
+        std::string error;
+        EXPECT_TRUE(ImageCodec::DecodeFile(path, img, error, scale)) << error;
+        return img;
+    };
+    DecodedImage first = decode();
+    auto entries = [&] {
+        std::vector<fs::path> out;
+        for (auto& e : fs::directory_iterator(dir / "cache")) out.push_back(e.path());
+        return out;
+    };
+    ASSERT_EQ(entries().size(), 1u);
+    fs::path entry = entries()[0];
+    EXPECT_EQ(decode().rgba, first.rgba);
+    EXPECT_EQ(decode(2).width, 16);  // another scale is another entry
+    EXPECT_EQ(entries().size(), 2u);
+
+    // The same name with other content is drawn afresh.
+    Write("pic.svg", svg("#0000ff"));
+    EXPECT_TRUE(Near(PixelAt(decode(), 4, 2), kBlue, 2));
+    Write("pic.svg", svg("#ff0000"));
+
+    const auto original = [&] {
+        std::ifstream in(entry, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    struct Damage {
+        const char* name;
+        std::function<std::string(std::string)> apply;
+    };
+    const Damage damages[] = {
+        {"cut short", [](std::string b) { return b.substr(0, b.size() - 5); }},
+        {"a pixel changed", [](std::string b) { b[b.size() - 3] ^= 0x40; return b; }},
+        {"no header", [](std::string) { return std::string("garbage"); }},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.name);
+        std::ofstream(entry, std::ios::binary | std::ios::trunc) << d.apply(original);
+        warnings.clear();
+        EXPECT_EQ(decode().rgba, first.rgba);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("is damaged"), std::string::npos) << warnings[0];
+        warnings.clear();
+        EXPECT_EQ(decode().rgba, first.rgba);  // written again
+        EXPECT_TRUE(warnings.empty());
+    }
+    Log::RemoveSink(sink);
+    RasterCache::SetFolder("");
+}
+
 TEST_F(TempDir, PngSavesAndDecodesExactly) {
     DecodedImage img;
     img.width = 3;
@@ -435,6 +511,39 @@ TEST_F(TempDir, PngSavesAndDecodesExactly) {
         EXPECT_EQ(d->height, 2);
         EXPECT_EQ(d->rgba, img.rgba);
     }
+}
+
+// A disk that fills up part way through the save: the save says so, the picture saved before keeps its name and
+// bytes, and no temporary is left behind. (Older saves reported success and renamed the cut-off file over it.)
+TEST_F(TempDir, APngSaveThatRunsOutOfSpaceKeepsTheOldFile) {
+    std::string path = (dir / "portrait").string();
+    std::string error;
+    ASSERT_TRUE(ImageCodec::SavePNG(Solid(8, 8, kRed), path, error)) << error;
+    std::ifstream before(path, std::ios::binary);
+    const std::string good((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+
+    DecodedImage noisy;  // no encoder can squeeze random pixels below the limit
+    noisy.width = noisy.height = 128;
+    noisy.rgba.resize(128 * 128 * 4);
+    uint32_t x = 12345;
+    for (auto& b : noisy.rgba) b = static_cast<uint8_t>((x = x * 1103515245 + 12345) >> 24);
+
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG, as on a full disk it fails with ENOSPC
+    for (rlim_t limit : {rlim_t(0), rlim_t(4096), rlim_t(40000)}) {
+        SCOPED_TRACE("free bytes " + std::to_string(limit));
+        rlimit tight{limit, old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        const bool saved = ImageCodec::SavePNG(noisy, path, error);
+        setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_FALSE(saved);
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        std::ifstream after(path, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), good);
+        for (const auto& e : fs::directory_iterator(dir)) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    }
+    signal(SIGXFSZ, SIG_DFL);
 }
 
 TEST_F(TempDir, BadImagesFailWithTheReason) {

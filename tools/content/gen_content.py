@@ -210,7 +210,7 @@ def build_templates(manifest):
     write("templates/backgrounds/Atelier.json", background_template("Atelier", "art/ui/dressup_bg.svg", "particles"))
     # The backdrops are a tab of the girl's list too: that gives them ids (saved outfits list them) and lets the
     # player change the scene while dressing. No camera preset: the full view.
-    groups_out.append(({"name": "Backgrounds_girl_1", "icon": "art/ui/icon_camera.svg", "doll": "girl", "fullView": True}, bg_refs))
+    groups_out.append(({"name": "Backgrounds_girl_1", "icon": "art/ui/icon_picture.svg", "doll": "girl", "fullView": True}, bg_refs))
     return groups_out
 
 
@@ -439,10 +439,15 @@ def build_scene(groups_out, manifest):
     # Colour slider panel
     ui.append({"name": "PanelSliders", "active": False, "rect": rect((0.5, 0), (0.5, 0), (0, 162), (300, 34)),
                "components": [image("art/ui/panel.svg")],
-               "children": [{"name": "SliderHue", "rect": rect((0, 0), (1, 1), (0, 0), (-24, -14)),
-                             "components": [image("art/ui/hue_track.svg"), {"type": "Slider", "value": 0, "handleRect": "Canvas/PanelSliders/SliderHue/Handle"}],
-                             "children": [{"name": "Handle", "rect": rect((0, 0.5), (0, 0.5), (0, 0), (16, 26)),
-                                           "components": [image("art/ui/slider_handle.svg", raycast=False)]}]}]})
+               # The slider answers presses 48 units tall along the whole bar, and its handle 48 x 48 around the knob.
+               "children": [{"name": "SliderHue", "rect": rect((0, 0.5), (1, 0.5), (0, 0), (-24, 48)),
+                             "components": [image(None, [1, 1, 1, 0]), {"type": "Slider", "value": 0, "handleRect": "Canvas/PanelSliders/SliderHue/Handle"}],
+                             "children": [{"name": "Track", "rect": rect((0, 0.5), (1, 0.5), (0, 0), (0, 20)),
+                                           "components": [image("art/ui/hue_track.svg", raycast=False)]},
+                                          {"name": "Handle", "rect": rect((0, 0.5), (0, 0.5), (0, 0), (48, 48)),
+                                           "components": [image(None, [1, 1, 1, 0])],
+                                           "children": [{"name": "Knob", "rect": rect((0.5, 0.5), (0.5, 0.5), (0, 0), (16, 26)),
+                                                         "components": [image("art/ui/slider_handle.svg", raycast=False)]}]}]}]})
     # Variant panel: a row of icon buttons, one per variant of the worn item.
     ui.append({"name": "PanelVariants", "active": False, "rect": rect((0, 0), (0, 0), (92, 214), (168, 54), (0.5, 0.5)),
                "components": [image("art/ui/panel.svg")],
@@ -486,6 +491,7 @@ def build_scene(groups_out, manifest):
     # Screenshot result popup (the screenshot feature fills it)
     ui.append({"name": "PopupScreenshot", "active": False, "rect": rect((0.5, 0.5), (0.5, 0.5), (0, 0), (240, 120)), "components": [image("art/ui/panel.svg")]})
     ctx = {"ui": ui, "roots": [], "gdu_fields": {}, "controller": [], "girls": girls, "boy": boy,
+           "girl_group_names": [p.split("/")[-1] for p in list0],
            "cities": CITIES, "write": write, "cam": CAM, "helpers": SceneHelpers}
     extended = False
     for module in PLUGINS:
@@ -513,7 +519,8 @@ def build_scene(groups_out, manifest):
              "cameraTransitionDurationSec": 0.35, **ctx["gdu_fields"]},
             {"type": "CameraAudioListner"}]},
         {"name": "GameController", "tag": "GameController", "components": [
-            {"type": "ClorChange", "m_SliderHue": "Canvas/PanelSliders/SliderHue", "panel_sliders": "Canvas/PanelSliders"},
+            # noTintEnd: where the untinted left end of art/ui/hue_track.svg ends (NO_TINT_END of tools/art/gen_panels.py).
+            {"type": "ClorChange", "m_SliderHue": "Canvas/PanelSliders/SliderHue", "panel_sliders": "Canvas/PanelSliders", "noTintEnd": 0.08},
             {"type": "ColorPanelItems", "panelItems": "Canvas/PanelVariants/VariantButtons",
              "btnStubItem": "Canvas/PanelVariants/VariantButtons/BtnVariant", "PanelWindow": "Canvas/PanelVariants"},
             {"type": "CheckItemComplect", "btnRate": "Canvas/BtnRate"},
@@ -572,7 +579,9 @@ def load_plugins():
     import sys
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     out = []
-    for name in ("couples_ui", "podium_ui", "info_ui", "carousel_ui", "rate_ui", "look_ui"):
+    # look_ui last: its finishing pass sees every control the others made.
+    for name in ("couples_ui", "podium_ui", "info_ui", "carousel_ui", "rate_ui", "jury_ui", "screenshot_ui", "outfit_ui",
+                 "tutorial_ui", "store_notice_ui", "look_ui"):
         if os.path.exists(os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".py")):
             out.append(importlib.import_module(name))
     return out
