@@ -141,14 +141,14 @@ TEST_F(PodiumTest, TheListMirrorsTheRegistryAndScrollsToTheCouplePlayedLast) {
     EXPECT_EQ(PodiumManager::instance, nullptr);  // published on its first frame
     EXPECT_EQ(Alpha(), 0);
 
-    // Two frames for the layout, then the element comes into the middle of the list as far as the content
-    // reaches: 390 units of content in a 360-unit list end 30 units to the left, the whole of Podium2 in view.
+    // Two frames for the layout, then the list scrolls from its start only as far as the element needs to be
+    // whole in view: Podium2 already is, with room after it, so the first card stays whole too.
     world.Frames(2);
     EXPECT_EQ(PodiumManager::instance, Manager());
     auto posf = std::find_if(infos.begin(), infos.end(), [](const std::string& l) { return l.rfind("posf2= ", 0) == 0; });
     ASSERT_NE(posf, infos.end());
     EXPECT_EQ(*posf, "posf2= -270");  // 2 x (100 + 10) + 50: its centre
-    EXPECT_FLOAT_EQ(world.Get<RectTransform>("Canvas/List/Content")->anchoredPosition.x, -30);
+    EXPECT_FLOAT_EQ(world.Get<RectTransform>("Canvas/List/Content")->anchoredPosition.x, 0);
     const Rect list = world.Get<RectTransform>("Canvas/List")->CanvasRect();
     const Rect card = Element(2)->GetRectTransform()->CanvasRect();
     EXPECT_GE(card.x, list.x);
@@ -223,15 +223,17 @@ TEST_F(PodiumTest, TheCouplePlayedLastIsFoundByItsIdAfterDeletions) {
     }
 }
 
-TEST_F(PodiumTest, TheFirstCardIsNeverBroughtInCut) {
-    // The first couple played last: its card would centre past the content's start, so the list stays at it.
-    Couples(3);
-    Prefs::current_couple_id(0);
+TEST_F(PodiumTest, ALongListScrollsJustFarEnoughToShowTheCouplePlayedLastWhole) {
+    Couples(6);
+    Prefs::current_couple_id(5);
     Preferences::SetInt(PrefKeys::finger_trash, 1);
     Open();
     world.Frames(2);
-    EXPECT_FLOAT_EQ(world.Get<RectTransform>("Canvas/List/Content")->anchoredPosition.x, 0);
-    EXPECT_GE(Element(0)->GetRectTransform()->CanvasRect().x, world.Get<RectTransform>("Canvas/List")->CanvasRect().x);
+    const Rect list = world.Get<RectTransform>("Canvas/List")->CanvasRect();
+    const Rect card = Element(5)->GetRectTransform()->CanvasRect();
+    EXPECT_LT(world.Get<RectTransform>("Canvas/List/Content")->anchoredPosition.x, 0);
+    EXPECT_GE(card.x, list.x);
+    EXPECT_NEAR(card.x + card.w, list.x + list.w - PodiumManager::kFocusMargin, 0.01);
 }
 
 TEST_F(PodiumTest, APendingAchievementIsGrantedWhenTheListIsBuiltAndAnnouncedByTheChest) {
