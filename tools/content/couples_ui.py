@@ -27,6 +27,11 @@ def loc_label(h, name, term, english, size, r, color="#ffffff", bold=True):
     return {"name": name, "rect": r, "components": [h.text(english, size, color, bold), {"type": "LocalizedText", "term": term}]}
 
 
+def one_line(node):
+    node["components"][0]["wrap"] = False
+    return node
+
+
 def op(method, arg=None):
     return {"target": CTRL, "component": "OpenDoll", "method": method, **({} if arg is None else {"arg": arg})}
 
@@ -78,7 +83,8 @@ def girls_list(h, girls):
                          loc_label(h, "Name", f"girls/{gid}/name", d["name"], 16, h.rect((0.5, 0), (0.5, 0), (0, 22), (104, 24)), PLUM)]})
     scroll = scroll_list(h, "GirlsList", "ScrollGirls", entries, spacing=8)
     return {"name": "GirlsList", "active": False, "rect": h.rect((0, 0), (1, 1)), "children": [
-        loc_label(h, "Title", "ui/girls_title", "Choose a girl", 21, h.rect((0.5, 1), (0.5, 1), (0, -96), (230, 40)), PLUM),
+        # Centred on the screen, on one line, clear of the back button.
+        one_line(loc_label(h, "Title", "ui/girls_title", "Choose a girl", 19, h.rect((0.5, 1), (0.5, 1), (0, -96), (236, 40)), PLUM)),
         h.button("BtnBack", h.rect((0, 1), (0, 1), (34, -96), (44, 44)), "art/ui/icon_back.svg", [op("BtnBack")]),
         scroll]}
 
