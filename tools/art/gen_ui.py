@@ -506,6 +506,15 @@ def curtain(s, x0, x1, top, bottom, tie_y, left_side):
     return group(items)
 
 
+def heart_wallpaper(s, rows, top, colour, opacity):
+    """Small hearts in offset rows across the width of a 540-wide backdrop."""
+    for row in range(rows):
+        for col in range(8):
+            x = 54 + col * 72 + (36 if row % 2 else 0) - 36
+            if 0 <= x <= 540:
+                s.add(heart(x, top + row * 56, 5, fill=colour, opacity=opacity))
+
+
 def dressup_bg():
     s = Svg(540, 960)
     rng = random.Random(5)
@@ -513,12 +522,7 @@ def dressup_bg():
     s.add(rect(0, 0, 540, 620, fill=s.lin([(0, "#E7DDF7"), (100, "#F6EEF6")])))
     s.add(path("".join("M%d 0h36v620h-36Z" % x for x in range(0, 540, 72)), fill=WHITE, opacity="0.45"))
     # tiny hearts on the wallpaper, in a calm grid
-    for row in range(9):
-        for col in range(8):
-            x = 54 + col * 72 + (36 if row % 2 else 0) - 36
-            y = 110 + row * 56
-            if 0 <= x <= 540:
-                s.add(heart(x, y, 5, fill=LAV_D, opacity="0.25"))
+    heart_wallpaper(s, 9, 110, LAV_D, "0.25")
     # soft spotlight behind the dolls
     s.add(ellipse(270, 520, 240, 320, fill=s.rad([(0, WHITE, 0.85), (100, WHITE, 0)])))
     # wainscot
@@ -565,12 +569,7 @@ def selection_bg():
     o = dict(stroke=PLUM, stroke_width=3.0, stroke_linejoin="round")
     s.add(rect(0, 0, 540, 960, fill=s.lin([(0, "#F3E9FB"), (100, "#FCE8EF")])))
     s.add(path("".join("M%d 0h30v960h-30Z" % x for x in range(15, 540, 60)), fill=WHITE, opacity="0.4"))
-    for row in range(14):
-        for col in range(8):
-            x = 54 + col * 72 + (36 if row % 2 else 0) - 36
-            y = 150 + row * 56
-            if 0 <= x <= 540:
-                s.add(heart(x, y, 5, fill=PINK_D, opacity="0.18"))
+    heart_wallpaper(s, 14, 150, PINK_D, "0.18")
     # a soft light where the cards stand
     s.add(ellipse(270, 500, 300, 260, fill=s.rad([(0, WHITE, 0.8), (100, WHITE, 0)])))
     # bunting along the top
