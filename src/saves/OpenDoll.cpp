@@ -20,6 +20,7 @@
 #include "podium/PodiumManager.h"
 #include "progression/BGRewardsGetShow.h"
 #include "progression/Panel_BG_Rewards.h"
+#include "saves/ButtonCouples.h"
 #include "saves/DataDoll.h"
 #include "saves/DialogDeleteCouple.h"
 #include "saves/PrefKeys.h"
@@ -128,6 +129,7 @@ void OpenDoll::BtnPlusCouple() {
         Show(icon->Owner(), true);
         icon->sprite = default_icon_girl;
     }
+    MarkChosenGirl(nullptr);
     Prefs::step_save_count(1);
     Prefs::current_save(Prefs::save_count());
     Prefs::new_couple_pressed(1);
@@ -171,6 +173,13 @@ void OpenDoll::Yes() {
         Log::Error("OpenDoll: girl " + std::to_string(id_girl) + " (" + (current_doll ? current_doll->name : std::string("?")) +
                    ") is not entry " + std::to_string(id_girl) + " of girls; order girls by DataDoll.id");
     if (!icon_girl || SpriteName(icon_girl->sprite) != kPlaceholderIconName) ShowOwner(btn_go, true);
+    MarkChosenGirl(d);
+}
+
+void OpenDoll::MarkChosenGirl(const DataDoll* chosen) {
+    if (SceneObject* list = scroll_girls.Get())
+        for (DataDoll* girl : list->GetComponentsInChildren<DataDoll>(true))
+            if (SceneObject* mark = girl->chosenMark.Get()) mark->SetActive(girl == chosen);
 }
 
 void OpenDoll::No() { Show(win_preview, false); }
@@ -189,6 +198,7 @@ void OpenDoll::BtnBack() {
         Show(icon->Owner(), false);
     }
     ShowOwner(btn_go, false);
+    MarkChosenGirl(nullptr);
     Prefs::step_save_count(-1);
 }
 
@@ -284,13 +294,30 @@ void OpenDoll::DeleteCouple(SceneObject* obj) {
     // The element may be gone by the time the player answers: both are held by handles.
     Ref<SceneObject> element(obj);
     Ref<OpenDoll> self(this);
-    dialog->Show([self, element](bool need_delete) {
+    auto answer = [self, element](bool need_delete) {
         if (OpenDoll* o = self.Get()) o->OnDeleteAnswer(element, need_delete);
-    });
+    };
+    // The question shows the couple it is about: the picture its element shows (its portrait, or the default).
+    std::shared_ptr<Sprite> picture;
+    Color tint;
+    if (DataAchives* data = obj ? obj->GetComponentInParent<DataAchives>() : nullptr)
+        if (auto* loading = data->GetComponent<DollImgLoading>())
+            for (Image* img : {loading->imagePrg.Get(), loading->imageDef.Get()})
+                if (img && img->Owner()->ActiveInHierarchy() && img->sprite) {
+                    picture = img->sprite;
+                    tint = img->color;
+                    break;
+                }
+    dialog->Show(answer, picture, tint);
 }
 
 void OpenDoll::OnDeleteAnswer(const Ref<SceneObject>& element, bool need_delete) {
-    if (!need_delete) return;
+    if (!need_delete) {
+        // Kept: the revealed delete button goes away again and the couple can be chosen at once.
+        if (DataAchives* data = element ? element->GetComponentInParent<DataAchives>() : nullptr)
+            for (auto* b : data->Owner()->GetComponentsInChildren<ButtonCouples>()) b->DismissDelete();
+        return;
+    }
     DataAchives* data = ElementOf(element.Get(), "DeleteCouple");
     if (!data) return;
     const int coupleId = data->couple_id;

@@ -85,4 +85,6 @@ protected:
 
 private:
     void OnDeleteAnswer(const Ref<SceneObject>& element, bool need_delete);
+    // The chosen girl's card carries its mark, the others none (nullptr: no girl chosen).
+    void MarkChosenGirl(const DataDoll* chosen);
 };
