@@ -2,9 +2,11 @@
 
 #include <sstream>
 
+#include "core/Doll.h"
 #include "core/EquippableItem.h"
 #include "core/DressingStep.h"
 #include "core/GameDressUp.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Slider.h"
@@ -25,11 +27,20 @@ void ClorChange::Awake() {
     if (!m_SliderHue) Log::Error("ClorChange on object " + Name() + ": m_SliderHue is not set, items can't be recoloured");
     if (!panel_sliders) Log::Error("ClorChange on object " + Name() + ": panel_sliders is not set");
     if (Slider* slider = m_SliderHue.Get()) releaseSubscription_ = slider->AddReleaseListener([this](float) { OnSliderReleased(); });
+    // The slider serves the copy a doll has just put on, when this is the scene controller's slider.
+    Ref<ClorChange> self(this);
+    wornSubscription_ = Doll::OnItemWorn.Subscribe([self](EquippableItem* copy) {
+        if (!self) return;
+        SceneObject* controller = Engine::Current().FindWithTag("GameController");
+        if (controller && controller->GetComponent<ClorChange>() == self.Get()) self->ChooseColoredGroup(copy);
+    });
 }
 
 void ClorChange::OnDestroy() {
     if (Slider* slider = m_SliderHue.Get(); slider && releaseSubscription_) slider->RemoveReleaseListener(releaseSubscription_);
     releaseSubscription_ = 0;
+    Doll::OnItemWorn.Unsubscribe(wornSubscription_);
+    wornSubscription_ = 0;
 }
 
 void ClorChange::OnSliderReleased() {

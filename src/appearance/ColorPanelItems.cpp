@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "appearance/ChangedIcons.h"
+#include "core/Doll.h"
 #include "core/EquippableItem.h"
 #include "core/GameDressUp.h"
 #include "platform/Button.h"
@@ -41,9 +42,20 @@ void ColorPanelItems::Awake() {
         return;
     }
     instance = this;
+    // Any doll's new item closes the panel; a worn copy with variants opens it again.
+    Ref<ColorPanelItems> self(this);
+    equippingSubscription_ = Doll::OnItemEquipping.Subscribe([self](EquippableItem*) {
+        if (self && instance == self.Get()) self->clear();
+    });
+    wornSubscription_ = Doll::OnItemWorn.Subscribe([self](EquippableItem* copy) {
+        if (self && instance == self.Get()) self->PanelChooseEyes(copy);
+    });
 }
 
 void ColorPanelItems::OnDestroy() {
+    Doll::OnItemEquipping.Unsubscribe(equippingSubscription_);
+    Doll::OnItemWorn.Unsubscribe(wornSubscription_);
+    equippingSubscription_ = wornSubscription_ = 0;
     if (instance == this) instance = nullptr;
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "appearance/ClorChange.h"
-#include "appearance/ColorPanelItems.h"
 #include "core/DollVoice.h"
 #include "core/GameDressUp.h"
 #include "core/Hidden.h"
@@ -18,6 +16,9 @@ DEFINE_TYPE(Doll, TypeBuilder<Doll>("Doll")
                       .Field("eyelids_number", &Doll::eyelids_number)
                       .Field("defaultDollSpecificItems", &Doll::defaultDollSpecificItems, CanBeEmpty))
 
+EventList<EquippableItem*> Doll::OnItemEquipping;
+EventList<EquippableItem*> Doll::OnItemWorn;
+
 namespace {
 int CurrentCoupleId() { return GameDressUp::Instance ? GameDressUp::Instance->current_couple_id : 0; }
 std::string SlotText(Slot s) { return std::to_string(static_cast<int>(s)); }
@@ -26,8 +27,6 @@ std::string SlotText(Slot s) { return std::to_string(static_cast<int>(s)); }
 Doll::Doll(const Doll& o) : CheckedBehaviour(o), ava(o.ava), eyelids_number(o.eyelids_number), defaultDollSpecificItems(o.defaultDollSpecificItems) {}
 
 void Doll::Awake() {
-    color.Reset();
-    if (SceneObject* controller = Engine::Current().FindWithTag("GameController")) color = controller->GetComponent<ClorChange>();
     dollVoice = Owner() ? Owner()->GetComponent<DollVoice>() : nullptr;
     if (!dollVoice) Log::Error("Doll on object " + Name() + " has no DollVoice: the doll stays silent");
 }
@@ -63,7 +62,7 @@ void Doll::EquipItem(EquippableItem* newItem, bool needSave) {
 
     UnequipAllItemsSharingSlotWith(newItem, needSave);
 
-    if (ColorPanelItems::instance) ColorPanelItems::instance->clear();
+    OnItemEquipping.Raise(newItem);
 
     for (Slot s : newItem->neededSlots) {
         if (!IsValidSlot(s)) {
@@ -95,16 +94,13 @@ void Doll::EquipItem(EquippableItem* newItem, bool needSave) {
         SetInDisplayedObj(newItem, copy);
     }
 
-    if (copy) {
-        if (ClorChange* c = color.Get()) c->ChooseColoredGroup(copy);
-        if (ColorPanelItems::instance) ColorPanelItems::instance->PanelChooseEyes(copy);
-    }
+    if (copy) OnItemWorn.Raise(copy);
 
     ProcessHiding();
 
     if (needSave) {
         try {
-            RestoringDollState::Inst().AddToSaved(newItem, CurrentCoupleId());
+            RestoringDollState::Inst().AddToSaved(newItem->itemId, CurrentCoupleId());
         } catch (const SplittingError&) {
             // An object name with a "/" (or an item never given an id) can't be stored; the doll still wears it.
             Log::Error("Doll on object " + Name() + ": the item " + newItem->Name() + " has the id '" + newItem->itemId +
@@ -131,7 +127,7 @@ void Doll::UnequipItem(EquippableItem* item, bool needSave) {
     auto it = std::find_if(displayedItems.begin(), displayedItems.end(), [item](const auto& e) { return e.first.Get() == item; });
     if (it != displayedItems.end()) {
         if (EquippableItem* copy = it->second.Get()) {
-            if (needSave) RestoringDollState::Inst().RemoveFromSaved(item, CurrentCoupleId());
+            if (needSave) RestoringDollState::Inst().RemoveFromSaved(item->itemId, CurrentCoupleId());
             Engine::Current().Destroy(copy->Owner());
         }
         // An entry whose copy is already gone is dropped too: it can't be shown or checked any more.

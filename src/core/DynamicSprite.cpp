@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "appearance/PathSetting.h"
+#include "core/PathSetting.h"
 #include "core/DynamicUnloader.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"

@@ -24,7 +24,7 @@
 #include "platform/ScrollView.h"
 #include "platform/Time.h"
 #include "progression/ItemForStars.h"
-#include "saves/OpenDoll.h"
+#include "couples/OpenDoll.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 #include "saves/RestoringDollState.h"

@@ -24,7 +24,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SceneObject.h"
-#include "saves/OpenDoll.h"
+#include "couples/OpenDoll.h"
 
 class CouplesWorld : public ::testing::Test {
 protected:

@@ -1,4 +1,4 @@
-#include "saves/ButtonCouples.h"
+#include "couples/ButtonCouples.h"
 
 #include "platform/Button.h"
 #include "platform/Log.h"

@@ -1,4 +1,4 @@
-#include "core/DressingHistory.h"
+#include "appearance/DressingHistory.h"
 
 #include <algorithm>
 

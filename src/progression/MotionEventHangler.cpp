@@ -1,4 +1,4 @@
-#include "core/MotionEventHangler.h"
+#include "progression/MotionEventHangler.h"
 
 #include "platform/Log.h"
 #include "progression/ItemForStars.h"

@@ -1,4 +1,4 @@
-#include "saves/AirMapManager.h"
+#include "couples/AirMapManager.h"
 
 #include "platform/Animator.h"
 #include "platform/Application.h"

@@ -1,4 +1,4 @@
-#include "saves/MoveBgAirplane.h"
+#include "couples/MoveBgAirplane.h"
 
 #include "platform/Log.h"
 #include "platform/SceneObject.h"

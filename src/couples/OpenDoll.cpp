@@ -1,4 +1,4 @@
-#include "saves/OpenDoll.h"
+#include "couples/OpenDoll.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -20,8 +20,8 @@
 #include "podium/PodiumManager.h"
 #include "progression/BGRewardsGetShow.h"
 #include "progression/Panel_BG_Rewards.h"
-#include "saves/DataDoll.h"
-#include "saves/DialogDeleteCouple.h"
+#include "couples/DataDoll.h"
+#include "couples/DialogDeleteCouple.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 #include "saves/SaveManager.h"
