@@ -30,15 +30,14 @@ LAYERS = ["platform", "saves", "sound", "core", "appearance", "progression", "po
 KNOWN_UPWARD = {
     # A portrait finds its couple through the podium element it sits in.
     ("appearance/DollImgLoading.cpp", "podium/DataAchives.h"),
-    # The dress-up controller's designer fields name the hue slider, the portrait maker, the items-for-stars
-    # bar and the couple selection, and it calls them: to go, these become events the panels subscribe to.
+    # The dress-up controller's designer fields name the hue slider, the portrait maker and the items-for-stars
+    # bar, and it calls them: to go, these become events the panels subscribe to.
     ("core/GameDressUp.cpp", "appearance/CashImageDoll.h"),
     ("core/GameDressUp.cpp", "appearance/ColorKeyCheck.h"),
     ("core/GameDressUp.cpp", "appearance/DollImgLoading.h"),
     ("core/GameDressUp.cpp", "appearance/CheckItemComplect.h"),
     ("core/GameDressUp.cpp", "appearance/ClorChange.h"),
     ("core/GameDressUp.cpp", "progression/ItemForStars.h"),
-    ("core/GameDressUp.cpp", "couples/OpenDoll.h"),
     ("core/GameDressUpPanels.cpp", "appearance/ClorChange.h"),
     ("core/GameDressUpPanels.cpp", "appearance/ColorPanelItems.h"),
     ("core/GameDressUpPanels.cpp", "progression/ItemForStars.h"),

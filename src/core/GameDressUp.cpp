@@ -5,8 +5,6 @@
 #include "appearance/DollImgLoading.h"
 
 #include <algorithm>
-#include <optional>
-#include <unordered_set>
 
 #include "appearance/CheckItemComplect.h"
 #include "appearance/ClorChange.h"
@@ -14,6 +12,7 @@
 #include "core/EquippableItem.h"
 #include "core/EquippableItemGroup.h"
 #include "core/EquippableItemGroupList.h"
+#include "core/OutfitRestore.h"
 #include "core/TouchScreen.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
@@ -22,9 +21,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/ScrollView.h"
-#include "platform/Time.h"
 #include "progression/ItemForStars.h"
-#include "couples/OpenDoll.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 #include "saves/RestoringDollState.h"
@@ -51,7 +48,6 @@ DEFINE_TYPE(GameDressUp,
                 .Field("displayedItemToUnequip", &GameDressUp::displayedItemToUnequip, HiddenFromDesigner)
                 .Field("imgItemToUnequip", &GameDressUp::imgItemToUnequip)
                 .Field("scrollRectDoll", &GameDressUp::scrollRectDoll)
-                .Field("opendoll", &GameDressUp::opendoll)
                 .Field("is_active_doll", &GameDressUp::is_active_doll)
                 .Field("colorChange", &GameDressUp::colorChange)
                 .Field("cashImageDoll", &GameDressUp::cashImageDoll, CanBeNull)
@@ -97,9 +93,7 @@ void Show(const Ref<SceneObject>& o, bool on) {
 
 void GameDressUp::OnAwake() {
     Preferences::SetInt(PrefKeys::hasentered, 0);
-    camera = GetComponent<Camera>();
-    defaultCameraPos = GetTransform().Position();
-    if (Camera* cam = camera.Get()) defaultCameraOrthoSize = cam->orthographicSize;
+    framing_.Init(*this, GetComponent<Camera>());
 
     panelItemGroups = FindPanelObject("PanelItemGroups");
     btnItemGroup0 = FindPanelObject("BtnItemGroup0");
@@ -255,37 +249,7 @@ void GameDressUp::StartGameWithDoll(Doll* dollTemplate) {
 
 void GameDressUp::RestoreSavedOutfit() {
     using Item = RestoringDollState::Item;
-    RestoringDollState& store = RestoringDollState::Inst();
-    const std::string listName = PrefKeys::OutfitListName(current_couple_id);
-
-    // Mend: an element that doesn't split into "<group>/<item>" is dropped with an error line; the rest of
-    // the outfit still comes back.
-    std::vector<std::optional<Item>> loaded = RestoringDollState::LoadList<std::optional<Item>>(listName, [](const std::string& key) {
-        std::string text = Preferences::GetString(key);
-        try {
-            return std::optional<Item>(Item(text));
-        } catch (const SplittingError&) {
-            Log::Error("GameDressUp: saved outfit element " + key + " = '" + Log::Excerpt(text) + "' is not <group>/<item>; it is skipped");
-            return std::optional<Item>();
-        }
-    });
-    // An outfit holds each item once (adding one twice is refused), so a repeat is damage: restoring it would toggle
-    // the item off again and cost a full equip per copy.
-    store.tempSave.clear();
-    std::unordered_set<std::string> seen;
-    size_t repeats = 0;
-    for (auto& e : loaded) {
-        if (!e) continue;
-        if (!seen.insert(e->ToString()).second) {
-            ++repeats;
-            continue;
-        }
-        store.tempSave.push_back(std::move(*e));
-    }
-    if (repeats > 0)
-        Log::Error("GameDressUp: the saved outfit " + listName + " lists " + std::to_string(repeats) +
-                   " items more than once; each is restored once");
-    const std::vector<Item> entries = store.tempSave;
+    const std::vector<Item> entries = OutfitRestore::LoadPending(current_couple_id);
 
     for (const Item& entry : entries) {
         auto it = restoreDict.find(entry.ToString());
@@ -303,8 +267,7 @@ void GameDressUp::RestoreSavedOutfit() {
     // The background of the chosen city goes on the doll that wears the backdrops. A start with no city chosen
     // (a direct start) keeps the scene's default background, entry 0 of the defaults.
     EquippableItem* cityBackground = nullptr;
-    if (OpenDoll* selection = opendoll.Get(); selection && selection->select_bg)
-        cityBackground = selection->select_bg->GetComponent<EquippableItem>();
+    if (SceneObject* city = chosenCity.Get()) cityBackground = city->GetComponent<EquippableItem>();
     if (!cityBackground && !itemsEquippedByDefault.empty()) cityBackground = itemsEquippedByDefault[0].Get();
     if (cityBackground)
         ToggleItemEquippedState(cityBackground, false);
@@ -437,50 +400,10 @@ void GameDressUp::SetCameraParamsForItemGroup(int groupIndex) {
     if (!preset)
         MoveCameraToFullView();
     else
-        MoveCamera(preset->GetTransform().Position(), preset->orthographicSize);
+        framing_.MoveTo(preset->GetTransform().Position(), preset->orthographicSize, cameraTransitionDurationSec);
 }
 
-bool GameDressUp::IsCameraMoving() const { return lerpCor != 0 && IsSequenceRunning(lerpCor); }
-
-void GameDressUp::MoveCamera(Vec3 position, float size) {
-    Camera* cam = camera.Get();
-    if (!cam) return;
-    Vec3 d = GetTransform().Position() - position;
-    if (d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f && cam->orthographicSize == size) return;
-    if (cameraTransitionDurationSec == 0) {
-        GetTransform().SetPosition(position);
-        cam->orthographicSize = size;
-        return;
-    }
-    if (lerpCor) StopSequence(lerpCor);
-    lerpCor = 0;
-    lerpCor = StartSequence(CameraTransition(position, size));
-}
-
-Sequence GameDressUp::CameraTransition(Vec3 target, float targetSize) {
-    const double duration = cameraTransitionDurationSec;
-    const double t0 = Time::timePrecise();
-    const double end = t0 + duration;
-    Camera* cam = camera.Get();
-    const Vec3 p0 = GetTransform().Position();
-    const float s0 = cam ? cam->orthographicSize : targetSize;
-    while (true) {
-        cam = camera.Get();
-        if (!cam) co_return;
-        const double now = Time::timePrecise();
-        if (now < end) {
-            float t = static_cast<float>(std::clamp((now - t0) / duration, 0.0, 1.0));
-            GetTransform().SetPosition(p0 + (target - p0) * t);
-            cam->orthographicSize = s0 + (targetSize - s0) * t;
-            co_await NextFrame();
-        } else {
-            GetTransform().SetPosition(target);
-            cam->orthographicSize = targetSize;
-            lerpCor = 0;
-            co_return;
-        }
-    }
-}
+bool GameDressUp::IsCameraMoving() const { return framing_.IsMoving(); }
 
 // ---------------------------------------------------------------- leaving a couple, buttons
 
@@ -489,17 +412,11 @@ void GameDressUp::BtnEndOfRate() {
         if (Doll* girl = doll_1.Get()) Engine::Current().Destroy(girl->Owner());
         is_active_doll[0] = nullptr;
     }
-    OnDressingEnded.Raise();
     Show(panelDollSelection, true);
-    OpenDoll* selection = opendoll.Get();
-    if (selection) selection->ResetDollSelection();
+    // The couple selection listens: it goes back to the couple list and checks the city counter.
+    if (OnDressingEnded.Empty()) Log::Error("GameDressUp: nothing listens for the end of a couple; the couple selection is not reset");
+    OnDressingEnded.Raise();
     Preferences::DeleteKey(PrefKeys::group_index);
-    if (!selection) {
-        Log::Error("GameDressUp: opendoll is not set; the couple selection is not reset");
-        return;
-    }
-    if (Image* icon = selection->icon_girl.Get()) Show(icon->Owner(), false);
-    selection->CheckingLockCity();
 }
 
 void GameDressUp::BtnBackInStartMenu() { Engine::Current().LoadScene("Start"); }

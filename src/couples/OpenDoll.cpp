@@ -115,6 +115,33 @@ void OpenDoll::OnAwake() {
         if (!f.ops.inspect(f.access(this)).AsBool())
             Log::Error(f.name + " is not set in " + PrintScriptLocation() + ". Set it in the scene data");
     }
+    ListenToDressUp();
+}
+
+// The controller may come to life after this component on the same object; by the first frame it has.
+void OpenDoll::Start() { ListenToDressUp(); }
+
+void OpenDoll::OnDestroy() {
+    if (GameDressUp* game = dressUp_.Get()) game->OnDressingEnded.Unsubscribe(endedSubscription_);
+    endedSubscription_ = 0;
+}
+
+void OpenDoll::ListenToDressUp() {
+    if (endedSubscription_) return;
+    GameDressUp* game = Owner() ? Owner()->GetComponent<GameDressUp>() : nullptr;
+    if (!game) game = GameDressUp::Instance;
+    if (!game) return;
+    dressUp_ = game;
+    Ref<OpenDoll> self(this);
+    endedSubscription_ = game->OnDressingEnded.Subscribe([self] {
+        if (self) self->OnCoupleEnded();
+    });
+}
+
+void OpenDoll::OnCoupleEnded() {
+    ResetDollSelection();
+    if (Image* icon = icon_girl.Get()) Show(icon->Owner(), false);
+    CheckingLockCity();
 }
 
 // ---------------------------------------------------------------- couples and girls
@@ -356,7 +383,11 @@ void OpenDoll::CheckingLockCity() {
     for (auto& lock : lock_cityes) Show(lock, false);
 }
 
-void OpenDoll::BtnCity(SceneObject* bg) { select_bg = bg; }
+void OpenDoll::BtnCity(SceneObject* bg) {
+    select_bg = bg;
+    // The restore of a saved outfit puts the background of the city chosen now on it.
+    if (GameDressUp::Instance) GameDressUp::Instance->chosenCity = bg;
+}
 
 void OpenDoll::BtnCityAnim(SceneObject* btn) {
     for (auto& glow : city_glow) Show(glow, false);
