@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "core/Doll.h"
-#include "core/EquippableItem.h"
 #include "core/DressingStep.h"
+#include "core/EquippableItem.h"
 #include "core/GameDressUp.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -22,7 +22,7 @@ DEFINE_TYPE(ClorChange, TypeBuilder<ClorChange>("ClorChange")
                             .Method("BtnChangeColor", &ClorChange::BtnChangeColor))
 
 void ClorChange::Awake() {
-    diaps = {{0.0f, 0.054f, 0}, {0.055f, 0.12f, 9},  {0.121f, 0.177f, 13}, {0.178f, 0.44f, 3},
+    diaps = {{0.0f, 0.054f, 0},  {0.055f, 0.12f, 9},  {0.121f, 0.177f, 13}, {0.178f, 0.44f, 3},
              {0.441f, 0.73f, 2}, {0.731f, 0.76f, 11}, {0.761f, 0.93f, 8},   {0.931f, 1.0f, 4}};
     if (!m_SliderHue) Log::Error("ClorChange on object " + Name() + ": m_SliderHue is not set, items can't be recoloured");
     if (!panel_sliders) Log::Error("ClorChange on object " + Name() + ": panel_sliders is not set");
@@ -92,10 +92,8 @@ void ClorChange::ChooseColoredGroup(EquippableItem* coloredItem) {
         havechild = true;
     }
     SpriteRenderer* renderer = nullptr;
-    if (coloredItem->colorizide)
-        renderer = copy->GetComponent<SpriteRenderer>();
-    else
-        HideColor();
+    if (coloredItem->colorizide) renderer = copy->GetComponent<SpriteRenderer>();
+    else HideColor();
 
     m_Renderer = Ref<SpriteRenderer>(renderer);
     if (!renderer) return;

@@ -31,8 +31,7 @@ void MoveToEnd(SceneObject* o) {
 
 void SetButtonIcon(SceneObject* button, SceneObject* variant) {
     auto* icons = variant->GetComponent<ChangedIcons>();
-    if (auto* image = button->GetComponent<Image>())
-        image->sprite = icons ? icons->colorSprite : nullptr;
+    if (auto* image = button->GetComponent<Image>()) image->sprite = icons ? icons->colorSprite : nullptr;
 }
 }  // namespace
 
@@ -110,10 +109,8 @@ void ColorPanelItems::AddButton(SceneObject* variant) {
             SetButtonIcon(made, variant);
             // A pooled button that was destroyed elsewhere is replaced in place, so position i still serves
             // variant i.
-            if (slot < btnItems.size())
-                btnItems[slot] = Ref<Button>(button);
-            else
-                btnItems.emplace_back(button);
+            if (slot < btnItems.size()) btnItems[slot] = Ref<Button>(button);
+            else btnItems.emplace_back(button);
         }
     }
     ++countBtn;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/Camera.h"
-#include "platform/Transform.h"
 #include "platform/Time.h"
+#include "platform/Transform.h"
 
 void CameraFraming::Init(Component& owner, Camera* camera) {
     owner_ = &owner;

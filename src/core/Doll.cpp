@@ -24,7 +24,8 @@ int CurrentCoupleId() { return GameDressUp::Instance ? GameDressUp::Instance->cu
 std::string SlotText(Slot s) { return std::to_string(static_cast<int>(s)); }
 }  // namespace
 
-Doll::Doll(const Doll& o) : CheckedBehaviour(o), ava(o.ava), eyelids_number(o.eyelids_number), defaultDollSpecificItems(o.defaultDollSpecificItems) {}
+Doll::Doll(const Doll& o)
+    : CheckedBehaviour(o), ava(o.ava), eyelids_number(o.eyelids_number), defaultDollSpecificItems(o.defaultDollSpecificItems) {}
 
 void Doll::Awake() {
     dollVoice = Owner() ? Owner()->GetComponent<DollVoice>() : nullptr;
@@ -47,7 +48,8 @@ bool Doll::HasItemEquipped(EquippableItem* item) const {
 
 bool Doll::HasDisplayedItemEquipped(EquippableItem* displayedItem) const {
     if (!displayedItem) return false;
-    return std::any_of(displayedItems.begin(), displayedItems.end(), [displayedItem](const auto& e) { return e.second.Get() == displayedItem; });
+    return std::any_of(displayedItems.begin(), displayedItems.end(),
+                       [displayedItem](const auto& e) { return e.second.Get() == displayedItem; });
 }
 
 void Doll::EquipItem(EquippableItem* newItem, bool needSave) {
@@ -79,10 +81,8 @@ void Doll::EquipItem(EquippableItem* newItem, bool needSave) {
             // Collected first: equipping may change what the template's children are.
             std::vector<Ref<EquippableItem>> parts;
             for (auto& child : templateObject->Children()) {
-                if (auto* part = child->GetComponent<EquippableItem>())
-                    parts.emplace_back(part);
-                else
-                    Log::Error("The set " + newItem->Name() + " has a child " + child->name + " without an EquippableItem; skipped");
+                if (auto* part = child->GetComponent<EquippableItem>()) parts.emplace_back(part);
+                else Log::Error("The set " + newItem->Name() + " has a child " + child->name + " without an EquippableItem; skipped");
             }
             for (auto& part : parts)
                 if (part) EquipItem(part.Get(), false);
@@ -149,7 +149,8 @@ void Doll::UnequipAllItemsSharingSlotWith(EquippableItem* item, bool needSave) {
 
 void Doll::UnequipDisplayedItem(EquippableItem* displayedItem) {
     if (!displayedItem) return;
-    auto it = std::find_if(displayedItems.begin(), displayedItems.end(), [displayedItem](const auto& e) { return e.second.Get() == displayedItem; });
+    auto it = std::find_if(displayedItems.begin(), displayedItems.end(),
+                           [displayedItem](const auto& e) { return e.second.Get() == displayedItem; });
     if (it == displayedItems.end()) return;
     if (EquippableItem* item = it->first.Get()) UnequipItem(item, true);
 }
@@ -158,10 +159,8 @@ void Doll::EquipDefaultDollSpecificItems() {
     // A copy of the list: a handler may change the doll's data while it dresses.
     const auto items = defaultDollSpecificItems;
     for (auto& item : items) {
-        if (item)
-            EquipItem(item.Get(), true);
-        else
-            Log::Error("Doll on object " + Name() + ": an entry of defaultDollSpecificItems is missing; skipped");
+        if (item) EquipItem(item.Get(), true);
+        else Log::Error("Doll on object " + Name() + ": an entry of defaultDollSpecificItems is missing; skipped");
     }
 }
 
@@ -176,10 +175,8 @@ void Doll::SetInDisplayedObj(EquippableItem* key, EquippableItem* copy) {
     if (!key) return;
     auto it = std::find_if(displayedItems.begin(), displayedItems.end(), [key](const auto& e) { return e.first.Get() == key; });
     if (copy) {
-        if (it != displayedItems.end())
-            it->second = copy;
-        else
-            displayedItems.emplace_back(key, copy);
+        if (it != displayedItems.end()) it->second = copy;
+        else displayedItems.emplace_back(key, copy);
     } else if (it != displayedItems.end()) {
         displayedItems.erase(it);
     }

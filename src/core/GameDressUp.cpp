@@ -1,13 +1,12 @@
 #include "core/GameDressUp.h"
 
-#include "appearance/CashImageDoll.h"
-#include "appearance/ColorKeyCheck.h"
-#include "appearance/DollImgLoading.h"
-
 #include <algorithm>
 
+#include "appearance/CashImageDoll.h"
 #include "appearance/CheckItemComplect.h"
 #include "appearance/ClorChange.h"
+#include "appearance/ColorKeyCheck.h"
+#include "appearance/DollImgLoading.h"
 #include "core/Doll.h"
 #include "core/EquippableItem.h"
 #include "core/EquippableItemGroup.h"
@@ -28,52 +27,51 @@
 #include "sound/WebLinks.h"
 #include "sound/backg.h"
 
-DEFINE_TYPE(GameDressUp,
-            TypeBuilder<GameDressUp>("GameDressUp")
-                .Base<Game>()
-                .Require<Camera>()
-                .Require<TouchScreen>()
-                // Linked from this object at creation: whatever a file says here is overwritten then.
-                .Field("touchScreen", &GameDressUp::touchScreen, AutoLink)
-                .Field("panelDollSelection", &GameDressUp::panelDollSelection)
-                .Field("doll_1", &GameDressUp::doll_1, HiddenFromDesigner)
-                .Field("dollInsteadOfSelector", &GameDressUp::dollInsteadOfSelector, CanBeNull)
-                .Field("itemGroupsLists", &GameDressUp::itemGroupsLists)
-                .Field("viewedItemGroups", &GameDressUp::viewedItemGroups, HiddenFromDesigner)
-                .Field("itemsInSelectedGroup", &GameDressUp::itemsInSelectedGroup, HiddenFromDesigner)
-                .Field("itemsEquippedByDefault", &GameDressUp::itemsEquippedByDefault, CanBeEmpty)
-                .Field("slotsThatCantBeEmpty", &GameDressUp::slotsThatCantBeEmpty, CanBeEmpty)
-                .Field("popupScreenshot", &GameDressUp::popupScreenshot)
-                .Field("popupUnequipQ", &GameDressUp::popupUnequipQ)
-                .Field("displayedItemToUnequip", &GameDressUp::displayedItemToUnequip, HiddenFromDesigner)
-                .Field("imgItemToUnequip", &GameDressUp::imgItemToUnequip)
-                .Field("scrollRectDoll", &GameDressUp::scrollRectDoll)
-                .Field("is_active_doll", &GameDressUp::is_active_doll)
-                .Field("colorChange", &GameDressUp::colorChange)
-                .Field("cashImageDoll", &GameDressUp::cashImageDoll, CanBeNull)
-                .Field("itemForStars", &GameDressUp::itemForStars)
-                // Set by the couple selection before a start; the scene gives the first couple for direct starts.
-                .Field("current_couple_id", &GameDressUp::current_couple_id, CanBeZero)
-                .Field("cameraTransitionDurationSec", &GameDressUp::cameraTransitionDurationSec, CanBeZero)
-                .Method("StartGameWithDoll", &GameDressUp::StartGameWithDoll)
-                .Method("ResetDressUp", &GameDressUp::ResetDressUp)
-                .Method("MakePicture", &GameDressUp::MakePicture)
-                .Method("SetCameraParamsForItemGroup", &GameDressUp::SetCameraParamsForItemGroup)
-                .Method("BtnEnumGirl", &GameDressUp::BtnEnumGirl)
-                .Method("BtnEnumBoy", &GameDressUp::BtnEnumBoy)
-                .Method("BtnEndOfRate", &GameDressUp::BtnEndOfRate)
-                .Method("BtnBackInStartMenu", &GameDressUp::BtnBackInStartMenu)
-                .Method("PrivacyPol", &GameDressUp::PrivacyPol)
-                .Method("OnBtnMoreGamesPressed", &GameDressUp::OnBtnMoreGamesPressed)
-                .Method("OnBtnGiveRatingPressed", &GameDressUp::OnBtnGiveRatingPressed)
-                .Method("ViewItemGroupList", &GameDressUp::ViewItemGroupList)
-                .Method("CycleItemGroupList", &GameDressUp::CycleItemGroupList)
-                .Method("SelectItemGroup", &GameDressUp::SelectItemGroup)
-                .Method("OnItemGroupBtnPressed", &GameDressUp::OnItemGroupBtnPressed)
-                .Method("OnItemBtnPressed", &GameDressUp::OnItemBtnPressed)
-                .Method("ScrollLeftItemGroupsList", &GameDressUp::ScrollLeftItemGroupsList)
-                .Method("ScrollRightItemGroupsList", &GameDressUp::ScrollRightItemGroupsList)
-                .Method("OnUnequipItemA", &GameDressUp::OnUnequipItemA))
+DEFINE_TYPE(GameDressUp, TypeBuilder<GameDressUp>("GameDressUp")
+                             .Base<Game>()
+                             .Require<Camera>()
+                             .Require<TouchScreen>()
+                             // Linked from this object at creation: whatever a file says here is overwritten then.
+                             .Field("touchScreen", &GameDressUp::touchScreen, AutoLink)
+                             .Field("panelDollSelection", &GameDressUp::panelDollSelection)
+                             .Field("doll_1", &GameDressUp::doll_1, HiddenFromDesigner)
+                             .Field("dollInsteadOfSelector", &GameDressUp::dollInsteadOfSelector, CanBeNull)
+                             .Field("itemGroupsLists", &GameDressUp::itemGroupsLists)
+                             .Field("viewedItemGroups", &GameDressUp::viewedItemGroups, HiddenFromDesigner)
+                             .Field("itemsInSelectedGroup", &GameDressUp::itemsInSelectedGroup, HiddenFromDesigner)
+                             .Field("itemsEquippedByDefault", &GameDressUp::itemsEquippedByDefault, CanBeEmpty)
+                             .Field("slotsThatCantBeEmpty", &GameDressUp::slotsThatCantBeEmpty, CanBeEmpty)
+                             .Field("popupScreenshot", &GameDressUp::popupScreenshot)
+                             .Field("popupUnequipQ", &GameDressUp::popupUnequipQ)
+                             .Field("displayedItemToUnequip", &GameDressUp::displayedItemToUnequip, HiddenFromDesigner)
+                             .Field("imgItemToUnequip", &GameDressUp::imgItemToUnequip)
+                             .Field("scrollRectDoll", &GameDressUp::scrollRectDoll)
+                             .Field("is_active_doll", &GameDressUp::is_active_doll)
+                             .Field("colorChange", &GameDressUp::colorChange)
+                             .Field("cashImageDoll", &GameDressUp::cashImageDoll, CanBeNull)
+                             .Field("itemForStars", &GameDressUp::itemForStars)
+                             // Set by the couple selection before a start; the scene gives the first couple for direct starts.
+                             .Field("current_couple_id", &GameDressUp::current_couple_id, CanBeZero)
+                             .Field("cameraTransitionDurationSec", &GameDressUp::cameraTransitionDurationSec, CanBeZero)
+                             .Method("StartGameWithDoll", &GameDressUp::StartGameWithDoll)
+                             .Method("ResetDressUp", &GameDressUp::ResetDressUp)
+                             .Method("MakePicture", &GameDressUp::MakePicture)
+                             .Method("SetCameraParamsForItemGroup", &GameDressUp::SetCameraParamsForItemGroup)
+                             .Method("BtnEnumGirl", &GameDressUp::BtnEnumGirl)
+                             .Method("BtnEnumBoy", &GameDressUp::BtnEnumBoy)
+                             .Method("BtnEndOfRate", &GameDressUp::BtnEndOfRate)
+                             .Method("BtnBackInStartMenu", &GameDressUp::BtnBackInStartMenu)
+                             .Method("PrivacyPol", &GameDressUp::PrivacyPol)
+                             .Method("OnBtnMoreGamesPressed", &GameDressUp::OnBtnMoreGamesPressed)
+                             .Method("OnBtnGiveRatingPressed", &GameDressUp::OnBtnGiveRatingPressed)
+                             .Method("ViewItemGroupList", &GameDressUp::ViewItemGroupList)
+                             .Method("CycleItemGroupList", &GameDressUp::CycleItemGroupList)
+                             .Method("SelectItemGroup", &GameDressUp::SelectItemGroup)
+                             .Method("OnItemGroupBtnPressed", &GameDressUp::OnItemGroupBtnPressed)
+                             .Method("OnItemBtnPressed", &GameDressUp::OnItemBtnPressed)
+                             .Method("ScrollLeftItemGroupsList", &GameDressUp::ScrollLeftItemGroupsList)
+                             .Method("ScrollRightItemGroupsList", &GameDressUp::ScrollRightItemGroupsList)
+                             .Method("OnUnequipItemA", &GameDressUp::OnUnequipItemA))
 
 GameDressUp* GameDressUp::Instance = nullptr;
 
@@ -145,9 +143,8 @@ void GameDressUp::BuildItemIds() {
         for (auto& groupRef : list->groups) {
             EquippableItemGroup* group = groupRef.Get();
             if (!group) continue;
-            const bool holdsBackdrops = std::any_of(group->items.begin(), group->items.end(), [](const Ref<EquippableItem>& i) {
-                return i && i->Owner()->GetComponent<backg>();
-            });
+            const bool holdsBackdrops = std::any_of(group->items.begin(), group->items.end(),
+                                                    [](const Ref<EquippableItem>& i) { return i && i->Owner()->GetComponent<backg>(); });
             if (holdsBackdrops && !backdropsFound) {
                 backdropsFound = true;
                 backdropDoll_ = listIndex == 0 ? 0 : 1;
@@ -234,10 +231,8 @@ void GameDressUp::StartGameWithDoll(Doll* dollTemplate) {
     RestoringDollState& store = RestoringDollState::Inst();
     const int savedCount = store.GetSavedCount(current_couple_id);
     store.ClearTempSave();
-    if (savedCount != 0)
-        RestoreSavedOutfit();
-    else
-        EquipDefaultItems(false);
+    if (savedCount != 0) RestoreSavedOutfit();
+    else EquipDefaultItems(false);
 
     Preferences::SetInt(PrefKeys::FirstLaunch, 1);
     StartSequence(TakePortraitOfNewCouple());
@@ -269,10 +264,8 @@ void GameDressUp::RestoreSavedOutfit() {
     EquippableItem* cityBackground = nullptr;
     if (SceneObject* city = chosenCity.Get()) cityBackground = city->GetComponent<EquippableItem>();
     if (!cityBackground && !itemsEquippedByDefault.empty()) cityBackground = itemsEquippedByDefault[0].Get();
-    if (cityBackground)
-        ToggleItemEquippedState(cityBackground, false);
-    else
-        Log::Error("GameDressUp: no city is chosen and itemsEquippedByDefault has no background in entry 0; the restored outfit has none");
+    if (cityBackground) ToggleItemEquippedState(cityBackground, false);
+    else Log::Error("GameDressUp: no city is chosen and itemsEquippedByDefault has no background in entry 0; the restored outfit has none");
 }
 
 Sequence GameDressUp::TakePortraitOfNewCouple() {
@@ -286,10 +279,8 @@ Sequence GameDressUp::TakePortraitOfNewCouple() {
 void GameDressUp::MakePicture(int id) {
     Log::Info("MakePicture " + std::to_string(id));
     CashImageDoll::saveFileName = DollImgLoading::CreateCoupleImagePath(id);
-    if (CashImageDoll* maker = cashImageDoll.Get())
-        maker->Cash(true);
-    else
-        Log::Error("GameDressUp: cashImageDoll is not set; no portrait of couple " + std::to_string(id) + " is taken");
+    if (CashImageDoll* maker = cashImageDoll.Get()) maker->Cash(true);
+    else Log::Error("GameDressUp: cashImageDoll is not set; no portrait of couple " + std::to_string(id) + " is taken");
 }
 
 void GameDressUp::EquipDefaultItems(bool /*needSave: the defaults are always recorded*/) {
@@ -372,20 +363,16 @@ void GameDressUp::BtnEnumGirl() {
     ready_zoom_boy = false;
     // The doll first: the panels mark what the doll being shown wears.
     Preferences::SetInt(PrefKeys::is_active_doll, 0);
-    if (ready_zoom_girl)
-        MoveCameraToFullView();
-    else
-        ViewItemGroupList(0);
+    if (ready_zoom_girl) MoveCameraToFullView();
+    else ViewItemGroupList(0);
     ready_zoom_girl = true;
 }
 
 void GameDressUp::BtnEnumBoy() {
     ready_zoom_girl = false;
     Preferences::SetInt(PrefKeys::is_active_doll, 1);
-    if (ready_zoom_boy)
-        MoveCameraToFullView();
-    else
-        ViewItemGroupList(Preferences::GetInt(PrefKeys::enum_boy, 0));
+    if (ready_zoom_boy) MoveCameraToFullView();
+    else ViewItemGroupList(Preferences::GetInt(PrefKeys::enum_boy, 0));
     ready_zoom_boy = true;
 }
 
@@ -397,10 +384,8 @@ void GameDressUp::SetCameraParamsForItemGroup(int groupIndex) {
     EquippableItemGroup* group = viewedItemGroups[static_cast<size_t>(groupIndex)].Get();
     // A preset may sit on an inactive object so that it never draws.
     Camera* preset = group->Owner()->GetComponentInChildren<Camera>(true);
-    if (!preset)
-        MoveCameraToFullView();
-    else
-        framing_.MoveTo(preset->GetTransform().Position(), preset->orthographicSize, cameraTransitionDurationSec);
+    if (!preset) MoveCameraToFullView();
+    else framing_.MoveTo(preset->GetTransform().Position(), preset->orthographicSize, cameraTransitionDurationSec);
 }
 
 bool GameDressUp::IsCameraMoving() const { return framing_.IsMoving(); }

@@ -95,7 +95,7 @@ public:
     // slider release, a variant, a randomize), never for the outfit a start puts on.
     EventList<DressingStep> OnDressingStep;
     EventList<> OnDressingStarted;  // a couple's outfit is on and the player may dress
-    EventList<> OnDressingEnded;    // the couple is left: its girl is on her way out, the couple selection shows
+    EventList<> OnDressingEnded;  // the couple is left: its girl is on her way out, the couple selection shows
     void RaiseDressingStep(DressingStep step) { OnDressingStep.Raise(step); }
 
     void BtnEnumGirl();

@@ -4,10 +4,8 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 
-DEFINE_TYPE(ButtonCouples, TypeBuilder<ButtonCouples>("ButtonCouples")
-                               .Base<Component>()
-                               .Require<Button>()
-                               .Field("delete_btn", &ButtonCouples::delete_btn))
+DEFINE_TYPE(ButtonCouples,
+            TypeBuilder<ButtonCouples>("ButtonCouples").Base<Component>().Require<Button>().Field("delete_btn", &ButtonCouples::delete_btn))
 
 Button* ButtonCouples::CoupleButton() const { return GetComponent<Button>(); }
 

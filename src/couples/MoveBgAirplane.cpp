@@ -5,10 +5,8 @@
 #include "platform/ScrollView.h"
 #include "platform/Transform.h"
 
-DEFINE_TYPE(MoveBgAirplane, TypeBuilder<MoveBgAirplane>("MoveBgAirplane")
-                                .Base<Component>()
-                                .Require<ScrollView>()
-                                .Field("pos_x", &MoveBgAirplane::pos_x))
+DEFINE_TYPE(MoveBgAirplane,
+            TypeBuilder<MoveBgAirplane>("MoveBgAirplane").Base<Component>().Require<ScrollView>().Field("pos_x", &MoveBgAirplane::pos_x))
 
 void MoveBgAirplane::Update() {
     ScrollView* scroll = GetComponent<ScrollView>();

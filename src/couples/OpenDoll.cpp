@@ -10,6 +10,8 @@
 #include "core/Doll.h"
 #include "core/EquippableItem.h"
 #include "core/GameDressUp.h"
+#include "couples/DataDoll.h"
+#include "couples/DialogDeleteCouple.h"
 #include "platform/Application.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
@@ -20,8 +22,6 @@
 #include "podium/PodiumManager.h"
 #include "progression/BGRewardsGetShow.h"
 #include "progression/Panel_BG_Rewards.h"
-#include "couples/DataDoll.h"
-#include "couples/DialogDeleteCouple.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 #include "saves/SaveManager.h"
@@ -100,7 +100,8 @@ GameDressUp* DressUp(const char* what) {
 
 DataAchives* ElementOf(SceneObject* obj, const char* what) {
     DataAchives* d = obj ? obj->GetComponentInParent<DataAchives>() : nullptr;
-    if (!d) Log::Error(std::string("OpenDoll: ") + what + ": the pressed control is in no podium element (no DataAchives on it or above it)");
+    if (!d)
+        Log::Error(std::string("OpenDoll: ") + what + ": the pressed control is in no podium element (no DataAchives on it or above it)");
     return d;
 }
 }  // namespace
@@ -331,10 +332,8 @@ void OpenDoll::OnDeleteAnswer(const Ref<SceneObject>& element, bool need_delete)
         Log::Error("ERROR");
     }
 
-    if (PodiumManager::instance)
-        PodiumManager::instance->LoadPodiums();
-    else
-        Log::Error("OpenDoll: no couple list in this scene to rebuild after a deletion");
+    if (PodiumManager::instance) PodiumManager::instance->LoadPodiums();
+    else Log::Error("OpenDoll: no couple list in this scene to rebuild after a deletion");
 }
 
 // ---------------------------------------------------------------- cities

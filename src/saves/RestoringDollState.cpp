@@ -100,7 +100,9 @@ void RestoringDollState::SaveEyesPuple(const std::string& name, int coupleId, in
     Preferences::SetInt(PrefKeys::ItemChoice(name, coupleId), number);
 }
 
-int RestoringDollState::LoadEyeespuple(const std::string& name, int coupleId) { return Preferences::GetInt(PrefKeys::ItemChoice(name, coupleId), 0); }
+int RestoringDollState::LoadEyeespuple(const std::string& name, int coupleId) {
+    return Preferences::GetInt(PrefKeys::ItemChoice(name, coupleId), 0);
+}
 
 void RestoringDollState::SaveItemForStar(int alreadyOpen, float progessOpen) {
     Preferences::SetInt(PrefKeys::alreadyOpen, alreadyOpen);
