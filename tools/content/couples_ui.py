@@ -303,6 +303,5 @@ def extend(ctx):
     panel, opendoll, selection = selection_panel(h, ctx)
     ctx["ui"].append(panel)
     ctx["controller"].append(opendoll)
-    ctx["gdu_fields"]["opendoll"] = CTRL
     ctx["selection"] = selection
     air_map_scene(h, ctx, ctx["write"])

@@ -1,4 +1,4 @@
-#include "saves/DataDoll.h"
+#include "couples/DataDoll.h"
 
 #include "core/Doll.h"
 #include "platform/AudioClip.h"

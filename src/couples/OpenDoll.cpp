@@ -1,4 +1,4 @@
-#include "saves/OpenDoll.h"
+#include "couples/OpenDoll.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +10,9 @@
 #include "core/Doll.h"
 #include "core/EquippableItem.h"
 #include "core/GameDressUp.h"
+#include "couples/ButtonCouples.h"
+#include "couples/DataDoll.h"
+#include "couples/DialogDeleteCouple.h"
 #include "platform/Application.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
@@ -20,9 +23,6 @@
 #include "podium/PodiumManager.h"
 #include "progression/BGRewardsGetShow.h"
 #include "progression/Panel_BG_Rewards.h"
-#include "saves/ButtonCouples.h"
-#include "saves/DataDoll.h"
-#include "saves/DialogDeleteCouple.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 #include "saves/SaveManager.h"
@@ -101,7 +101,8 @@ GameDressUp* DressUp(const char* what) {
 
 DataAchives* ElementOf(SceneObject* obj, const char* what) {
     DataAchives* d = obj ? obj->GetComponentInParent<DataAchives>() : nullptr;
-    if (!d) Log::Error(std::string("OpenDoll: ") + what + ": the pressed control is in no podium element (no DataAchives on it or above it)");
+    if (!d)
+        Log::Error(std::string("OpenDoll: ") + what + ": the pressed control is in no podium element (no DataAchives on it or above it)");
     return d;
 }
 }  // namespace
@@ -116,6 +117,33 @@ void OpenDoll::OnAwake() {
         if (!f.ops.inspect(f.access(this)).AsBool())
             Log::Error(f.name + " is not set in " + PrintScriptLocation() + ". Set it in the scene data");
     }
+    ListenToDressUp();
+}
+
+// The controller may come to life after this component on the same object; by the first frame it has.
+void OpenDoll::Start() { ListenToDressUp(); }
+
+void OpenDoll::OnDestroy() {
+    if (GameDressUp* game = dressUp_.Get()) game->OnDressingEnded.Unsubscribe(endedSubscription_);
+    endedSubscription_ = 0;
+}
+
+void OpenDoll::ListenToDressUp() {
+    if (endedSubscription_) return;
+    GameDressUp* game = Owner() ? Owner()->GetComponent<GameDressUp>() : nullptr;
+    if (!game) game = GameDressUp::Instance;
+    if (!game) return;
+    dressUp_ = game;
+    Ref<OpenDoll> self(this);
+    endedSubscription_ = game->OnDressingEnded.Subscribe([self] {
+        if (self) self->OnCoupleEnded();
+    });
+}
+
+void OpenDoll::OnCoupleEnded() {
+    ResetDollSelection();
+    if (Image* icon = icon_girl.Get()) Show(icon->Owner(), false);
+    CheckingLockCity();
 }
 
 // ---------------------------------------------------------------- couples and girls
@@ -331,10 +359,8 @@ void OpenDoll::OnDeleteAnswer(const Ref<SceneObject>& element, bool need_delete)
         Log::Error("ERROR");
     }
 
-    if (PodiumManager::instance)
-        PodiumManager::instance->LoadPodiums();
-    else
-        Log::Error("OpenDoll: no couple list in this scene to rebuild after a deletion");
+    if (PodiumManager::instance) PodiumManager::instance->LoadPodiums();
+    else Log::Error("OpenDoll: no couple list in this scene to rebuild after a deletion");
 }
 
 // ---------------------------------------------------------------- cities
@@ -383,7 +409,11 @@ void OpenDoll::CheckingLockCity() {
     for (auto& lock : lock_cityes) Show(lock, false);
 }
 
-void OpenDoll::BtnCity(SceneObject* bg) { select_bg = bg; }
+void OpenDoll::BtnCity(SceneObject* bg) {
+    select_bg = bg;
+    // The restore of a saved outfit puts the background of the city chosen now on it.
+    if (GameDressUp::Instance) GameDressUp::Instance->chosenCity = bg;
+}
 
 void OpenDoll::BtnCityAnim(SceneObject* btn) {
     for (auto& glow : city_glow) Show(glow, false);

@@ -1,4 +1,4 @@
-#include "saves/DialogDeleteCouple.h"
+#include "couples/DialogDeleteCouple.h"
 
 #include "platform/Image.h"
 #include "platform/SceneObject.h"

@@ -1,14 +1,12 @@
-#include "saves/ButtonCouples.h"
+#include "couples/ButtonCouples.h"
 
 #include "platform/Button.h"
 #include "platform/Log.h"
 #include "platform/ScrollView.h"
 #include "platform/Time.h"
 
-DEFINE_TYPE(ButtonCouples, TypeBuilder<ButtonCouples>("ButtonCouples")
-                               .Base<Component>()
-                               .Require<Button>()
-                               .Field("delete_btn", &ButtonCouples::delete_btn))
+DEFINE_TYPE(ButtonCouples,
+            TypeBuilder<ButtonCouples>("ButtonCouples").Base<Component>().Require<Button>().Field("delete_btn", &ButtonCouples::delete_btn))
 
 Button* ButtonCouples::CoupleButton() const { return GetComponent<Button>(); }
 
