@@ -96,6 +96,7 @@ bool GameApp::Init(std::string& error) {
     cfg.dataDir = dataDir_;
     cfg.screenWidth = po.width;
     cfg.screenHeight = po.height;
+    cfg.fixedStep = headless;
     engine_ = std::make_unique<Engine>(cfg);
     render_ = std::make_unique<RenderSystem>(platform_->Renderer());
     engine_->SetRenderSystem(render_.get());

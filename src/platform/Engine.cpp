@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/BackgroundTasks.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/RenderSystem.h"
@@ -16,12 +17,17 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     current_ = this;
     resources_ = std::make_unique<Resources>(config_.assetsDir);
     templates_ = std::make_unique<Templates>(config_.assetsDir + "/templates");
+    background_ = std::make_unique<BackgroundTasks>(2);
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
     Time::Reset();
     Input::Reset();
 }
 
 Engine::~Engine() {
+    // Pending work (a portrait being written) is finished before the game goes, and its completions still see
+    // their scene.
+    background_->WaitIdle();
+    background_->Deliver(false);
     for (auto& op : asyncOps_)
         if (op->worker_.joinable()) op->worker_.join();
     for (auto& s : sequences_) s->stopped = true;
@@ -559,6 +565,7 @@ void Engine::RunFrame(float dt) {
     Time::BeginFrame(dt);
     Input::BeginFrame();
     for (auto& hook : inputPhaseHooks) hook();
+    background_->Deliver(config_.fixedStep);
 
     // Scene switch: a load by name wins over a background load.
     if (!pendingScene_.empty()) {

@@ -9,6 +9,7 @@
 
 #include "platform/SceneObject.h"
 
+class BackgroundTasks;
 class RenderSystem;
 class Resources;
 class Templates;
@@ -38,6 +39,9 @@ struct EngineConfig {
     std::string dataDir;              // persistent data folder (prefs, portraits, game.log)
     int screenWidth = 540;
     int screenHeight = 960;
+    // A fixed-step run (tests, the automation script) waits for background work at defined points of the frame,
+    // so every run sees the same frames; a window run takes results as they come.
+    bool fixedStep = true;
 };
 
 // The running game world: scenes, the frame loop, deferred destruction, timed sequences.
@@ -59,6 +63,9 @@ public:
     // Services owned by the engine. The render system and the preference store are attached by the app.
     Resources& GetResources() { return *resources_; }
     Templates& GetTemplates() { return *templates_; }
+    // Work off the game thread; finished work is delivered at the start of each frame (a fixed-step run waits
+    // there for everything submitted in the frame before). The engine finishes it all before it goes.
+    BackgroundTasks& Background() { return *background_; }
     void SetRenderSystem(RenderSystem* rs) { renderSystem_ = rs; }
     RenderSystem* GetRenderSystem() const { return renderSystem_; }
     void SetPreferenceStore(PreferenceStore* store) { prefs_ = store; }
@@ -154,6 +161,7 @@ private:
     EngineConfig config_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Templates> templates_;
+    std::unique_ptr<BackgroundTasks> background_;
     RenderSystem* renderSystem_ = nullptr;
     PreferenceStore* prefs_ = nullptr;
 

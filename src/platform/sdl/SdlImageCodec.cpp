@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/FileWrite.h"
 #include "platform/RenderBackend.h"
 #include "platform/sdl/SdlSurface.h"
 
@@ -208,35 +209,11 @@ bool ImageCodec::DecodeBytes(const std::vector<uint8_t>& bytes, DecodedImage& ou
 }
 
 bool ImageCodec::SavePNG(const DecodedImage& image, const std::string& path, std::string& error) {
-    InitOnce();
-    size_t expected = image.Empty() ? 0 : static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
-    if (image.Empty() || image.rgba.size() != expected || image.width > INT_MAX / 4) {
-        error = path + ": image of " + std::to_string(image.width) + "x" + std::to_string(image.height) + " with " +
-                std::to_string(image.rgba.size()) + " bytes of pixels cannot be saved";
+    std::vector<uint8_t> png;
+    if (!EncodePNG(image, png, error)) {
+        error = path + ": " + error;
         return false;
     }
-    // IMG_SavePNG only reads the pixels.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
-                                                              image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        error = path + ": " + SDL_GetError();
-        return false;
-    }
-    // Written beside and renamed over, so an interrupted save never leaves half a picture under the name.
-    std::string temp = path + ".tmp";
-    int rc = IMG_SavePNG(surface, temp.c_str());
-    SDL_FreeSurface(surface);
-    std::error_code ec;
-    if (rc != 0) {
-        error = path + ": " + SDL_GetError();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        error = path + ": " + ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    // The whole picture is in memory before the file is touched.
+    return FileWrite::Atomically(path, png.data(), png.size(), error);
 }
