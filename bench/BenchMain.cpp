@@ -1,3 +1,55 @@
+// Benchmarks of the real game. A benchmark whose run writes an error line to the game log measured a broken
+// game: it is reported as failed instead of with a figure, and the run exits with status 1.
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include <atomic>
+#include <mutex>
+#include <string>
+
+#include "platform/Log.h"
+
+namespace {
+
+std::mutex g_mutex;
+int g_errors = 0;
+std::string g_firstError;
+
+class ErrorLineReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        int errors;
+        std::string first;
+        {
+            std::lock_guard lock(g_mutex);
+            errors = g_errors;
+            first = g_firstError;
+            g_errors = 0;
+            g_firstError.clear();
+        }
+        if (errors == 0) return ConsoleReporter::ReportRuns(runs);
+        failed = true;
+        std::vector<Run> marked = runs;
+        for (Run& r : marked) {
+            r.error_occurred = true;
+            r.error_message = std::to_string(errors) + " error line(s) in the game log, the first: " + first;
+        }
+        ConsoleReporter::ReportRuns(marked);
+    }
+    bool failed = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Log::AddSink([](LogLevel level, const std::string& line) {
+        if (level != LogLevel::Error) return;
+        std::lock_guard lock(g_mutex);
+        if (g_errors++ == 0) g_firstError = line.substr(0, 300);
+    });
+    ErrorLineReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.failed ? 1 : 0;
+}

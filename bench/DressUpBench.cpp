@@ -2,9 +2,11 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "FrameTimes.h"
 #include "HeadlessGame.h"
 #include "core/Doll.h"
 #include "core/EquippableItem.h"
@@ -106,30 +108,26 @@ private:
     RenderBackend& inner_;
 };
 
-// The engine's drawing of the dressed frame (walk, sort, transforms, backend) ...
-void BM_DressUpDraw_Engine(benchmark::State& state) {
+// The engine's drawing of the dressed frame (walk, sort, transforms, backend) beside the same textures copied
+// with a bare SDL loop, frame for frame in turn, so a busy machine slows both alike: the ratio is the engine's
+// overhead.
+void BM_DressUpDraw_EngineVsBareSdl(benchmark::State& state) {
     HeadlessGame game;
+    if (!game.ok) return state.SkipWithError("no platform");
+    RecordingBackend recorder(game.platform.Renderer());
+    game.render = std::make_unique<RenderSystem>(recorder);
+    game.engine->SetRenderSystem(game.render.get());
     if (!LoadDressUp(game) || !DressBoth(game)) return state.SkipWithError("could not dress the dolls");
-    for (auto _ : state) game.engine->Render();
-    state.counters["draws"] = game.render->lastDrawCount;
-}
-BENCHMARK(BM_DressUpDraw_Engine)->Unit(benchmark::kMillisecond);
-
-// ... beside the same textures copied with a bare SDL loop. The ratio of the two is the engine's overhead.
-void BM_DressUpDraw_BareSdl(benchmark::State& state) {
-    HeadlessGame probe;
-    if (!probe.ok) return state.SkipWithError("no platform");
-    RecordingBackend recorder(probe.platform.Renderer());
-    probe.render = std::make_unique<RenderSystem>(recorder);
-    probe.engine->SetRenderSystem(probe.render.get());
-    if (!LoadDressUp(probe) || !DressBoth(probe)) return state.SkipWithError("could not dress the dolls");
     recorder.recording = true;
-    probe.engine->Render();
+    game.engine->Render();
     recorder.recording = false;
-    auto* sdl = dynamic_cast<SdlRenderBackend*>(&probe.platform.Renderer());
+    // The engine draws straight to the platform's renderer again.
+    game.render = std::make_unique<RenderSystem>(game.platform.Renderer());
+    game.engine->SetRenderSystem(game.render.get());
+    auto* sdl = dynamic_cast<SdlRenderBackend*>(&game.platform.Renderer());
     SDL_Renderer* r = sdl ? sdl->NativeRenderer() : nullptr;
     if (!r) return state.SkipWithError("not an SDL renderer");
-    for (auto _ : state) {
+    auto bare = [&] {
         SDL_SetRenderDrawColor(r, 247, 230, 239, 255);
         SDL_RenderClear(r);
         for (auto& c : recorder.calls) {
@@ -138,15 +136,49 @@ void BM_DressUpDraw_BareSdl(benchmark::State& state) {
             SDL_SetTextureColorMod(t, static_cast<Uint8>(c.tint.r * 255), static_cast<Uint8>(c.tint.g * 255), static_cast<Uint8>(c.tint.b * 255));
             SDL_SetTextureAlphaMod(t, static_cast<Uint8>(c.tint.a * 255));
             SDL_Rect src{static_cast<int>(c.src.x), static_cast<int>(c.src.y), static_cast<int>(c.src.w), static_cast<int>(c.src.h)};
-            SDL_FRect dst{c.dst.x, c.dst.y, c.dst.w, c.dst.h};
-            SDL_FPoint center{c.center.x - c.dst.x, c.center.y - c.dst.y};
+            // Whole pixels, as a hand-written SDL game would place them.
+            SDL_Rect dst{static_cast<int>(std::lround(c.dst.x)), static_cast<int>(std::lround(c.dst.y)), static_cast<int>(std::lround(c.dst.w)),
+                         static_cast<int>(std::lround(c.dst.h))};
+            SDL_Point center{static_cast<int>(std::lround(c.center.x)) - dst.x, static_cast<int>(std::lround(c.center.y)) - dst.y};
             int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(r, t, &src, &dst, c.angle, &center, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyEx(r, t, &src, &dst, c.angle, &center, static_cast<SDL_RendererFlip>(flip));
         }
+    };
+    FrameTimes engineTimes, bareTimes;
+    for (auto _ : state) {
+        engineTimes.Time([&] { game.engine->Render(); });
+        bareTimes.Time(bare);
     }
+    double engineMs = engineTimes.Percentile(50), bareMs = bareTimes.Percentile(50);
+    state.counters["engine_ms"] = engineMs;
+    state.counters["bare_ms"] = bareMs;
+    state.counters["ratio"] = bareMs > 0 ? engineMs / bareMs : 0;
     state.counters["draws"] = static_cast<double>(recorder.calls.size());
 }
-BENCHMARK(BM_DressUpDraw_BareSdl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DressUpDraw_EngineVsBareSdl)->Unit(benchmark::kMillisecond)->Iterations(400);
+
+// The whole frame (update and drawing) of the dressed scene over 2,400 frames, with an item put on and taken
+// off every half second as a player would.
+void BM_DressUpFrameTimes(benchmark::State& state) {
+    HeadlessGame game;
+    if (!LoadDressUp(game) || !DressBoth(game)) return state.SkipWithError("could not dress the dolls");
+    GameDressUp* gdu = GameDressUp::Instance;
+    auto it = gdu->RestoreDict().find("Glasses_girl_1/Glasses3");
+    if (it == gdu->RestoreDict().end() || !it->second) return state.SkipWithError("no glasses to try on");
+    EquippableItem* glasses = it->second.Get();
+    FrameTimes times;
+    for (auto _ : state) {
+        for (int i = 0; i < 2400; ++i) {
+            times.Time([&] {
+                if (i % 30 == 0) gdu->ToggleItemEquippedState(glasses, true);
+                game.engine->RunFrame(1.0f / 60);
+                game.engine->Render();
+            });
+        }
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_DressUpFrameTimes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Starting a couple whose stored outfit has 30 items (15 per doll): the restore path of StartGameWithDoll.
 void BM_StartGameWithDollRestore30(benchmark::State& state) {
@@ -158,9 +190,17 @@ void BM_StartGameWithDollRestore30(benchmark::State& state) {
     game.store->SetInt(PrefKeys::AlstCount(list), static_cast<int>(outfit.size()));
     for (size_t i = 0; i < outfit.size(); ++i) game.store->SetString(PrefKeys::AlstElement(list, static_cast<int>(i)), outfit[i]);
     size_t worn = 0;
+    if (!LoadDressUp(game)) return state.SkipWithError("no dress-up scene");
+    bool first = true;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!LoadDressUp(game)) return state.SkipWithError("no dress-up scene");
+        if (!first) {
+            // Entered again as the game does it (Home, then Play): through a scene load in a frame.
+            game.engine->LoadScene("GameDressUp");
+            game.Frames(2);
+        }
+        first = false;
+        if (!GameDressUp::Instance) return state.SkipWithError("no dress-up scene");
         Doll* girl = GirlTemplate(game);
         state.ResumeTiming();
         GameDressUp::Instance->StartGameWithDoll(girl);

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,7 +16,9 @@
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "FrameTimes.h"
 #include "HeadlessGame.h"
+#include "platform/RasterCache.h"
 
 namespace {
 
@@ -52,5 +55,41 @@ void BM_LoadStartScene(benchmark::State& state) {
     state.SetLabel(cold ? "cold" : "warm");
 }
 BENCHMARK(BM_LoadStartScene)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// From the start menu's Play to the first frame of "GameDressUp", frames running all along as in a window.
+// Arg 0: the first start of the game (nothing rasterised yet); 1: a later start (rasters on disk).
+void BM_FirstLoadDressUp(benchmark::State& state) {
+    const bool cached = state.range(0) == 1;
+    const std::string cacheDir = (std::filesystem::temp_directory_path() / ("atelier-bench-rasters-" + std::to_string(getpid()))).string();
+    std::filesystem::remove_all(cacheDir);
+    RasterCache::SetFolder(cacheDir);
+    FrameTimes frames;
+    double loads = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (cached) {
+            HeadlessGame warmUp;  // an earlier start, which left its rasters behind
+            if (!warmUp.ok || !warmUp.engine->LoadFirstScene(warmUp.engine->SceneFile("GameDressUp"))) return state.SkipWithError("no scene");
+        } else {
+            std::filesystem::remove_all(cacheDir);
+        }
+        HeadlessGame game(nullptr, /*fixedStep=*/false);
+        if (!game.ok || !game.engine->LoadFirstScene(game.engine->SceneFile("Start"))) return state.SkipWithError("no start scene");
+        game.Frames(3);
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        game.engine->LoadScene("GameDressUp");
+        int guard = 0;
+        while (game.engine->ActiveScene()->Name() != "GameDressUp" && ++guard < 100000) frames.Time([&] { game.Frames(1); });
+        frames.Time([&] { game.Frames(1); });  // the scene's first frame of its own: Start runs here
+        loads += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["load_ms"] = loads / static_cast<double>(state.iterations());
+    state.counters["max_frame_ms"] = frames.Max();
+    state.SetLabel(cached ? "rasters on disk" : "first start");
+    RasterCache::SetFolder("");
+    std::filesystem::remove_all(cacheDir);
+}
+BENCHMARK(BM_FirstLoadDressUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -24,7 +24,8 @@ inline double PeakResidentMB() {
 }
 
 struct HeadlessGame {
-    explicit HeadlessGame(RenderBackend* backendOverride = nullptr) {
+    // `fixedStep` false: scene loads run as in a window, never holding a frame for the loading thread.
+    explicit HeadlessGame(RenderBackend* backendOverride = nullptr, bool fixedStep = true) {
         dir = (std::filesystem::temp_directory_path() / ("atelier-bench-" + std::to_string(getpid()))).string();
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
@@ -37,6 +38,7 @@ struct HeadlessGame {
         EngineConfig cfg;
         cfg.assetsDir = std::string(ATELIER_SOURCE_DIR) + "/data";
         cfg.dataDir = dir;
+        cfg.fixedStep = fixedStep;
         engine = std::make_unique<Engine>(cfg);
         RenderBackend& backend = backendOverride ? *backendOverride : platform.Renderer();
         render = std::make_unique<RenderSystem>(backend);

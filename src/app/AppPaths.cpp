@@ -24,6 +24,14 @@ std::string AppPaths::DefaultDataDir() {
     return base + "/atelier-duo";
 }
 
+std::string AppPaths::DefaultCacheDir() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    std::string base = xdg && *xdg ? xdg : Home() + "/.cache";
+    std::error_code ec;
+    std::string absolute = std::filesystem::absolute(base + "/atelier-duo", ec).string();
+    return ec ? base + "/atelier-duo" : absolute;
+}
+
 std::string AppPaths::DefaultPicturesDir(const std::string& album) {
     std::string base;
     if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg) base = xdg;

@@ -6,6 +6,8 @@ class AppPaths {
 public:
     // $XDG_DATA_HOME/atelier-duo, else ~/.local/share/atelier-duo.
     static std::string DefaultDataDir();
+    // $XDG_CACHE_HOME/atelier-duo, else ~/.cache/atelier-duo: files the game can always make again.
+    static std::string DefaultCacheDir();
     // $XDG_PICTURES_DIR (or `xdg-user-dir PICTURES`, else ~/Pictures) + "/Atelier Duo".
     static std::string DefaultPicturesDir(const std::string& album);
     // Empties a data folder for --fresh. Refuses (false, error set) when the folder holds files the game

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -8,12 +9,14 @@
 #include "app/Registration.h"
 #include "app/ScriptRunner.h"
 #include "platform/Application.h"
+#include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "platform/RasterCache.h"
 #include "platform/RenderSystem.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
@@ -21,6 +24,11 @@
 #include "platform/sdl/SdlPlatform.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+// Taken while the program starts, before main: the launch figure counts everything up to the first frame.
+const auto kLaunched = std::chrono::steady_clock::now();
+}  // namespace
 
 GameApp::GameApp(CommandLineOptions options) : options_(std::move(options)) {}
 
@@ -64,6 +72,7 @@ bool GameApp::Init(std::string& error) {
     Log::AttachFile(Application::PersistentFile("game.log"));
     Log::Info("designer data: " + assetsDir_);
 
+    RasterCache::SetFolder(AppPaths::DefaultCacheDir() + "/rasters");
     Settings::Load(assetsDir_ + "/settings.json");
     Application::SetPicturesPath(!options_.picturesDir.empty()
                                      ? options_.picturesDir
@@ -86,8 +95,12 @@ bool GameApp::Init(std::string& error) {
     platform_ = std::make_unique<SdlPlatform>();
     if (!platform_->Init(po, error)) return false;
     Resources::globalRasterScale = static_cast<float>(po.height) / 960.0f;
-    // Never fails the run: without a sound device the game plays silently on the null output.
-    SdlAudio::Open(headless);
+    // Never fails the run: without a sound device the game plays silently on the null output. A window
+    // run opens the device beside its first frames instead of before them.
+    if (headless)
+        SdlAudio::Open(true);
+    else
+        SdlAudio::OpenInBackground();
 
     store_ = std::make_unique<PreferenceStore>(Application::PersistentFile("prefs.sqlite3"));
 
@@ -137,16 +150,26 @@ int GameApp::RunWindow() {
     if (!StartGame()) return engine_->ExitCode() ? engine_->ExitCode() : 1;
     double last = SdlPlatform::NowSeconds();
     const double frameBudget = 1.0 / 60.0;
+    bool presented = false;
     while (!engine_->QuitRequested()) {
         if (!platform_->PumpEvents()) break;
         double now = SdlPlatform::NowSeconds();
         // A long stall (a dragged window) must not fast-forward the game.
         float dt = static_cast<float>(std::min(now - last, 0.1));
         last = now;
+        if (SdlAudio::InstallIfReady())
+            engine_->ForEachObject([](SceneObject* o) {
+                for (auto* source : o->GetComponents<AudioSource>()) source->MoveToCurrentOutput();
+            });
         engine_->RunFrame(dt);
         if (engine_->QuitRequested()) break;
         engine_->Render();
         platform_->Renderer().Present();
+        if (!presented) {
+            presented = true;
+            auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kLaunched).count();
+            Log::Info("first frame presented " + std::to_string(static_cast<int>(ms)) + " ms after launch");
+        }
         double spent = SdlPlatform::NowSeconds() - now;
         if (spent < frameBudget) SdlPlatform::DelaySeconds(frameBudget - spent);
     }

@@ -61,6 +61,27 @@
 #include "saves/MoveBgAirplane.h"
 #include "saves/OpenDoll.h"
 
+// Tutorial and screenshots
+#include "core/StartupHooks.h"
+#include "screenshots/ScreenPopupLocalize.h"
+#include "screenshots/ScreenshotButton.h"
+#include "screenshots/ScreenshotsMaker.h"
+#include "screenshots/screenlook.h"
+#include "platform/ScreenshotExporter.h"
+#include "tutorial/SimpleTutor.h"
+#include "tutorial/SkipTutorButton.h"
+#include "tutorial/TutoPart.h"
+#include "tutorial/TutoPartPressButton.h"
+#include "tutorial/TutoPartPressButtonOnScroll.h"
+#include "tutorial/TutoPartScroll.h"
+#include "tutorial/TutoPartShowAnimUntilEnd.h"
+#include "tutorial/TutoPartShowOneTimeInCount.h"
+#include "tutorial/TutorBrain.h"
+// The jury show and the personal area
+#include "progression/RaitingManager.h"
+#include "progression/StarCabaleros.h"
+#include "progression/UnLockPresents_Crown.h"
+
 #include "core/CheckedBehaviour.h"
 #include "core/Game.h"
 #include "core/MainActivity.h"
@@ -122,5 +143,16 @@ void RegisterComponentTypes() {
     // Couples, couple selection, cities, texts
     for (const TypeInfo* t : {&OpenDoll::Type(), &DataDoll::Type(), &ButtonCouples::Type(), &DialogDeleteCouple::Type(),
                               &AirMapManager::Type(), &MoveBgAirplane::Type(), &LocalizedText::Type()})
+        TypeRegistry::Register(*t);
+    // Tutorial and screenshots
+    for (const TypeInfo* t : {&TutoPart::Type(), &TutoPartPressButton::Type(), &TutoPartPressButtonOnScroll::Type(), &TutoPartScroll::Type(),
+                              &TutoPartShowAnimUntilEnd::Type(), &SkipTutorButton::Type(), &SimpleTutor::Type(),
+                              &TutoPartShowOneTimeInCount::Type(), &ScreenshotExporter::Type(), &ScreenshotButton::Type(),
+                              &ScreenPopupLocalize::Type(), &ScreenshotsMaker::Type(), &screenlook::Type()})
+        TypeRegistry::Register(*t);
+    // The preloader starts the tutorial through this hook when it is due.
+    TutorialStartSequence() = [](Component&) { return TutorBrain::inst().StartTutor(); };
+    // The jury show and the personal area
+    for (const TypeInfo* t : {&RaitingManager::Type(), &StarCabaleros::Type(), &UnLockPresents_Crown::Type()})
         TypeRegistry::Register(*t);
 }

@@ -6,5 +6,5 @@
 class Component;
 
 // The tutorial driver registers its start sequence here; the preloader runs it when the tutorial is due.
-// Empty until a tutorial is built into the game.
+// Set when the component types are registered; empty in tests that build no game.
 std::function<Sequence(Component& owner)>& TutorialStartSequence();

@@ -110,3 +110,15 @@ void AudioSource::Update() {
         for (auto& [v, scale] : shots) out.SetVoiceVolume(v, Clamp01(volume * scale));
     }
 }
+
+void AudioSource::MoveToCurrentOutput() {
+    bool looping = rt_.voice && loop && clip;
+    bool paused = rt_.paused;
+    rt_.voice = 0;
+    rt_.paused = false;
+    rt_.oneShots.clear();
+    if (!looping || !IsActiveAndEnabled()) return;
+    rt_.voice = Start(*clip, volume, false, true);
+    rt_.appliedVolume = volume;
+    if (paused) Pause();
+}

@@ -29,6 +29,9 @@ public:
     // The clip or a one-shot still sounds (also while the whole game's audio is paused).
     bool isPlaying() const;
     bool IsPaused() const { return rt_.paused; }
+    // The sound output changed under this source (the device opened after the first frames): a looping
+    // clip carries on on the new output; one-shots are short and end with the old one.
+    void MoveToCurrentOutput();
 
     void OnEnable() override;
     void OnDisable() override { Stop(); }

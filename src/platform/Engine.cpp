@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "platform/BackgroundTasks.h"
 #include "platform/Input.h"
@@ -28,8 +29,11 @@ Engine::~Engine() {
     // their scene.
     background_->WaitIdle();
     background_->Deliver(false);
-    for (auto& op : asyncOps_)
-        if (op->worker_.joinable()) op->worker_.join();
+    for (auto* list : {&asyncOps_, &cancelledOps_})
+        for (auto& op : *list) {
+            op->cancelled_ = true;
+            if (op->worker_.joinable()) op->worker_.join();
+        }
     for (auto& s : sequences_) s->stopped = true;
     sequences_.clear();
     if (activeScene_) UnloadScene(std::move(activeScene_), false);
@@ -70,6 +74,13 @@ bool Engine::LoadFirstScene(const std::string& file) {
         return false;
     }
     std::string name = std::filesystem::path(file).stem().string();
+    // The first scene is waited for, so its pictures are at least drawn on every core.
+    std::map<std::string, std::shared_ptr<ParsedFile>> templates;
+    SceneLoader::ParseTemplatesAhead(*parsed, templates_->Dir(), templates_->LoadedNames(), templates);
+    std::vector<const ParsedFile*> files{parsed.get()};
+    for (auto& [tname, t] : templates) files.push_back(t.get());
+    SceneLoader::PreDecode(files, *resources_);
+    for (auto& [tname, t] : templates) templates_->AddParsed(tname, std::move(t));
     auto scene = BuildSceneOrFail(parsed, name);
     if (!scene) return false;
     SwitchTo(std::move(scene));
@@ -89,10 +100,20 @@ void Engine::LoadScene(const std::string& name) {
         Fatal(BadSceneName(name));
         return;
     }
-    pendingScene_ = name;
+    // The latest request wins: a pending background load would otherwise switch the scene back later.
+    for (auto& op : asyncOps_) {
+        op->cancelled_ = true;
+        cancelledOps_.push_back(op);
+    }
+    asyncOps_.clear();
+    StartLoad(name);
 }
 
-std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) { return StartLoad(name); }
+
+bool Engine::SceneLoadPending() const { return !asyncOps_.empty() || fadingIn_; }
+
+std::shared_ptr<AsyncOperation> Engine::StartLoad(const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
     op->sceneName_ = name;
     if (!IsPlainSceneName(name)) {
@@ -105,12 +126,20 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) 
     }
     std::string file = SceneFile(name);
     Resources* res = resources_.get();
+    std::string templatesDir = templates_->Dir();
+    std::set<std::string> knownTemplates = templates_->LoadedNames();
+    auto hook = loadingThreadHook;
     AsyncOperation* raw = op.get();
-    op->worker_ = std::thread([raw, file, res] {
+    op->worker_ = std::thread([raw, file, res, templatesDir, knownTemplates, hook] {
         try {
+            if (hook) hook(raw->sceneName_);
             auto parsed = SceneLoader::Parse(file);
+            raw->progress = 0.1f;
+            if (!raw->cancelled_) SceneLoader::ParseTemplatesAhead(*parsed, templatesDir, knownTemplates, raw->templates_);
             raw->progress = 0.3f;
-            SceneLoader::PreDecode(*parsed, *res);
+            std::vector<const ParsedFile*> files{parsed.get()};
+            for (auto& [name, t] : raw->templates_) files.push_back(t.get());
+            if (!raw->cancelled_) SceneLoader::PreDecode(files, *res, &raw->cancelled_);
             raw->result_ = parsed;
         } catch (const SceneLoadError& e) {
             raw->error_ = e.what();
@@ -120,6 +149,51 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) 
     });
     asyncOps_.push_back(op);
     return op;
+}
+
+void Engine::ActivateLoadedScene() {
+    // Threads of cancelled loads are joined once they are done, never waited for.
+    for (auto& op : cancelledOps_)
+        if (op->parsed_ && op->worker_.joinable()) op->worker_.join();
+    cancelledOps_.erase(std::remove_if(cancelledOps_.begin(), cancelledOps_.end(), [](auto& op) { return !op->worker_.joinable(); }),
+                        cancelledOps_.end());
+
+    for (auto& op : asyncOps_) {
+        if (op->done_ || !op->allowSceneActivation) continue;
+        // A fixed-step run must not depend on how fast the loading thread is.
+        if (!op->parsed_ && !config_.fixedStep) continue;
+        if (op->worker_.joinable()) op->worker_.join();
+        op->done_ = true;
+        if (!op->error_.empty()) {
+            Fatal(op->error_);
+        } else {
+            for (auto& [name, parsed] : op->templates_) templates_->AddParsed(name, std::move(parsed));
+            op->templates_.clear();
+            if (auto scene = BuildSceneOrFail(op->result_, op->sceneName_)) {
+                op->result_.reset();
+                SwitchTo(std::move(scene));
+            }
+        }
+        op->progress = 1.0f;
+        break;
+    }
+    asyncOps_.erase(std::remove_if(asyncOps_.begin(), asyncOps_.end(), [](auto& op) { return op->done_; }), asyncOps_.end());
+}
+
+void Engine::UpdateFade(float dt) {
+    // A short veil: it closes while the next scene loads and opens once it is there. The switch never waits
+    // for it.
+    constexpr float kFadeSeconds = 0.15f;
+    if (config_.fixedStep) return;  // headless pictures stay those of the scene itself
+    bool wanted = std::any_of(asyncOps_.begin(), asyncOps_.end(), [](auto& op) { return op->allowSceneActivation && !op->done_; });
+    if (wanted) {
+        fadingIn_ = false;
+        fadeCover_ = std::min(1.0f, fadeCover_ + dt / kFadeSeconds);
+    } else if (fadeCover_ > 0) {
+        fadingIn_ = true;
+        fadeCover_ = std::max(0.0f, fadeCover_ - dt / kFadeSeconds);
+        if (fadeCover_ == 0) fadingIn_ = false;
+    }
 }
 
 void Engine::SwitchTo(std::unique_ptr<Scene> next) {
@@ -567,33 +641,9 @@ void Engine::RunFrame(float dt) {
     for (auto& hook : inputPhaseHooks) hook();
     background_->Deliver(config_.fixedStep);
 
-    // Scene switch: a load by name wins over a background load.
-    if (!pendingScene_.empty()) {
-        std::string name = std::move(pendingScene_);
-        pendingScene_.clear();
-        try {
-            auto parsed = SceneLoader::Parse(SceneFile(name));
-            if (auto scene = BuildSceneOrFail(parsed, name)) SwitchTo(std::move(scene));
-        } catch (const SceneLoadError& e) {
-            Fatal(e.what());
-        }
-    } else {
-        for (auto& op : asyncOps_) {
-            if (op->done_ || !op->parsed_ || !op->allowSceneActivation) continue;
-            if (op->worker_.joinable()) op->worker_.join();
-            op->done_ = true;
-            if (!op->error_.empty()) {
-                Fatal(op->error_);
-            } else if (auto scene = BuildSceneOrFail(op->result_, op->sceneName_)) {
-                op->result_.reset();
-                SwitchTo(std::move(scene));
-            }
-            op->progress = 1.0f;
-            break;
-        }
-        asyncOps_.erase(std::remove_if(asyncOps_.begin(), asyncOps_.end(), [](auto& op) { return op->done_; }), asyncOps_.end());
-    }
+    ActivateLoadedScene();
     if (quit_) return;
+    UpdateFade(Time::unscaledDeltaTime());
 
     RunStarts();
     fixedAccumulator_ += Time::deltaTime();
@@ -609,7 +659,9 @@ void Engine::RunFrame(float dt) {
 }
 
 void Engine::Render() {
-    if (renderSystem_) renderSystem_->Render();
+    if (!renderSystem_) return;
+    renderSystem_->Render();
+    if (fadeCover_ > 0) renderSystem_->DrawVeil(fadeCover_);
 }
 
 void Engine::Quit(int exitCode) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,18 +18,24 @@ class PreferenceStore;
 struct ParsedFile;
 
 // A background scene load. Its progress stops at 0.9 until activation is allowed, like a phone engine's.
+// The loading thread reads the scene file and every template file it pulls in, and decodes their pictures;
+// building the objects stays on the main thread.
 class AsyncOperation {
 public:
     std::atomic<float> progress{0};
     std::atomic<bool> allowSceneActivation{true};
     bool IsDone() const { return done_; }
+    // A later load by name replaced this one: it never activates.
+    bool IsCancelled() const { return cancelled_; }
     const std::string& SceneName() const { return sceneName_; }
 
 private:
     friend class Engine;
     std::string sceneName_;
     std::atomic<bool> parsed_{false};
+    std::atomic<bool> cancelled_{false};
     std::shared_ptr<ParsedFile> result_;
+    std::map<std::string, std::shared_ptr<ParsedFile>> templates_;  // parsed ahead, by template name
     std::string error_;
     std::thread worker_;
     bool done_ = false;
@@ -39,8 +46,10 @@ struct EngineConfig {
     std::string dataDir;              // persistent data folder (prefs, portraits, game.log)
     int screenWidth = 540;
     int screenHeight = 960;
-    // A fixed-step run (tests, the automation script) waits for background work at defined points of the frame,
-    // so every run sees the same frames; a window run takes results as they come.
+    // A fixed-step run (tests, the automation script) waits for a background load on the frame its
+    // activation is allowed, and for other background work at the start of the next frame, so every run sees
+    // the same frames. A window run keeps drawing the old scene until the loading thread is done, and takes
+    // other results as they come.
     bool fixedStep = true;
 };
 
@@ -74,9 +83,16 @@ public:
     // ---- scenes
     // Loads a scene file at once and makes it the active scene (the first scene of a run).
     bool LoadFirstScene(const std::string& file);
-    // Switches scene at the start of the next frame.
+    // Switches scene at the start of the next frame (in a window run: of the first frame after the loading
+    // thread is done, with a short fade). Cancels any pending background load.
     void LoadScene(const std::string& name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // Whether a scene switch is under way (loading, or fading in the scene that just arrived).
+    bool SceneLoadPending() const;
+    // How much of the screen the scene-switch fade covers, 0..1.
+    float FadeCover() const { return fadeCover_; }
+    // Runs on the loading thread before the scene file is read (tests slow it down to pin the timing).
+    std::function<void(const std::string& sceneName)> loadingThreadHook;
     Scene* ActiveScene() const { return activeScene_.get(); }
     Scene& PersistentScene() { return *persistent_; }
     std::string SceneFile(const std::string& name) const;
@@ -138,6 +154,9 @@ public:
 
 private:
     void SwitchTo(std::unique_ptr<Scene> next);
+    std::shared_ptr<AsyncOperation> StartLoad(const std::string& name);
+    void ActivateLoadedScene();
+    void UpdateFade(float dt);
     void UnloadScene(std::unique_ptr<Scene> scene, bool reportSurvivorLinks = true);
     // Error lines for every reference a survivor's component holds into `scene` (object, component, field,
     // target), as `when` says; only the survivor `onlyRoot` when one is given.
@@ -167,8 +186,10 @@ private:
 
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistent_;
-    std::string pendingScene_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncOps_;
+    std::vector<std::shared_ptr<AsyncOperation>> cancelledOps_;  // joined once their thread is done
+    float fadeCover_ = 0;
+    bool fadingIn_ = false;
 
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<SceneObject>> destroyObjects_;

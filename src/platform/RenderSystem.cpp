@@ -23,6 +23,14 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
+void RenderSystem::DrawVeil(float cover) {
+    backend_.SetTarget(nullptr);
+    backend_.SetClip(nullptr);
+    // The empty screen's colour, so a switch reads as a quick dip rather than a black flash.
+    backend_.FillRect({0, 0, static_cast<float>(backend_.Width()), static_cast<float>(backend_.Height())},
+                      {0.12f, 0.1f, 0.14f, std::clamp(cover, 0.0f, 1.0f)});
+}
+
 void RenderSystem::Render() {
     if (!Engine::HasCurrent()) return;
     Engine& e = Engine::Current();
@@ -68,7 +76,7 @@ void RenderSystem::DrawWorld(Camera& camera, float targetHeight) {
     std::vector<Item> items;
     size_t index = 0;
     Engine::Current().ForEachObject([&](SceneObject* o) {
-        if (!o->ActiveInHierarchy()) return;
+        if (!o->ActiveInHierarchy() || LeftOut(o)) return;
         for (auto& c : o->Components()) {
             if (auto* r = dynamic_cast<SpriteRenderer*>(c.get())) {
                 if (r->Enabled() && r->sprite && r->sprite->texture) items.push_back({r, nullptr, r->sortingOrder, index++});
@@ -168,6 +176,8 @@ void RenderSystem::DrawCanvas(SceneObject* root) {
 
 void RenderSystem::DrawUiNode(SceneObject* o, float scale, float screenH, const Rect* clip) {
     if (!o->ActiveInHierarchy()) return;
+    // Children are walked from here, so the node itself is all there is to test.
+    if (!leaveOut_.empty() && std::find(leaveOut_.begin(), leaveOut_.end(), o) != leaveOut_.end()) return;
     RectTransform* rt = o->GetRectTransform();
     Rect myClip;
     const Rect* childClip = clip;
@@ -257,8 +267,17 @@ void RenderSystem::DrawUiNode(SceneObject* o, float scale, float screenH, const 
     for (size_t i = 0; i < o->ChildCount(); ++i) DrawUiNode(o->Child(i), scale, screenH, childClip);
 }
 
-bool RenderSystem::Capture(DecodedImage& out) {
+bool RenderSystem::LeftOut(const SceneObject* o) const {
+    if (leaveOut_.empty()) return false;
+    for (; o; o = o->Parent())
+        if (std::find(leaveOut_.begin(), leaveOut_.end(), o) != leaveOut_.end()) return true;
+    return false;
+}
+
+bool RenderSystem::Capture(DecodedImage& out, const std::vector<const SceneObject*>& leaveOut) {
+    leaveOut_ = leaveOut;
     Render();
+    leaveOut_.clear();
     return backend_.ReadPixels(out);
 }
 

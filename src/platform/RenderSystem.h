@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/Math.h"
 #include "platform/RenderBackend.h"
@@ -19,9 +20,11 @@ public:
     void Render();
     // Draws the world as `camera` sees it into `target` (the camera's texture, or the screen when null).
     void RenderCamera(Camera& camera, Texture* target);
-    // Renders a frame and reads it back.
-    bool Capture(DecodedImage& out);
+    // Renders a frame and reads it back. Objects in `leaveOut` (and everything under them) are not drawn in it.
+    bool Capture(DecodedImage& out, const std::vector<const SceneObject*>& leaveOut = {});
     bool CaptureToPNG(const std::string& path, std::string& error);
+    // Covers the whole screen with the scene-switch veil, `cover` 0..1 opaque.
+    void DrawVeil(float cover);
 
     int lastDrawCount = 0;
 
@@ -31,5 +34,7 @@ private:
     void DrawUiNode(SceneObject* o, float scale, float screenH, const Rect* clip);
     void DrawUiParticles(ParticleEffect& p, float scale, float screenH, const Rect* clip);
     void DrawParticle(ParticleEffect& p, const Rect& dst, float angle, Color tint);
+    bool LeftOut(const SceneObject* o) const;
     RenderBackend& backend_;
+    std::vector<const SceneObject*> leaveOut_;  // only during a Capture
 };

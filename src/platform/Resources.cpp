@@ -43,13 +43,20 @@ std::string DecodeKey(const std::string& path, float scale) {
 bool IsSvg(const std::string& p) { return p.size() > 4 && p.compare(p.size() - 4, 4, ".svg") == 0; }
 }  // namespace
 
+bool Resources::NeedsDecode(const std::string& path, float rasterScale) const {
+    if (!IsSafeRelativePath(path)) return false;
+    std::string key = DecodeKey(path, IsSvg(path) ? rasterScale * globalRasterScale : 1.0f);
+    std::lock_guard lock(decodedMutex_);
+    return !decoded_.count(key) && !onTexture_.count(key);
+}
+
 void Resources::PreDecode(const std::string& path, float rasterScale) {
     if (!IsSafeRelativePath(path)) return;
     float scale = IsSvg(path) ? rasterScale * globalRasterScale : 1.0f;
     std::string key = DecodeKey(path, scale);
     {
         std::lock_guard lock(decodedMutex_);
-        if (decoded_.count(key)) return;
+        if (decoded_.count(key) || onTexture_.count(key)) return;
     }
     auto img = std::make_shared<DecodedImage>();
     std::string error;
@@ -68,9 +75,10 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, const Spr
 
     float scale = IsSvg(path) ? options.rasterScale * globalRasterScale : 1.0f;
     std::shared_ptr<DecodedImage> img;
+    const std::string decodeKey = DecodeKey(path, scale);
     {
         std::lock_guard lock(decodedMutex_);
-        auto it = decoded_.find(DecodeKey(path, scale));
+        auto it = decoded_.find(decodeKey);
         if (it != decoded_.end()) {
             img = it->second;
             decoded_.erase(it);  // the texture holds the pixels from now on
@@ -85,6 +93,9 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, const Spr
     o.pixelsPerUnit = options.pixelsPerUnit * scale;
     auto sprite = SpriteFromImage(*img, o, path);
     sprites_[key] = sprite;
+    decodeKeys_[key] = decodeKey;
+    std::lock_guard lock(decodedMutex_);
+    ++onTexture_[decodeKey];
     return sprite;
 }
 
@@ -106,15 +117,19 @@ std::shared_ptr<Sprite> Resources::SpriteFromImage(const DecodedImage& image, co
 
 size_t Resources::UnloadUnused() {
     size_t n = 0;
+    std::lock_guard lock(decodedMutex_);
     for (auto it = sprites_.begin(); it != sprites_.end();) {
         if (it->second.use_count() == 1) {
+            if (auto k = decodeKeys_.find(it->first); k != decodeKeys_.end()) {
+                if (auto t = onTexture_.find(k->second); t != onTexture_.end() && --t->second <= 0) onTexture_.erase(t);
+                decodeKeys_.erase(k);
+            }
             it = sprites_.erase(it);
             ++n;
         } else {
             ++it;
         }
     }
-    std::lock_guard lock(decodedMutex_);
     n += decoded_.size();
     decoded_.clear();
     return n;

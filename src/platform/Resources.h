@@ -46,6 +46,8 @@ public:
 
     // Decodes a file ahead of use; safe on a loading thread.
     void PreDecode(const std::string& path, float rasterScale = 1.0f);
+    // Whether PreDecode would have work: not decoded yet, nor already on a texture.
+    bool NeedsDecode(const std::string& path, float rasterScale = 1.0f) const;
 
     // Drops every cached asset that only the cache still holds. Returns how many went.
     size_t UnloadUnused();
@@ -57,6 +59,8 @@ private:
     std::string assetsDir_;
     RenderBackend* backend_ = nullptr;
     std::map<std::string, std::shared_ptr<Sprite>> sprites_;
+    std::map<std::string, std::string> decodeKeys_;  // sprite key -> the decode key of its pixels
     mutable std::mutex decodedMutex_;
     std::map<std::string, std::shared_ptr<DecodedImage>> decoded_;
+    std::map<std::string, int> onTexture_;  // decode keys that live in a cached sprite (how many), never decoded ahead again
 };

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -56,19 +58,33 @@ void LineColumn(const std::string& text, size_t byte, size_t& line, size_t& col)
     }
 }
 
-void CollectImages(const Value& node, std::vector<std::string>& out) {
-    // Any "*.svg"/"*.png"/"*.jpg" string in the file is a candidate for decoding ahead.
+bool EndsWith(const std::string& s, const char* e) {
+    size_t n = std::char_traits<char>::length(e);
+    return s.size() > n && s.compare(s.size() - n, n, e) == 0;
+}
+bool IsPicturePath(const std::string& s) { return EndsWith(s, ".svg") || EndsWith(s, ".png") || EndsWith(s, ".jpg"); }
+
+void CollectReferences(const Value& node, ParsedFile& out) {
+    // Any "*.svg"/"*.png"/"*.jpg" string in the file is a candidate for decoding ahead, at the scale a sprite
+    // object beside it asks for; "template" members and "template:" strings name templates to parse ahead.
     if (node.IsString()) {
         const std::string& s = node.AsString();
-        auto ends = [&](const char* e) {
-            size_t n = std::char_traits<char>::length(e);
-            return s.size() > n && s.compare(s.size() - n, n, e) == 0;
-        };
-        if (ends(".svg") || ends(".png") || ends(".jpg")) out.push_back(s);
+        if (IsPicturePath(s)) out.images.push_back({s, 1.0f});
+        else if (s.rfind("template:", 0) == 0) out.templates.push_back(s.substr(9));
     } else if (node.IsArray()) {
-        for (auto& x : node.Items()) CollectImages(x, out);
+        for (auto& x : node.Items()) CollectReferences(x, out);
     } else if (node.IsObject()) {
-        for (auto& [k, v] : node.Members()) CollectImages(v, out);
+        const Value* path = node.Find("path");
+        const Value* scale = node.Find("scale");
+        for (auto& [k, v] : node.Members()) {
+            if (&v == path && scale && scale->IsNumber() && v.IsString() && IsPicturePath(v.AsString())) {
+                out.images.push_back({v.AsString(), static_cast<float>(scale->AsNumber())});
+            } else if (k == "template" && v.IsString()) {
+                out.templates.push_back(v.AsString());
+            } else {
+                CollectReferences(v, out);
+            }
+        }
     }
 }
 
@@ -331,12 +347,68 @@ std::shared_ptr<ParsedFile> SceneLoader::Parse(const std::string& path) {
     auto file = std::make_shared<ParsedFile>();
     file->path = path;
     file->root = ParseText(ss.str(), path);
-    CollectImages(file->root, file->images);
+    CollectReferences(file->root, *file);
     return file;
 }
 
-void SceneLoader::PreDecode(const ParsedFile& file, Resources& resources) {
-    for (auto& img : file.images) resources.PreDecode(img);
+void SceneLoader::ParseTemplatesAhead(const ParsedFile& file, const std::string& templatesDir, const std::set<std::string>& known,
+                                      std::map<std::string, std::shared_ptr<ParsedFile>>& out) {
+    std::vector<std::string> queue = file.templates;
+    std::set<std::string> seen;
+    while (!queue.empty()) {
+        std::string ref = std::move(queue.back());
+        queue.pop_back();
+        if (!seen.insert(ref).second || !Resources::IsSafeRelativePath(ref)) continue;
+        // As the builder resolves it: the longest prefix of a "template:" path that names a file.
+        std::string name = ref;
+        while (!std::filesystem::exists(templatesDir + "/" + name + ".json")) {
+            size_t slash = name.rfind('/');
+            if (slash == std::string::npos) {
+                name.clear();
+                break;
+            }
+            name.resize(slash);
+        }
+        if (name.empty() || known.count(name) || out.count(name)) continue;
+        try {
+            auto parsed = Parse(templatesDir + "/" + name + ".json");
+            queue.insert(queue.end(), parsed->templates.begin(), parsed->templates.end());
+            out[name] = std::move(parsed);
+        } catch (const SceneLoadError&) {
+            // Reported with its reason when the scene is built.
+        }
+    }
+}
+
+void SceneLoader::PreDecode(const std::vector<const ParsedFile*>& files, Resources& resources, const std::atomic<bool>* cancel) {
+    std::set<ImageRef> unique;
+    for (const ParsedFile* f : files)
+        for (auto& img : f->images) unique.insert(img);
+    std::vector<std::pair<uintmax_t, ImageRef>> sized;
+    for (auto& img : unique) {
+        if (!resources.NeedsDecode(img.path, img.scale)) continue;
+        std::error_code ec;
+        uintmax_t bytes = std::filesystem::file_size(resources.FullPath(img.path), ec);
+        sized.push_back({ec ? 0 : bytes, img});
+    }
+    // The biggest first, so that no core is left with a large picture at the end while the others wait.
+    std::stable_sort(sized.begin(), sized.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    std::vector<ImageRef> todo;
+    for (auto& [bytes, img] : sized) todo.push_back(img);
+    // Rasterising dominates a scene load; it spreads over a few cores, leaving one to the game.
+    unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    size_t threads = std::min<size_t>({todo.size(), cores - 1, 6});
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < todo.size();) {
+            if (cancel && *cancel) return;
+            resources.PreDecode(todo[i].path, todo[i].scale);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
 }
 
 std::unique_ptr<Scene> SceneLoader::BuildScene(const ParsedFile& file, const std::string& sceneName) {
@@ -374,6 +446,16 @@ SceneObject* Templates::Get(const std::string& name) {
     return t;
 }
 
+void Templates::AddParsed(const std::string& name, std::shared_ptr<ParsedFile> parsed) {
+    if (!loaded_.count(name)) parsed_[name] = std::move(parsed);
+}
+
+std::set<std::string> Templates::LoadedNames() const {
+    std::set<std::string> names;
+    for (auto& [name, t] : loaded_) names.insert(name);
+    return names;
+}
+
 SceneObject* Templates::TryGet(const std::string& name, std::string& error) {
     if (auto it = loaded_.find(name); it != loaded_.end()) return it->second.get();
     if (!Resources::IsSafeRelativePath(name)) {
@@ -391,7 +473,13 @@ SceneObject* Templates::TryGet(const std::string& name, std::string& error) {
     }
     loading_.insert(name);
     try {
-        auto parsed = SceneLoader::Parse(file);
+        std::shared_ptr<ParsedFile> parsed;
+        if (auto it = parsed_.find(name); it != parsed_.end()) {
+            parsed = std::move(it->second);
+            parsed_.erase(it);
+        } else {
+            parsed = SceneLoader::Parse(file);
+        }
         auto obj = SceneLoader::BuildTemplate(*parsed);
         loading_.erase(name);
         SceneObject* raw = obj.get();
@@ -404,7 +492,10 @@ SceneObject* Templates::TryGet(const std::string& name, std::string& error) {
     }
 }
 
-void Templates::Clear() { loaded_.clear(); }
+void Templates::Clear() {
+    loaded_.clear();
+    parsed_.clear();
+}
 
 // ---- cloning
 

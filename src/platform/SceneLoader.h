@@ -1,6 +1,7 @@
 #pragma once
 // Scene and template files (JSON) read through the reflection tables. Parsing and picture decoding may run
 // on a loading thread; building objects runs on the main thread.
+#include <atomic>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,10 +20,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A picture a file names, at the raster scale it asks for (SVG only).
+struct ImageRef {
+    std::string path;
+    float scale = 1.0f;
+    bool operator<(const ImageRef& o) const { return path != o.path ? path < o.path : scale < o.scale; }
+};
+
 struct ParsedFile {
     std::string path;     // as given, for messages
     Value root;
-    std::vector<std::string> images;  // picture paths the file names, for decoding ahead
+    std::vector<ImageRef> images;        // pictures the file names, for decoding ahead
+    std::vector<std::string> templates;  // template references ("Name", or a "template:" path), for parsing ahead
 };
 
 class SceneLoader {
@@ -30,7 +39,12 @@ public:
     // Reads and parses a file. Throws SceneLoadError.
     static std::shared_ptr<ParsedFile> Parse(const std::string& path);
     static Value ParseText(const std::string& text, const std::string& pathForMessages);
-    static void PreDecode(const ParsedFile& file, Resources& resources);
+    // Parses, on a loading thread, every template file that `file` pulls in (directly or through other
+    // templates) and is not in `known`. A file that can't be parsed is left out: it is reported when it is used.
+    static void ParseTemplatesAhead(const ParsedFile& file, const std::string& templatesDir, const std::set<std::string>& known,
+                                    std::map<std::string, std::shared_ptr<ParsedFile>>& out);
+    // Decodes the pictures of these files ahead of use, on several threads; stops early once `cancel` is set.
+    static void PreDecode(const std::vector<const ParsedFile*>& files, Resources& resources, const std::atomic<bool>* cancel = nullptr);
     // Builds a scene's objects and sets their fields. Throws SceneLoadError.
     static std::unique_ptr<Scene> BuildScene(const ParsedFile& file, const std::string& sceneName);
     // Builds a template's object tree (never active in a scene). Throws SceneLoadError.
@@ -44,12 +58,18 @@ public:
     // Throws SceneLoadError for a broken or missing file.
     SceneObject* Get(const std::string& name);
     SceneObject* TryGet(const std::string& name, std::string& error);
+    // A file parsed ahead on a loading thread: TryGet builds from it instead of reading the file again.
+    void AddParsed(const std::string& name, std::shared_ptr<ParsedFile> parsed);
+    // The names of the templates built so far.
+    std::set<std::string> LoadedNames() const;
     void Clear();
     std::string FileOf(const std::string& name) const;
+    const std::string& Dir() const { return dir_; }
 
 private:
     std::string dir_;
     std::map<std::string, std::unique_ptr<SceneObject>> loaded_;
+    std::map<std::string, std::shared_ptr<ParsedFile>> parsed_;
     std::set<std::string> loading_;
 };
 

@@ -192,3 +192,19 @@ TEST_F(AudioTest, TheMixerOutputLoadsPlaysGrowsChannelsAndPauses) {
 }
 
 }  // namespace
+
+// The sound device opens after the first frames: music that started on the null output goes on on the device.
+TEST_F(AudioTest, ALoopingSourceMovesToAnOutputThatArrivesLate) {
+    ASSERT_TRUE(music->isPlaying());
+    speaker->PlayOneShot(music->clip);
+    world.Find("Speaker")->SetActive(false);
+    Audio::UseBackend(nullptr);  // a fresh output knows none of the old voices
+    EXPECT_FALSE(music->isPlaying());
+    size_t before = Audio::PlayLog().size();
+    music->MoveToCurrentOutput();
+    speaker->MoveToCurrentOutput();
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_FALSE(speaker->isPlaying());
+    ASSERT_EQ(Audio::PlayLog().size(), before + 1);
+    EXPECT_TRUE(Audio::PlayLog().back().loop);
+}

@@ -258,6 +258,81 @@ TEST_F(SceneLoaderTest, ABackgroundLoadWaitsForActivationAndReachesOne) {
     EXPECT_EQ(engine->Find("Stay"), nullptr);
 }
 
+// The loading thread is slowed down so that it is still busy when the frame that may activate the scene runs.
+TEST_F(SceneLoaderTest, AFixedStepRunActivatesOnTheAllowedFrameAndAWindowRunNeverWaits) {
+    for (bool fixedStep : {true, false}) {
+        SCOPED_TRACE(fixedStep ? "fixed step" : "window");
+        config.fixedStep = fixedStep;
+        RestartEngine();
+        StartScene("Old", R"({"objects": [{"name": "Stay"}]})");
+        WriteScene("Next", R"({"objects": [{"name": "Arrived", "components": [{"type": "LoadProbe"}]}]})");
+        engine->loadingThreadHook = [](const std::string&) { std::this_thread::sleep_for(std::chrono::milliseconds(150)); };
+        auto op = engine->LoadSceneAsync("Next");
+        Frames(1);
+        EXPECT_EQ(engine->ActiveScene()->Name(), fixedStep ? "Next" : "Old");
+        EXPECT_EQ(op->IsDone(), fixedStep);
+        // Only a window run veils the switch; headless pictures show the scenes themselves.
+        EXPECT_EQ(engine->FadeCover() > 0, !fixedStep);
+        for (int i = 0; i < 2000 && !op->IsDone(); ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(engine->ActiveScene()->Name(), "Next");
+        ASSERT_NE(ProbeAt("Arrived"), nullptr);
+        Frames(12);  // the veil opens in a fraction of a second
+        EXPECT_EQ(engine->FadeCover(), 0.0f);
+        EXPECT_FALSE(engine->SceneLoadPending());
+    }
+}
+
+TEST_F(SceneLoaderTest, ALoadByNameCancelsAPendingBackgroundLoad) {
+    for (bool held : {true, false}) {
+        SCOPED_TRACE(held ? "activation held" : "activation allowed");
+        RestartEngine();
+        StartScene("Old", R"({"objects": []})");
+        WriteScene("Slow", R"({"objects": [{"name": "FromSlow"}]})");
+        WriteScene("Chosen", R"({"objects": [{"name": "FromChosen"}]})");
+        engine->loadingThreadHook = [](const std::string& scene) {
+            if (scene == "Slow") std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        };
+        auto slow = engine->LoadSceneAsync("Slow");
+        slow->allowSceneActivation = !held;
+        engine->LoadScene("Chosen");
+        Frames(1);
+        EXPECT_EQ(engine->ActiveScene()->Name(), "Chosen");
+        // Long after the slow load's thread is done, and with its activation allowed, the choice stands.
+        slow->allowSceneActivation = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        Frames(3);
+        EXPECT_EQ(engine->ActiveScene()->Name(), "Chosen");
+        EXPECT_TRUE(slow->IsCancelled());
+        EXPECT_FALSE(slow->IsDone());
+        EXPECT_FALSE(engine->SceneLoadPending());
+    }
+}
+
+// Templates are read and their pictures decoded on the loading thread; the scene built from them is the one a
+// direct load builds, and a template that contains itself is still refused with its reason.
+TEST_F(SceneLoaderTest, TemplatesParsedAheadBuildTheSameSceneAndCyclesAreStillRefused) {
+    WriteTemplate("Kit/Box", R"({"name": "Box", "components": [{"type": "LoadProbe", "count": 4, "target": "template:Kit/Lid/Knob"}]})");
+    WriteTemplate("Kit/Lid", R"({"name": "Lid", "children": [{"name": "Knob", "components": [{"type": "LoadProbe", "text": "knob"}]}]})");
+    WriteTemplate("Loop", R"({"name": "Loop", "children": [{"template": "Loop"}]})");
+    WriteScene("Boxes", R"({"objects": [{"template": "Kit/Box", "name": "Box1"}]})");
+    WriteScene("Looping", R"({"objects": [{"template": "Loop"}]})");
+    StartScene("Old", R"({"objects": []})");
+    engine->LoadScene("Boxes");
+    Frames(1);
+    ASSERT_NE(ProbeAt("Box1"), nullptr);
+    EXPECT_EQ(ProbeAt("Box1")->count, 4);
+    ASSERT_NE(ProbeAt("Box1")->target.Get(), nullptr);
+    EXPECT_EQ(ProbeAt("Box1")->target->name, "Knob");
+
+    engine->LoadScene("Looping");
+    Frames(1);
+    EXPECT_TRUE(engine->QuitRequested());
+    EXPECT_NE(engine->FatalMessage().find("contains itself"), std::string::npos) << engine->FatalMessage();
+}
+
 TEST_F(SceneLoaderTest, ASceneThatCantBeLoadedEndsTheRunWithItsReason) {
     struct Row {
         const char* name;

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/RasterCache.h"
 #include "platform/RenderBackend.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderBackend.h"
@@ -106,6 +108,14 @@ TEST_F(SdlHeadless, DrawsTexturesWhereAskedTopLeftOrigin) {
     EXPECT_TRUE(Near(PixelAt(img, 5, 7), kRed));
     EXPECT_TRUE(Near(PixelAt(img, 14, 16), kRed));
     for (auto [x, y] : {std::pair{4, 7}, {15, 7}, {5, 6}, {5, 17}}) EXPECT_TRUE(Near(PixelAt(img, x, y), kBlack)) << x << "," << y;
+
+    // Layout arithmetic leaves hairline fractions: a picture at its own size still lands on the nearest
+    // whole pixels, every one of its columns drawn once.
+    r->Clear({0, 0, 0, 1});
+    r->Draw(*red, {0, 0, 10, 10}, {30.6f, 20.4f, 9.99997f, 10.00002f}, 0, {35, 25}, Color::White());
+    DecodedImage snapped = Screen();
+    for (auto [x, y] : {std::pair{31, 20}, {40, 29}}) EXPECT_TRUE(Near(PixelAt(snapped, x, y), kRed)) << x << "," << y;
+    for (auto [x, y] : {std::pair{30, 20}, {41, 20}, {31, 19}, {31, 30}}) EXPECT_TRUE(Near(PixelAt(snapped, x, y), kBlack)) << x << "," << y;
 
     // Red on the left, green on the right, drawn 1:1 so no filtering blurs the halves.
     auto halves = r->CreateTexture(Halves(20, 10, kRed, kGreen));
@@ -411,6 +421,70 @@ TEST_F(TempDir, SvgRasterisesAtItsOwnSizeTimesScale) {
         EXPECT_TRUE(Near(PixelAt(img, c.w / 4, c.h / 2), kRed, 2));
         EXPECT_TRUE(Near(PixelAt(img, c.w * 3 / 4, c.h / 2), kBlue, 2));
     }
+}
+
+// A second start finds its rasters on disk; an edited picture is never served from there, and a damaged
+// entry is reported and drawn again.
+TEST_F(TempDir, RasterCacheServesOnlyTheSamePictureAndSurvivesDamage) {
+    RasterCache::SetFolder((dir / "cache").string());
+    std::vector<std::string> warnings;
+    int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Warning) warnings.push_back(line);
+    });
+    auto svg = [](const char* colour) {
+        return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"><rect width="8" height="4" fill=")") + colour +
+               R"("/></svg>)";
+    };
+    std::string path = Write("pic.svg", svg("#ff0000"));
+    auto decode = [&](float scale = 1) {
+        DecodedImage img;
+        std::string error;
+        EXPECT_TRUE(ImageCodec::DecodeFile(path, img, error, scale)) << error;
+        return img;
+    };
+    DecodedImage first = decode();
+    auto entries = [&] {
+        std::vector<fs::path> out;
+        for (auto& e : fs::directory_iterator(dir / "cache")) out.push_back(e.path());
+        return out;
+    };
+    ASSERT_EQ(entries().size(), 1u);
+    fs::path entry = entries()[0];
+    EXPECT_EQ(decode().rgba, first.rgba);
+    EXPECT_EQ(decode(2).width, 16);  // another scale is another entry
+    EXPECT_EQ(entries().size(), 2u);
+
+    // The same name with other content is drawn afresh.
+    Write("pic.svg", svg("#0000ff"));
+    EXPECT_TRUE(Near(PixelAt(decode(), 4, 2), kBlue, 2));
+    Write("pic.svg", svg("#ff0000"));
+
+    const auto original = [&] {
+        std::ifstream in(entry, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    struct Damage {
+        const char* name;
+        std::function<std::string(std::string)> apply;
+    };
+    const Damage damages[] = {
+        {"cut short", [](std::string b) { return b.substr(0, b.size() - 5); }},
+        {"a pixel changed", [](std::string b) { b[b.size() - 3] ^= 0x40; return b; }},
+        {"no header", [](std::string) { return std::string("garbage"); }},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.name);
+        std::ofstream(entry, std::ios::binary | std::ios::trunc) << d.apply(original);
+        warnings.clear();
+        EXPECT_EQ(decode().rgba, first.rgba);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("is damaged"), std::string::npos) << warnings[0];
+        warnings.clear();
+        EXPECT_EQ(decode().rgba, first.rgba);  // written again
+        EXPECT_TRUE(warnings.empty());
+    }
+    Log::RemoveSink(sink);
+    RasterCache::SetFolder("");
 }
 
 TEST_F(TempDir, PngSavesAndDecodesExactly) {

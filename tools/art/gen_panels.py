@@ -118,4 +118,6 @@ def build(out_dir):
     jobs.update(gen_podium.JOBS)
     import gen_rate  # the rate panel: stars, rays, ribbon, the item being earned
     jobs.update(gen_rate.JOBS)
+    import gen_jury  # the jury show and the personal area
+    jobs.update(gen_jury.JOBS)
     return {name: fn().save("%s/%s.svg" % (out_dir, name)) for name, fn in jobs.items()}

@@ -27,6 +27,8 @@ def main(argv):
         sizes.update(("ui/" + k, v) for k, v in gen_ui.build(os.path.join(ART, "ui")).items())
         import gen_panels
         sizes.update(("ui/" + k, v) for k, v in gen_panels.build(os.path.join(ART, "ui")).items())
+        import gen_tutorial
+        sizes.update(("ui/" + k, v) for k, v in gen_tutorial.build(os.path.join(ART, "ui")).items())
         import gen_appicon
         os.makedirs(os.path.join(ART, "app"), exist_ok=True)
         sizes.update(("app/" + k, v) for k, v in gen_appicon.build(os.path.join(ART, "app")).items())

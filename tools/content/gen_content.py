@@ -196,7 +196,7 @@ def build_templates(manifest):
     write("templates/backgrounds/Atelier.json", background_template("Atelier", "art/ui/dressup_bg.svg", "particles"))
     # The backdrops are a tab of the girl's list too: that gives them ids (saved outfits list them) and lets the
     # player change the scene while dressing. No camera preset: the full view.
-    groups_out.append(({"name": "Backgrounds_girl_1", "icon": "art/ui/icon_camera.svg", "doll": "girl", "fullView": True}, bg_refs))
+    groups_out.append(({"name": "Backgrounds_girl_1", "icon": "art/ui/icon_picture.svg", "doll": "girl", "fullView": True}, bg_refs))
     return groups_out
 
 
@@ -430,6 +430,7 @@ def build_scene(groups_out, manifest):
     # Screenshot result popup (the screenshot feature fills it)
     ui.append({"name": "PopupScreenshot", "active": False, "rect": rect((0.5, 0.5), (0.5, 0.5), (0, 0), (240, 120)), "components": [image("art/ui/panel.svg")]})
     ctx = {"ui": ui, "roots": [], "gdu_fields": {}, "controller": [], "girls": girls, "boy": boy,
+           "girl_group_names": [p.split("/")[-1] for p in list0],
            "cities": CITIES, "write": write, "cam": CAM, "helpers": SceneHelpers}
     extended = False
     for module in PLUGINS:
@@ -516,7 +517,7 @@ def load_plugins():
     import sys
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     out = []
-    for name in ("couples_ui", "podium_ui", "info_ui", "carousel_ui", "rate_ui"):
+    for name in ("couples_ui", "podium_ui", "info_ui", "carousel_ui", "rate_ui", "jury_ui", "screenshot_ui", "tutorial_ui"):
         if os.path.exists(os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".py")):
             out.append(importlib.import_module(name))
     return out

@@ -4,6 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <thread>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -260,4 +263,45 @@ bool SdlAudio::Open(bool headless, bool allowDummyDriver) {
     return true;
 }
 
-void SdlAudio::Close() { Audio::UseBackend(nullptr); }
+namespace {
+struct BackgroundOpen {
+    std::thread worker;
+    std::atomic<bool> finished{false};
+    std::unique_ptr<SdlAudioBackend> device;
+    std::string error;
+};
+BackgroundOpen& Pending() {
+    static BackgroundOpen p;
+    return p;
+}
+}  // namespace
+
+void SdlAudio::OpenInBackground() {
+    BackgroundOpen& p = Pending();
+    if (p.worker.joinable()) return;
+    p.finished = false;
+    p.worker = std::thread([&p] {
+        auto device = std::make_unique<SdlAudioBackend>();
+        if (device->Open(false, p.error)) p.device = std::move(device);
+        p.finished = true;
+    });
+}
+
+bool SdlAudio::InstallIfReady() {
+    BackgroundOpen& p = Pending();
+    if (!p.worker.joinable() || !p.finished) return false;
+    p.worker.join();
+    if (!p.device) {
+        Log::Warning("no sound device (" + p.error + "): the game runs silent");
+        return false;
+    }
+    Audio::UseBackend(std::move(p.device));
+    return true;
+}
+
+void SdlAudio::Close() {
+    BackgroundOpen& p = Pending();
+    if (p.worker.joinable()) p.worker.join();
+    p.device.reset();
+    Audio::UseBackend(nullptr);
+}

@@ -8,6 +8,11 @@ public:
     // time). Returns whether a real device is in use. Never fails the run. Tests of the mixer path pass
     // `allowDummyDriver`.
     static bool Open(bool headless, bool allowDummyDriver = false);
+    // Opens the sound device on a thread of its own, since that can take a tenth of a second (longer where
+    // there is none): the null output plays meanwhile. InstallIfReady, called between frames, puts the device
+    // in once it is open and returns true then (sources that play on must move to it).
+    static void OpenInBackground();
+    static bool InstallIfReady();
     // Closes the device (before SDL shuts down).
     static void Close();
 };

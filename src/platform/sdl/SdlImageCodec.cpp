@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/FileWrite.h"
+#include "platform/RasterCache.h"
 #include "platform/RenderBackend.h"
 #include "platform/sdl/SdlSurface.h"
 
@@ -136,6 +137,8 @@ bool FinishDecode(SDL_Surface* surface, const std::string& what, DecodedImage& o
     return ok;
 }
 
+bool RasteriseSvg(const std::string& path, const std::string& text, float scale, DecodedImage& out, std::string& error);
+
 bool DecodeSvg(const std::string& path, float scale, DecodedImage& out, std::string& error) {
     std::string text;
     if (!ReadFile(path, text)) {
@@ -146,6 +149,15 @@ bool DecodeSvg(const std::string& path, float scale, DecodedImage& out, std::str
         error = path + ": file too large";
         return false;
     }
+    const SDL_version* v = IMG_Linked_Version();
+    const RasterCache::Key key = RasterCache::KeyFor(text, scale, (v->major << 16) | (v->minor << 8) | v->patch);
+    if (RasterCache::Load(key, out)) return true;
+    if (!RasteriseSvg(path, text, scale, out, error)) return false;
+    RasterCache::Store(key, out);
+    return true;
+}
+
+bool RasteriseSvg(const std::string& path, const std::string& text, float scale, DecodedImage& out, std::string& error) {
     // The rasteriser does not close the stream it reads.
     auto rasterise = [&](int pw, int ph) {
         SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));

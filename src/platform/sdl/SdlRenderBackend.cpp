@@ -243,12 +243,19 @@ void SdlRenderBackend::Draw(Texture& texture, const Rect& src, const Rect& dst, 
         Log::Error("draw: the texture belongs to another renderer");
         return;
     }
+    if (ToByte(tint.a) == 0) return;  // fully faded out
     SDL_Texture* h = tex->Handle();
     SDL_SetTextureColorMod(h, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(h, ToByte(tint.a));
     SDL_Rect s = ToSdlRect(src);
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
-    SDL_FPoint c{center.x - dst.x, center.y - dst.y};
+    // A picture drawn at its own size lands on whole pixels. Layout arithmetic leaves hairline fractions
+    // (539.99997 wide for 540), and the software renderer then takes its scaling path for every draw.
+    constexpr float kHair = 0.01f;
+    if (std::fabs(d.w - static_cast<float>(s.w)) < kHair && std::fabs(d.h - static_cast<float>(s.h)) < kHair) {
+        d = {std::round(d.x), std::round(d.y), static_cast<float>(s.w), static_cast<float>(s.h)};
+    }
+    SDL_FPoint c{center.x - d.x, center.y - d.y};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(r, h, &s, &d, angleDeg, &c, static_cast<SDL_RendererFlip>(flip));
 }
@@ -256,8 +263,12 @@ void SdlRenderBackend::Draw(Texture& texture, const Rect& src, const Rect& dst, 
 void SdlRenderBackend::FillRect(const Rect& dst, Color color) {
     SDL_Renderer* r = registry_->renderer;
     if (!r || ClipIsEmpty() || !(dst.w > 0) || !(dst.h > 0)) return;
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    // Clear panels that only catch taps cover large parts of the screen; in software every pixel of a
+    // blended fill costs, even when nothing shows.
+    Uint8 alpha = ToByte(color.a);
+    if (alpha == 0) return;
+    SDL_SetRenderDrawBlendMode(r, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, ToByte(color.r), ToByte(color.g), ToByte(color.b), alpha);
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     SDL_RenderFillRectF(r, &d);
 }

@@ -1,0 +1,72 @@
+#pragma once
+// The screenshot capture-and-export package's component, configured in the scene: it photographs the screen
+// without the objects in `hideForShot`, enlarges the picture by the multiplier, writes it into the gallery
+// folder under a dated name, and tells the listeners whether that worked.
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/SceneObject.h"
+
+class PictureJob;
+
+// The exported picture's size, as the notifications pass it.
+struct ScreenshotResolution {
+    int width = 0, height = 0;
+};
+
+// Handlers keyed by their subscriber, so one subscriber can take its handler off (and never hold it twice).
+class ExportNotification {
+public:
+    using Handler = std::function<void(const ScreenshotResolution&)>;
+    void Add(const void* key, Handler handler) { handlers_.emplace_back(key, std::move(handler)); }
+    void Remove(const void* key) { std::erase_if(handlers_, [&](auto& h) { return h.first == key; }); }
+    size_t Count() const { return handlers_.size(); }
+    void Invoke(const ScreenshotResolution& r) const {
+        auto copy = handlers_;  // a handler may unsubscribe
+        for (auto& [key, fn] : copy)
+            if (fn) fn(r);
+    }
+
+private:
+    std::vector<std::pair<const void*, Handler>> handlers_;
+};
+
+class ScreenshotExporter : public Component {
+    COMPONENT_TYPE(ScreenshotExporter)
+public:
+    // 0: the settings' "screenshotMultiplier" (2 when absent).
+    int resolutionMultiplier = 0;
+    // The game's buttons and panels: left out of the picture, still on screen.
+    std::vector<Ref<SceneObject>> hideForShot;
+    // Empty: the product name.
+    std::string fileNamePrefix;
+
+    // The result is told this long (game time) after the shot: the worker has that long before the frame loop
+    // waits for it, and a run at any speed (a phone, a headless script) sees the popup at the same moment.
+    static constexpr float kDeliverAfterSeconds = 0.4f;
+
+    static ExportNotification& ExportSucceeded();
+    static ExportNotification& ExportFailed();
+
+    // Takes the picture now and starts writing it; false (with a log line) while a picture is still being
+    // written or when the frame can't be read.
+    bool Capture();
+    bool IsExporting() const { return job_ != nullptr; }
+    int Multiplier() const;
+    // The folder pictures go to.
+    static std::string Folder();
+    // Tests: wait for the running export and deliver its result now.
+    void FinishNow();
+
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void Deliver();
+    std::shared_ptr<PictureJob> job_;
+    float deliverAt_ = 0;
+};

@@ -1,0 +1,38 @@
+#include "screenshots/ScreenshotButton.h"
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Permissions.h"
+#include "platform/ScreenshotExporter.h"
+
+DEFINE_TYPE(ScreenshotButton, TypeBuilder<ScreenshotButton>("ScreenshotButton")
+                                  .Base<Component>()
+                                  .Field("m_Button", &ScreenshotButton::m_Button, HiddenFromDesigner)
+                                  .Field("m_ScreenshotManager", &ScreenshotButton::m_ScreenshotManager, HiddenFromDesigner)
+                                  .Method("OnClickCallback", &ScreenshotButton::OnClickCallback))
+
+void ScreenshotButton::Start() {
+    m_ScreenshotManager = Engine::Current().FindComponent<ScreenshotExporter>();
+    if (!m_ScreenshotManager) Log::Error("ScreenshotButton on " + Name() + ": the scene has no ScreenshotExporter; the button takes no pictures");
+    m_Button = GetComponent<Button>();
+    if (Button* b = m_Button.Get()) {
+        Ref<ScreenshotButton> self(this);
+        b->AddListener([self] {
+            if (ScreenshotButton* me = self.Get()) me->OnClickCallback();
+        });
+    } else {
+        Log::Error("ScreenshotButton on " + Name() + ": there is no Button on this object");
+    }
+}
+
+void ScreenshotButton::OnClickCallback() {
+    ScreenshotExporter* exporter = m_ScreenshotManager.Get();
+    if (!exporter) return;
+    if (Permissions::HasUserAuthorizedPermission(kPermission)) {
+        exporter->Capture();
+        return;
+    }
+    // The player taps again once the permission is granted.
+    Permissions::RequestUserPermission(kPermission, nullptr);
+}

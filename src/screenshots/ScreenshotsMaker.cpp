@@ -1,0 +1,51 @@
+#include "screenshots/ScreenshotsMaker.h"
+
+#include "platform/Application.h"
+#include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/ScreenCapture.h"
+#include "sound/AudioUtils.h"
+
+// It holds nothing of a scene: the screen, the data folder and a clip of its own.
+DEFINE_TYPE(ScreenshotsMaker, TypeBuilder<ScreenshotsMaker>("ScreenshotsMaker")
+                                  .Base<Component>()
+                                  .Flags(ProcessWide)
+                                  .Field("superSize", &ScreenshotsMaker::superSize)
+                                  .Field("audioMakeScreenshot", &ScreenshotsMaker::audioMakeScreenshot, CanBeNull)
+                                  .Method("TakeScreenshot", &ScreenshotsMaker::TakeScreenshot))
+
+void ScreenshotsMaker::Awake() { Engine::Current().DontDestroyOnLoad(Owner()->Root()); }
+
+void ScreenshotsMaker::Update() {
+    if (job_ && job_->Done()) {
+        if (!job_->Result().ok) Log::Error("Screenshot could not be written: " + job_->Result().error);
+        job_.reset();
+    }
+    if (Input::GetKeyDown(KeyCode::P)) TakeScreenshot();
+}
+
+void ScreenshotsMaker::TakeScreenshot() {
+    const Vec2 screen = Engine::Current().ScreenSize();
+    const std::string path = Application::persistentDataPath() + "/" + std::to_string(static_cast<int>(screen.x)) + "_" +
+                             std::to_string(static_cast<int>(screen.y)) + "_.png";
+    if (job_) job_->Wait();  // one file name: the earlier write finishes first
+    DecodedImage image;
+    std::string error;
+    if (!ScreenCapture::Grab(image, error)) {
+        Log::Error("Screenshot failed: " + error);
+        return;
+    }
+    job_ = std::make_shared<PictureJob>(std::move(image), superSize, [path](const DecodedImage& img, std::string& out, std::string& err) {
+        out = path;
+        return ScreenCapture::WritePNG(img, path, err);
+    });
+    Log::Info("Screenshot saved to " + path);
+    AudioUtils::PlaySound(Engine::Current().FindComponent<AudioSource>(), audioMakeScreenshot);
+}
+
+void ScreenshotsMaker::OnDestroy() {
+    if (job_) job_->Wait();
+    job_.reset();
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+
+#include "platform/Component.h"
+
+class AudioClip;
+class PictureJob;
+
+// The developer's capture key: P writes the screen to the data folder as <width>_<height>_.png (with the
+// shutter sound). Survives scene loads.
+class ScreenshotsMaker : public Component {
+    COMPONENT_TYPE(ScreenshotsMaker)
+public:
+    int superSize = 1;
+    std::shared_ptr<AudioClip> audioMakeScreenshot;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    void TakeScreenshot();
+
+private:
+    std::shared_ptr<PictureJob> job_;
+};

@@ -1,0 +1,205 @@
+// Whole journeys through the real game binary and its real scenes: the tutorial across restarts of the game,
+// and photos of the couple exported to the pictures folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "GameProcess.h"
+#include "platform/RenderBackend.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// From the preloader to the first dressing game, tapping only what the tutorial shows.
+const char* kTutorialToDressing = R"(wait 5.5
+wait 3
+tap //TutorGirl
+frames 2
+tap //TutorBtnYes
+frames 2
+tap //TutorBtnGo
+frames 2
+tap //TutorBtnCity
+frames 2
+tap //TutorBtnOkCity
+frames 3
+)";
+
+// A start of a game whose tutorial is done: no skip button, no step object, no hand anywhere.
+const char* kNoTutorialOnStart = R"(wait 5.5
+expect-pref Tutor_Complete int 1
+frames 3
+expect-inactive Canvas/PanelDollSelection/BtnSkipTutor
+expect-inactive Canvas/TopBar/BtnSkipTutor
+expect-inactive Canvas/PanelDollSelection/TutorSteps
+expect-inactive Canvas/TutorDressing
+expect-inactive Canvas/PanelDollSelection/GirlsList/TutorSwipeGirls
+)";
+
+// Skips the tutorial and starts dressing a new couple in Rome with the real buttons.
+const char* kSkipToDressing = R"(wait 5.5
+tap Canvas/PanelDollSelection/BtnSkipTutor
+frames 2
+expect-pref Tutor_Complete int 1
+tap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/Girl1
+frames 2
+tap Canvas/PanelDollSelection/WinPreview/Window/BtnYes
+frames 2
+tap Canvas/PanelDollSelection/BtnGo
+frames 2
+tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityRome
+frames 2
+tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity
+wait 1
+expect-inactive Canvas/TopBar/BtnSkipTutor
+)";
+
+class JourneyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("atelier-journey-" + std::to_string(getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    // One start of the game on the journey's data folder.
+    ProcessResult Play(const std::string& script, const std::string& pictures = "pictures") {
+        const fs::path s = root_ / ("run" + std::to_string(++runs_) + ".script");
+        std::ofstream(s) << script;
+        return RunGame({"--headless", "--assets", std::string(ATELIER_SOURCE_DIR) + "/data", "--data-dir", (root_ / "data").string(),
+                        "--pictures-dir", (root_ / pictures).string(), "--lang", "en", "--script", s.string()});
+    }
+    std::vector<fs::path> Files(const fs::path& folder) {
+        std::vector<fs::path> out;
+        std::error_code ec;
+        for (auto& e : fs::recursive_directory_iterator(folder, ec)) if (e.is_regular_file()) out.push_back(e.path());
+        return out;
+    }
+    fs::path root_;
+    int runs_ = 0;
+};
+
+TEST_F(JourneyTest, ClosedAtStepTwoTheTutorialStartsAgainFromTheGirlList) {
+    auto first = Play(R"(wait 5.5
+wait 3
+tap //TutorGirl
+frames 2
+tap //TutorBtnYes
+frames 2
+expect-active //TutorBtnGo
+quit
+)");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    auto second = Play(R"(expect-pref-absent TutorStep
+expect-pref-absent Tutor_Complete
+wait 5.5
+frames 3
+expect-active Canvas/PanelDollSelection/GirlsList/TutorSwipeGirls
+expect-active Canvas/PanelDollSelection/BtnSkipTutor
+wait 3
+expect-active //TutorGirl
+)");
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+}
+
+TEST_F(JourneyTest, ClosedAfterTheFirstDressingStartsTheTutorialIsNeverShownAgain) {
+    auto first = Play(std::string(kTutorialToDressing) + R"(expect-pref FirstLaunch int 1
+expect-active //SwipeGroups
+quit
+)");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    auto second = Play(kNoTutorialOnStart);
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+}
+
+TEST_F(JourneyTest, AfterTheWholeTutorialTheNextStartShowsNoTutorial) {
+    std::ifstream in(std::string(ATELIER_SOURCE_DIR) + "/tests/scenarios/tutorial_whole.script");
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(whole.empty());
+    auto first = Play(whole + "quit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    auto second = Play(kNoTutorialOnStart);
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+}
+
+TEST_F(JourneyTest, PhotoAsksForThePermissionThenExportsTheCoupleWithoutTheInterface) {
+    const fs::path ui = root_ / "ui.png";
+    auto run = Play("permission android.permission.WRITE_EXTERNAL_STORAGE denied\n" + std::string(kSkipToDressing) + R"(tap Canvas/TopBar/BtnPhoto
+wait 0.5
+expect-log Permission android.permission.WRITE_EXTERNAL_STORAGE denied
+expect-inactive Canvas/PopupScreenshot
+permission android.permission.WRITE_EXTERNAL_STORAGE granted
+screenshot )" + ui.string() + R"(
+tap Canvas/TopBar/BtnPhoto
+wait 1
+expect-active Canvas/PopupScreenshot
+expect-log Screenshot popup: Your picture is saved in 'Atelier Duo'
+tap Canvas/PopupScreenshot/BtnClose
+frames 2
+expect-inactive Canvas/PopupScreenshot
+tap Canvas/TopBar/BtnPhoto
+wait 1
+expect-log Screenshot popup: Your picture is saved in 'Atelier Duo'
+key P
+frames 2
+expect-log Screenshot saved to
+quit
+)");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    // Two photos, two names; nothing half-written beside them.
+    std::vector<fs::path> pictures = Files(root_ / "pictures");
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_NE(pictures[0].filename(), pictures[1].filename());
+    DecodedImage photo, screen;
+    std::string error;
+    for (auto& p : pictures) {
+        EXPECT_EQ(p.extension(), ".png");
+        ASSERT_TRUE(ImageCodec::DecodeFile(p.string(), photo, error)) << p << ": " << error;
+        EXPECT_GE(photo.width, 1080);
+        EXPECT_GE(photo.height, 1920);
+    }
+    ASSERT_TRUE(ImageCodec::DecodeFile(ui.string(), screen, error)) << error;
+    ASSERT_EQ(photo.width, screen.width * 2);
+    auto at = [](const DecodedImage& img, int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4;
+        return std::vector<int>{img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]};
+    };
+    auto distance = [](const std::vector<int>& a, const std::vector<int>& b) {
+        int d = 0;
+        for (int c = 0; c < 3; ++c) d += std::abs(a[static_cast<size_t>(c)] - b[static_cast<size_t>(c)]);
+        return d;
+    };
+    // The home button (top right) is in the screen but not in the photo; the city between the dolls is in both.
+    const int sx = screen.width * 326 / 360, sy = screen.height * 30 / 640;
+    EXPECT_GT(distance(at(screen, sx, sy), at(photo, sx * 2, sy * 2)), 60);
+    const int cx = screen.width / 2, cy = screen.height * 300 / 640;
+    EXPECT_LT(distance(at(screen, cx, cy), at(photo, cx * 2, cy * 2)), 24);
+
+    // The developer key writes <width>_<height>_.png into the data folder.
+    const fs::path dev = root_ / "data" / (std::to_string(screen.width) + "_" + std::to_string(screen.height) + "_.png");
+    EXPECT_TRUE(ImageCodec::DecodeFile(dev.string(), photo, error)) << dev << ": " << error;
+}
+
+TEST_F(JourneyTest, AnUnwritablePicturesFolderShowsTheFailureAndLeavesNoFile) {
+    std::ofstream(root_ / "blocker") << "a file where the pictures folder's parent should be";
+    auto run = Play(std::string(kSkipToDressing) + R"(tap Canvas/TopBar/BtnPhoto
+wait 1
+expect-active Canvas/PopupScreenshot
+expect-log Screenshot popup: The picture could not be saved
+quit
+)", "blocker/Atelier Duo");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(fs::is_regular_file(root_ / "blocker"));
+    for (auto& f : Files(root_)) EXPECT_NE(f.extension(), ".png") << f;
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// The photo button, the result popup, the capture-and-export package and the portrait preview, on a headless
+// renderer with a small scene: a world camera and a canvas that must stay out of the picture.
+#include <filesystem>
+#include <fstream>
+
+#include "../appearance/DressUpFixture.h"
+#include "appearance/CashImageDoll.h"
+#include "app/Registration.h"
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Localization.h"
+#include "platform/Permissions.h"
+#include "platform/RenderSystem.h"
+#include "platform/ScreenCapture.h"
+#include "platform/ScreenshotExporter.h"
+#include "platform/Text.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "screenshots/ScreenPopupLocalize.h"
+#include "screenshots/ScreenshotButton.h"
+#include "screenshots/screenlook.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kScene = R"({"objects": [
+ {"name": "Main Camera", "transform": {"position": [0, 0, -10]}, "components": [{"type": "Camera", "orthographicSize": 4.8, "backgroundColor": [0, 0, 1, 1]}]},
+ {"name": "Ctl", "components": [{"type": "ScreenshotExporter", "hideForShot": ["Canvas"], "resolutionMultiplier": 2},
+                                 {"type": "ScreenPopupLocalize", "popupScreenshot": "Canvas/Popup"}]},
+ {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas", "referenceResolution": [360, 640]}], "children": [
+  {"name": "Bar", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pos": [0, -40], "size": [0, 80]}, "components": [{"type": "Image", "color": [1, 0, 0, 1]}]},
+  {"name": "BtnPhoto", "rect": {"size": [60, 60]}, "components": [{"type": "Image"}, {"type": "Button"}, {"type": "ScreenshotButton"}]},
+  {"name": "Popup", "active": false, "rect": {"size": [200, 100]}, "children": [
+   {"name": "Message", "rect": {}, "components": [{"type": "Text", "text": ""}]},
+   {"name": "Close", "rect": {}, "components": [{"type": "Text", "text": "OK"}]}]}]}
+]})";
+
+class ScreenshotTest : public DressUpFixture {
+protected:
+    void SetUp() override {
+        DressUpFixture::SetUp();
+        PlatformOptions po;
+        po.headless = true;
+        po.width = 90;
+        po.height = 160;
+        std::string error;
+        ASSERT_TRUE(platform.Init(po, error)) << error;
+        render = std::make_unique<RenderSystem>(platform.Renderer());
+        engine->SetRenderSystem(render.get());
+        engine->GetResources().SetBackend(&platform.Renderer());
+        RegisterComponentTypes();
+        Permissions::Reset();
+        Localization::LoadTableFromText("en", R"({"ScreenSaved": "Saved in ", "ScreenFailed": "Not saved"})");
+        pictures = dir / "pictures";
+        Application::SetPicturesPath(pictures.string());
+        std::ofstream(dir / "Shot.json") << kScene;
+        ASSERT_TRUE(engine->LoadFirstScene((dir / "Shot.json").string())) << engine->FatalMessage();
+        Frames(1);
+    }
+    void TearDown() override {
+        engine.reset();
+        render.reset();
+        Permissions::Reset();
+        CashImageDoll::ClearCashed();
+        DressUpFixture::TearDown();
+        platform.Shutdown();
+    }
+    SceneObject* Obj(const std::string& path) { return engine->FindPath(path); }
+    ScreenshotExporter* Exporter() { return Obj("Ctl")->GetComponent<ScreenshotExporter>(); }
+    ScreenPopupLocalize* Popup() { return Obj("Ctl")->GetComponent<ScreenPopupLocalize>(); }
+    std::string PopupText() { return Obj("Canvas/Popup/Message")->GetComponent<Text>()->text; }
+    void TapPhoto() { Obj("Canvas/BtnPhoto")->GetComponent<Button>()->Click(); }
+    std::vector<fs::path> Pictures() {
+        std::vector<fs::path> out;
+        std::error_code ec;
+        for (auto& e : fs::directory_iterator(pictures, ec)) out.push_back(e.path());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    SdlPlatform platform;
+    std::unique_ptr<RenderSystem> render;
+    fs::path pictures;
+};
+
+TEST_F(ScreenshotTest, WithoutThePermissionTheFirstTapAsksAndCapturesNothing) {
+    Permissions::SetAnswer(ScreenshotButton::kPermission, false);
+    TapPhoto();
+    Frames(40);
+    EXPECT_FALSE(Exporter()->IsExporting());
+    EXPECT_TRUE(Pictures().empty());
+    EXPECT_FALSE(Obj("Canvas/Popup")->ActiveSelf()) << "a refused permission shows no popup";
+    EXPECT_EQ(CountLines(LogLevel::Info, "Permission android.permission.WRITE_EXTERNAL_STORAGE denied"), 1);
+
+    Permissions::SetAnswer(ScreenshotButton::kPermission, true);
+    TapPhoto();
+    Frames(40);
+    EXPECT_EQ(Pictures().size(), 1u);
+    EXPECT_EQ(PopupText(), "Saved in 'Atelier Duo'");
+}
+
+TEST_F(ScreenshotTest, APhotoIsTheWorldAloneEnlargedUnderANewNameEachTime) {
+    TapPhoto();
+    Frames(30);
+    TapPhoto();
+    Frames(30);
+    std::vector<fs::path> files = Pictures();
+    ASSERT_EQ(files.size(), 2u) << "the second photo of the same second gets a name of its own";
+    for (auto& f : files) {
+        DecodedImage img;
+        std::string error;
+        ASSERT_TRUE(ImageCodec::DecodeFile(f.string(), img, error)) << error;
+        EXPECT_EQ(img.width, 180);
+        EXPECT_EQ(img.height, 320);
+        // The red bar at the top is UI: not in the picture, the camera's blue is.
+        const uint8_t* px = &img.rgba[(10 * 180 + 90) * 4];
+        EXPECT_LT(px[0], 30);
+        EXPECT_GT(px[2], 220);
+    }
+    EXPECT_EQ(CountLinesContaining(LogLevel::Info, "(180x320)"), 2);
+}
+
+TEST_F(ScreenshotTest, TheResultPopupIsShownOncePerExportHoweverOftenItWasReactivated) {
+    for (int i = 0; i < 3; ++i) {
+        Obj("Ctl")->SetActive(false);
+        Obj("Ctl")->SetActive(true);
+    }
+    EXPECT_EQ(ScreenshotExporter::ExportSucceeded().Count(), 1u);
+    EXPECT_EQ(ScreenshotExporter::ExportFailed().Count(), 1u);
+    TapPhoto();
+    Frames(30);
+    EXPECT_EQ(CountLines(LogLevel::Info, "Screenshot popup: Saved in 'Atelier Duo'"), 1);
+
+    Obj("Ctl")->SetActive(false);
+    EXPECT_EQ(ScreenshotExporter::ExportSucceeded().Count(), 0u) << "a hidden popup listens to nothing";
+    Obj("Ctl")->SetActive(true);
+    Popup()->CloseScreenshotStatusPopup();
+    EXPECT_FALSE(Obj("Canvas/Popup")->ActiveSelf());
+}
+
+TEST_F(ScreenshotTest, AFolderThatCantBeMadeShowsTheFailureAndLeavesNoFile) {
+    std::ofstream(dir / "blocker") << "not a folder";
+    Application::SetPicturesPath((dir / "blocker" / "Atelier Duo").string());
+    TapPhoto();
+    Frames(30);
+    EXPECT_TRUE(Obj("Canvas/Popup")->ActiveSelf());
+    EXPECT_EQ(PopupText(), "Not saved");
+    EXPECT_EQ(Popup()->msgLoc, "ScreenFailed");
+    EXPECT_TRUE(fs::is_regular_file(dir / "blocker"));
+    EXPECT_GE(CountLinesContaining(LogLevel::Error, "Screenshot export failed"), 1);
+}
+
+TEST_F(ScreenshotTest, WritingANewPictureNeverReplacesOneAndLeavesNothingHalfWritten) {
+    DecodedImage img{2, 2, std::vector<uint8_t>(16, 200)};
+    std::string a, b, error;
+    ASSERT_TRUE(ScreenCapture::WriteNewPNG(img, pictures.string(), "Shot", a, error)) << error;
+    ASSERT_TRUE(ScreenCapture::WriteNewPNG(img, pictures.string(), "Shot", b, error)) << error;
+    EXPECT_EQ(fs::path(a).filename(), "Shot.png");
+    EXPECT_EQ(fs::path(b).filename(), "Shot (2).png");
+    EXPECT_EQ(Pictures().size(), 2u) << "no temporary file is left";
+
+    DecodedImage broken{4, 4, std::vector<uint8_t>(3)};  // fewer pixels than its size says
+    EXPECT_FALSE(ScreenCapture::WriteNewPNG(broken, pictures.string(), "Broken", a, error));
+    EXPECT_EQ(Pictures().size(), 2u);
+}
+
+TEST_F(ScreenshotTest, EnlargingKeepsFlatAreasAndBlendsOnlyAtEdges) {
+    DecodedImage img{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};
+    DecodedImage big = ScreenCapture::Scale(img, 4);
+    ASSERT_EQ(big.width, 8);
+    ASSERT_EQ(big.height, 4);
+    EXPECT_EQ(big.rgba[0], 255);            // far left: red
+    EXPECT_EQ(big.rgba[7 * 4 + 2], 255);    // far right: blue
+    EXPECT_GT(big.rgba[3 * 4 + 0], 100);    // the middle blends
+    EXPECT_GT(big.rgba[4 * 4 + 2], 100);
+}
+
+TEST_F(ScreenshotTest, ThePreviewFollowsTheLatestPortraitWithOneSpriteAtATime) {
+    SceneObject* o = Make("Preview", Obj("Canvas"), true, true);
+    auto* image = o->AddComponent<Image>();
+    auto* look = o->AddComponent<screenlook>();
+    look->sr = image;
+    DecodedImage pixels{4, 4, std::vector<uint8_t>(64, 90)};
+    CashImageDoll::cashed = platform.Renderer().CreateTexture(pixels);
+    Frames(3);
+    ASSERT_TRUE(image->sprite);
+    std::weak_ptr<Sprite> first = image->sprite;
+    EXPECT_EQ(image->sprite->rect.w, 4) << "cut at the picture's edge";
+    Frames(3);
+    EXPECT_EQ(image->sprite, first.lock()) << "the same portrait keeps its sprite";
+    CashImageDoll::cashed = platform.Renderer().CreateTexture(pixels);
+    Frames(1);
+    EXPECT_NE(image->sprite, first.lock());
+    EXPECT_TRUE(first.expired()) << "the sprite of the earlier portrait is gone";
+}
+
+}  // namespace

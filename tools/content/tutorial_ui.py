@@ -1,0 +1,296 @@
+"""The first-run tutorial of the dress-up scene: a step object for each step of the driver's list, placed in the
+screen where its step happens, with a pointing hand, a highlight ring and a caption; fake buttons laid over the
+real ones; the skip buttons; the hint window on the couple list. A plugin of gen_content.py, run after the
+plugins that build the screens it points at (couples_ui, podium_ui, the rating).
+
+Each step's animator has one flag named like the step: the driver raises it when the step starts and lowers it
+when the step ends."""
+
+PANEL = "Canvas/PanelDollSelection"
+OVERLAY = "Canvas/TutorDressing"
+PLUM = "#6b2d5c"
+
+# The tutorial picks the last girl of the list (the list scrolls to its end for her): her avatar's spot in the
+# girl list, in canvas units from the list's centre, and the items it puts on.
+GIRL_SPOT = (0, 5)
+CITY = "Paris"
+DRESS_ITEM = 2
+SHOES_ITEM = 1
+# Where the group row is scrolled to so that the group's button is near the middle of the row.
+ROW_WIDTH = 352.0
+TAB_WIDTH = 48.5
+
+
+def find(nodes, path):
+    """The node at `path` (names joined by '/') in a list of nodes, or None. Paths, not names: the screens
+    share child names (Window, BtnYes)."""
+    head, _, rest = path.partition("/")
+    for n in nodes:
+        if n.get("name") == head:
+            return find(n.get("children", []), rest) if rest else n
+    return None
+
+
+def find_bound(nodes, component, method, trail=""):
+    """The path of the first button bound to component.method, or None."""
+    for n in nodes:
+        p = f"{trail}/{n['name']}" if trail else n["name"]
+        for c in n.get("components", []):
+            if c.get("type") == "Button" and any(b.get("component") == component and b.get("method") == method for b in c.get("onClick", [])):
+                return p
+        found = find_bound(n.get("children", []), component, method, p)
+        if found:
+            return found
+    return None
+
+
+def insert_after(parent, sibling_name, node):
+    kids = parent.setdefault("children", [])
+    for i, k in enumerate(kids):
+        if k["name"] == sibling_name:
+            kids.insert(i + 1, node)
+            return
+    kids.append(node)
+
+
+def write_clips(write):
+    """The shared hand clips: a tap (the hand bobs, the ring breathes) and a swipe (the hand slides left)."""
+    write("animations/tutor_idle.json", {"name": "tutor_idle", "length": 1, "loop": True, "tracks": [
+        {"path": "Hand", "property": "scale", "keys": [[0, 1]]}]})
+    write("animations/tutor_tap.json", {"name": "tutor_tap", "length": 1.0, "loop": True, "tracks": [
+        {"path": "Hand", "property": "position.y", "keys": [[0, -26], [0.35, -16], [0.5, -18], [1.0, -26]]},
+        {"path": "Hand", "property": "scale", "keys": [[0, 1], [0.35, 0.9], [0.6, 1]]},
+        {"path": "Ring", "property": "scale", "keys": [[0, 0.85], [0.4, 1.12], [1.0, 0.85]]},
+        {"path": "Ring", "property": "color.a", "keys": [[0, 0.55], [0.4, 1], [1.0, 0.55]]}]})
+    write("animations/tutor_swipe.json", {"name": "tutor_swipe", "length": 1.6, "loop": True, "tracks": [
+        {"path": "Hand", "property": "position.x", "keys": [[0, 90], [1.1, -90], [1.6, -90]]},
+        {"path": "Hand", "property": "color.a", "keys": [[0, 0], [0.15, 1], [1.0, 1], [1.3, 0], [1.6, 0]]}]})
+    write("animations/tutor_hint.json", {"name": "tutor_hint", "length": 1.2, "loop": True, "tracks": [
+        {"path": "Hand", "property": "position.y", "keys": [[0, -26], [0.4, -16], [0.6, -18], [1.2, -26]]}]})
+
+
+def animator(step, clip):
+    return {"type": "Animator", "parameters": [step],
+            "states": [{"name": "Idle", "clip": "animations/tutor_idle.json", "loop": True},
+                       {"name": step, "clip": f"animations/{clip}.json", "loop": True}],
+            "transitions": [{"from": "Idle", "to": step, "conditions": [{"parameter": step, "value": True}]},
+                            {"from": step, "to": "Idle", "conditions": [{"parameter": step, "value": False}]}],
+            "defaultState": "Idle", "enabled": False}
+
+
+def caption(h, term, english, pos, width=170):
+    return {"name": "Caption", "rect": h.rect((0.5, 0.5), (0.5, 0.5), pos, (width, 40)),
+            "components": [h.image("art/ui/tutor_caption.svg", raycast=False)],
+            "children": [{"name": "Text", "rect": h.rect((0, 0), (1, 1), (0, 0), (-14, -6)),
+                          "components": [dict(h.text(english, 13, PLUM), wrap=True), {"type": "LocalizedText", "term": term}]}]}
+
+
+def pointer_parts(h, ring_size, cap):
+    """Ring under the hand; the hand's fingertip rests on the middle of the control."""
+    parts = [{"name": "Ring", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 0), (ring_size, ring_size)),
+              "components": [h.image("art/ui/tutor_ring.svg", raycast=False)]},
+             {"name": "Hand", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (12, -26), (40, 51)),
+              "components": [h.image("art/ui/tutor_hand.svg", raycast=False, aspect=True)]}]
+    if cap:
+        parts.append(cap)
+    return parts
+
+
+def fake_button(h, name, r, step, holder, kind, cap):
+    """A see-through button exactly over a real one, with the hand and ring; its click goes to the step."""
+    ring = max(r["size"][0], r["size"][1]) + 26
+    return {"name": name, "active": False, "rect": r,
+            "components": [h.image(None, [1, 1, 1, 0]), {"type": "Button", "onClick": [h.bind(holder, kind, "PressFackeButton")]},
+                           animator(step, "tutor_tap")],
+            "children": pointer_parts(h, ring, cap)}
+
+
+def hint_hand(h, name, pos, ring_size, cap):
+    """A hand over a real control that the player taps through (the hand takes no taps)."""
+    return {"name": name, "active": False, "rect": h.rect((0.5, 0.5), (0.5, 0.5), pos, (10, 10)),
+            "components": [h.image(None, [1, 1, 1, 0], raycast=False),
+                           {"type": "Animator", "states": [{"name": "Hint", "clip": "animations/tutor_hint.json", "loop": True}]}],
+            "children": pointer_parts(h, ring_size, cap)}
+
+
+def swipe_hand(h, name, r, step, cap):
+    return {"name": name, "active": False, "rect": r,
+            "components": [h.image(None, [1, 1, 1, 0], raycast=False), animator(step, "tutor_swipe")],
+            "children": [{"name": "Hand", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (90, -18), (40, 51)),
+                          "components": [h.image("art/ui/tutor_hand.svg", raycast=False, aspect=True)]}, cap]}
+
+
+def step_holder(name, comp):
+    return {"name": name, "rect": {}, "components": [comp]}
+
+
+def part(kind, step, objects, anim, **fields):
+    return dict({"type": kind, "myName": step, "myObjects": objects, "myAnimator": anim}, **fields)
+
+
+def skip_button(h, name, r, holders):
+    me_path = holders.pop("_path")
+    return {"name": name, "rect": r,
+            "components": [h.image("art/ui/tutor_skip.svg"), {"type": "Button", "onClick": [h.bind(me_path, "SkipTutorButton", "ClickButton")]},
+                           {"type": "SkipTutorButton", "deactivateObjects": holders["objects"]}],
+            "children": [{"name": "Label", "rect": h.rect((0, 0), (1, 1), (-16, 0), (-36, 0)),
+                          "components": [h.text("Skip tutorial", 12, PLUM), {"type": "LocalizedText", "term": "tutorial/skip"}]}]}
+
+
+def group_scroll_target(index, count):
+    """The normalised row position that brings tab `index` of `count` to the middle of the row."""
+    content = TAB_WIDTH * count
+    span = content - ROW_WIDTH
+    if span <= 0:
+        return 0.0
+    centre = TAB_WIDTH * index + TAB_WIDTH / 2
+    return round(min(0.98, max(0.05, (centre - ROW_WIDTH / 2) / span)), 3)
+
+
+def selection_steps(h, ui):
+    panel = find(ui, "PanelDollSelection")
+    holders, steps = [], "TutorSteps"
+    base = f"{PANEL}/{steps}"
+
+    # 0 SlideDolls: the girl list scrolls to the girl to pick. Before it shows, a hand sits on the
+    # "new couple" entry (a fresh player has no couple yet).
+    # Outside the list's mask, so the caption shows whole: where the entry sits while the list holds no couple.
+    couples = find(ui, "PanelDollSelection/CouplesList")
+    couples["children"].append(hint_hand(h, "TutorPlus", (-106, 0), 96, caption(h, "tutorial/plus", "Tap to start your first couple", (0, 118), 190)))
+    girls = find(ui, "PanelDollSelection/GirlsList")
+    girls["children"].append(swipe_hand(h, "TutorSwipeGirls", h.rect((0, 0.5), (1, 0.5), (0, -10), (0, 200)), "SlideDolls",
+                                        caption(h, "tutorial/slide_dolls", "Meet the girls", (0, 126))))
+    holders.append(step_holder("SlideDolls", part("TutoPartScroll", "SlideDolls",
+                                                  [f"{PANEL}/CouplesList/TutorPlus", f"{PANEL}/GirlsList/TutorSwipeGirls"],
+                                                  f"{PANEL}/GirlsList/TutorSwipeGirls", scrollRect=f"{PANEL}/GirlsList/ScrollGirls",
+                                                  ItemPosOnRect=0.99, waitTime=0.4, horisontal=True, speed=2)))
+
+    # 1 PressOK: tap the girl (a hand over her entry), then confirm her in the preview.
+    # Over her avatar once the list has scrolled to its end, outside the list's mask like the one above.
+    girls["children"].append(hint_hand(h, "TutorGirl", GIRL_SPOT, 100, caption(h, "tutorial/tap_girl", "Tap her to say hello", (0, 104), 170)))
+    window = find(ui, "PanelDollSelection/WinPreview/Window")
+    yes = find(window["children"], "BtnYes")
+    window["children"].append(fake_button(h, "TutorBtnYes", yes["rect"], "PressOK", f"{base}/PressOK", "TutoPartPressButton",
+                                          caption(h, "tutorial/press_ok", "Choose her!", (0, -50), 150)))
+    holders.append(step_holder("PressOK", part("TutoPartPressButton", "PressOK",
+                                               [f"{PANEL}/GirlsList/TutorGirl", f"{PANEL}/WinPreview/Window/TutorBtnYes"],
+                                               f"{PANEL}/WinPreview/Window/TutorBtnYes",
+                                               fakeButton=f"{PANEL}/WinPreview/Window/TutorBtnYes", originalButton=f"{PANEL}/WinPreview/Window/BtnYes")))
+
+    # 2 PressGo: the Go button opens the city panel.
+    go = find(panel["children"], "BtnGo")
+    insert_after(panel, "AreaForClickOnButtonGo", fake_button(h, "TutorBtnGo", go["rect"], "PressGo", f"{base}/PressGo", "TutoPartPressButton",
+                                                              caption(h, "tutorial/press_go", "Now let's pick a city", (0, -62))))
+    holders.append(step_holder("PressGo", part("TutoPartPressButton", "PressGo", [f"{PANEL}/TutorBtnGo"], f"{PANEL}/TutorBtnGo",
+                                               fakeButton=f"{PANEL}/TutorBtnGo", originalButton=f"{PANEL}/BtnGo")))
+
+    # 3 SelectCity, 4 SelectCityOk: in the city panel.
+    cwin = find(ui, "PanelDollSelection/PanelEnumCityes/Window")
+    city = find(cwin["children"], f"BtnCity{CITY}")
+    ok = find(cwin["children"], "BtnOkCity")
+    cbase = f"{PANEL}/PanelEnumCityes/Window"
+    cwin["children"].append(fake_button(h, "TutorBtnCity", city["rect"], "SelectCity", f"{base}/SelectCity", "TutoPartPressButton",
+                                        caption(h, "tutorial/select_city", "Pick a city", (30, 68), 130)))
+    cwin["children"].append(fake_button(h, "TutorBtnOkCity", ok["rect"], "SelectCityOk", f"{base}/SelectCityOk", "TutoPartPressButton",
+                                        caption(h, "tutorial/select_city_ok", "Confirm the city", (0, -50), 130)))
+    holders.append(step_holder("SelectCity", part("TutoPartPressButton", "SelectCity", [f"{cbase}/TutorBtnCity"], f"{cbase}/TutorBtnCity",
+                                                  fakeButton=f"{cbase}/TutorBtnCity", originalButton=f"{cbase}/BtnCity{CITY}")))
+    holders.append(step_holder("SelectCityOk", part("TutoPartPressButton", "SelectCityOk", [f"{cbase}/TutorBtnOkCity"], f"{cbase}/TutorBtnOkCity",
+                                                    fakeButton=f"{cbase}/TutorBtnOkCity", originalButton=f"{cbase}/BtnOkCity")))
+
+    panel["children"].append({"name": steps, "rect": {}, "children": holders})
+    panel["children"].append(skip_button(h, "BtnSkipTutor", h.rect((0.5, 1), (0.5, 1), (0, -40), (128, 40)),
+                                         {"_path": f"{PANEL}/BtnSkipTutor", "objects": [base]}))
+
+    # The hint window of the couple list: the second time the list shows (back from the first couple).
+    hint = {"name": "TutorHintCouples", "active": False, "rect": h.rect((0.5, 0), (0.5, 0), (0, 150), (300, 96)),
+            "components": [h.image("art/ui/tutor_caption.svg"), {"type": "Button", "onClick": [h.bind(f"{PANEL}/CouplesList/TutorHintCouples", "ObjectActivator", "Hide")]},
+                           {"type": "ObjectActivator"}],
+            "children": [{"name": "Text", "rect": h.rect((0, 0), (1, 1), (0, 0), (-28, -12)),
+                          "components": [dict(h.text("Your couples wait here. Tap one to dress them again!", 14, PLUM), wrap=True),
+                                         {"type": "LocalizedText", "term": "tutorial/hint_couples"}]}]}
+    couples["children"].append(hint)
+    couples.setdefault("components", []).append({"type": "TutoPartShowOneTimeInCount", "tutorWindow": f"{PANEL}/CouplesList/TutorHintCouples",
+                                                 "startAfterCount": 2})
+
+
+def dressing_steps(h, ui, ctx):
+    names = ctx["girl_group_names"]
+    dress, shoes, count = names.index("Dresses_girl_1"), names.index("Shoes_girl_1"), len(names)
+    children, holders = [], []
+    row = lambda y, hgt: h.rect((0, 0), (1, 0), (0, y), (-8, hgt))
+
+    def cap(term, english, y=78):
+        return caption(h, term, english, (0, y), 200)
+
+    children.append(swipe_hand(h, "SwipeGroups", row(112, 52), "SlideGroupsGirl", cap("tutorial/slide_groups", "Swipe to see every kind of clothes")))
+    holders.append(step_holder("SlideGroupsGirl", part("TutoPartScroll", "SlideGroupsGirl", [f"{OVERLAY}/SwipeGroups"], f"{OVERLAY}/SwipeGroups",
+                                                       scrollRect="Canvas/ScrollRectItemGroups", ItemPosOnRect=group_scroll_target(dress, count),
+                                                       waitTime=0.8, horisontal=True, speed=1)))
+
+    def on_scroll(step, fake, size, panel, index, term, english):
+        r = h.rect((0, 0), (0, 0), (0, 0), size)
+        # Captions sit above both rows and the colour slider; an item's one leans right, off the screen's edge.
+        where = (0, 124) if size[1] < 50 else (50, 188)
+        children.append(fake_button(h, fake, r, step, f"{OVERLAY}/Steps/{step}", "TutoPartPressButtonOnScroll",
+                                    caption(h, term, english, where, 160)))
+        holders.append(step_holder(step, part("TutoPartPressButtonOnScroll", step, [f"{OVERLAY}/{fake}"], f"{OVERLAY}/{fake}",
+                                              fakeButton=f"{OVERLAY}/{fake}", panellItems=panel, numberItem=index, waitTime=0.4)))
+
+    on_scroll("PressItemInGroupsDress", "FakeGroupDress", (46, 46), "Canvas/ScrollRectItemGroups/PanelItemGroups", dress,
+              "tutorial/open_dresses", "Open the dresses")
+    children.append(swipe_hand(h, "SwipeItems", row(48, 70), "SlideItems", cap("tutorial/slide_items", "Here are the dresses", 118)))
+    holders.append(step_holder("SlideItems", part("TutoPartScroll", "SlideItems", [f"{OVERLAY}/SwipeItems"], f"{OVERLAY}/SwipeItems",
+                                                  scrollRect="Canvas/ScrollRectItems", ItemPosOnRect=0.3, waitTime=0.5, horisontal=True, speed=1)))
+    on_scroll("PressOnItemDress", "FakeItemDress", (46, 62), "Canvas/ScrollRectItems/PanelItems", DRESS_ITEM, "tutorial/put_on_dress", "Put this dress on!")
+    children.append(swipe_hand(h, "SwipeGroups2", row(112, 52), "SlideGroups2", cap("tutorial/slide_groups2", "Now find the shoes")))
+    holders.append(step_holder("SlideGroups2", part("TutoPartScroll", "SlideGroups2", [f"{OVERLAY}/SwipeGroups2"], f"{OVERLAY}/SwipeGroups2",
+                                                    scrollRect="Canvas/ScrollRectItemGroups", ItemPosOnRect=group_scroll_target(shoes, count),
+                                                    waitTime=0.3, horisontal=True, speed=1)))
+    on_scroll("PressItemInGroupsShoes", "FakeGroupShoes", (46, 46), "Canvas/ScrollRectItemGroups/PanelItemGroups", shoes,
+              "tutorial/open_shoes", "Open the shoes")
+    on_scroll("PressOnItemShoes", "FakeItemShoes", (46, 62), "Canvas/ScrollRectItems/PanelItems", SHOES_ITEM, "tutorial/put_on_shoes", "And these shoes!")
+
+    # 12 PressRateBtn: the rate button shows once the outfit is complete.
+    rate = h.find(ui, "BtnRate")
+    children.append(fake_button(h, "FakeBtnRate", rate["rect"], "PressRateBtn", f"{OVERLAY}/Steps/PressRateBtn", "TutoPartPressButton",
+                                caption(h, "tutorial/press_rate", "Ready? Ask for stars!", (-40, 56), 170)))
+    holders.append(step_holder("PressRateBtn", part("TutoPartPressButton", "PressRateBtn", [f"{OVERLAY}/FakeBtnRate"], f"{OVERLAY}/FakeBtnRate",
+                                                    fakeButton=f"{OVERLAY}/FakeBtnRate", originalButton="Canvas/BtnRate")))
+
+    overlay = {"name": "TutorDressing", "rect": h.rect((0, 0), (1, 1)), "children": children + [{"name": "Steps", "rect": {}, "children": holders}]}
+    return overlay
+
+
+def end_of_rate_step(h, ui):
+    """13 PressEndRateBtn: over the rating's end-of-rate button, wherever the rating puts it."""
+    path = find_bound(ui, "GameDressUp", "BtnEndOfRate")
+    if not path:
+        return None
+    node = find(ui, path)
+    parent_path, _, name = path.rpartition("/")
+    parent = find(ui, parent_path)
+    full_parent = f"Canvas/{parent_path}"
+    holder = f"{OVERLAY}/Steps/PressEndRateBtn"
+    fake = fake_button(h, "TutorBtnEndOfRate", node["rect"], "PressEndRateBtn", holder, "TutoPartPressButton",
+                       caption(h, "tutorial/press_end_rate", "Well done! Back to your couples", (0, -50), 200))
+    insert_after(parent, name, fake)
+    return step_holder("PressEndRateBtn", part("TutoPartPressButton", "PressEndRateBtn", [f"{full_parent}/TutorBtnEndOfRate"],
+                                               f"{full_parent}/TutorBtnEndOfRate", fakeButton=f"{full_parent}/TutorBtnEndOfRate",
+                                               originalButton=f"Canvas/{path}"))
+
+
+def extend(ctx):
+    h = ctx["helpers"]
+    ui = ctx["ui"]
+    write_clips(ctx["write"])
+    selection_steps(h, ui)
+    overlay = dressing_steps(h, ui, ctx)
+    end = end_of_rate_step(h, ui)
+    if end:
+        overlay["children"][-1]["children"].append(end)
+    ui.append(overlay)
+    # The dressing screen's skip button, just under the top bar (the selection panel covers it there).
+    top = h.find(ui, "TopBar")
+    top["children"].append(skip_button(h, "BtnSkipTutor", h.rect((0.5, 0.5), (0.5, 0.5), (0, -48), (128, 40)),
+                                       {"_path": "Canvas/TopBar/BtnSkipTutor", "objects": [OVERLAY]}))
