@@ -204,8 +204,11 @@ TEST_F(PodiumTest, ALongListShowsThumbnailsOnlyNearTheScreenAndFollowsTheScroll)
     int held = 0;
     for (int i = 0; i < kCouples; ++i) {
         SCOPED_TRACE("element " + std::to_string(i) + ", " + std::to_string(screensAway(i)) + " screens away");
-        if (screensAway(i) <= 1) EXPECT_TRUE(holds(i));
-        else EXPECT_FALSE(holds(i));
+        if (screensAway(i) <= 1) {
+            EXPECT_TRUE(holds(i));
+        } else {
+            EXPECT_FALSE(holds(i));
+        }
         held += holds(i);
     }
     EXPECT_LT(held, kCouples / 2);
@@ -217,14 +220,30 @@ TEST_F(PodiumTest, ALongListShowsThumbnailsOnlyNearTheScreenAndFollowsTheScroll)
     ASSERT_GT(screensAway(0), 2);
     for (int i = 0; i < kCouples; ++i) {
         SCOPED_TRACE("element " + std::to_string(i) + ", " + std::to_string(screensAway(i)) + " screens away");
-        if (screensAway(i) <= 1) EXPECT_TRUE(holds(i));
-        if (screensAway(i) > 2) EXPECT_FALSE(holds(i));
+        if (screensAway(i) <= 1) {
+            EXPECT_TRUE(holds(i));
+        } else if (screensAway(i) > 2) {
+            EXPECT_FALSE(holds(i));
+        }
     }
 
     // A hidden list holds no picture at all.
     world.Find("Canvas/List")->SetActive(false);
     for (int i = 0; i < kCouples; ++i) EXPECT_FALSE(Element(i)->GetComponent<DollImgLoading>()->ShowsPortrait()) << i;
     EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+// A run killed between writing a couple and its record (older versions wrote the list first) lists a couple with
+// no girl and no boy: it is reported and left out rather than started as girl 0 and boy 0.
+TEST_F(PodiumTest, AListedCoupleWithoutItsRecordIsReportedAndLeftOut) {
+    Couples(3);
+    Preferences::DeleteKey(PrefKeys::CoupleGirl(2));
+    Preferences::DeleteKey(PrefKeys::CoupleBoy(2));
+    Open();
+    EXPECT_EQ(ElementNames(), (std::vector<std::string>{"Podium0", "Podium1", "Plus"}));
+    EXPECT_EQ(Data(1)->couple_id, 3);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("couple 2 is listed but its girl and boy are not stored"), std::string::npos) << errors[0];
 }
 
 TEST_F(PodiumTest, TheCouplePlayedLastIsFoundByItsIdAfterDeletions) {

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "platform/FileWrite.h"
 #include "platform/RasterCache.h"
