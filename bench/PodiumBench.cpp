@@ -1,9 +1,11 @@
-// The couple list with many couples, every one with its portrait at the default size: building the list
-// (decoding each portrait into its element) and the memory that takes. Headless, pinned software renderer.
+// The couple list with many couples, every one with its portrait at the default size and the thumbnail the game
+// writes beside it: showing the list until every entry near the screen shows its picture, and the memory that
+// takes. Headless, pinned software renderer, fixed-step frames (each waits for the pictures asked for in the frame
+// before, so a figure covers the whole showing).
 //
-//   tools/bench.sh --benchmark_filter=Podium
+//   tools/bench.sh --benchmark_filter='PodiumList/100$'
 //
-// Peak memory is the process's maximum resident set (getrusage), so it is read best with this filter alone.
+// Peak memory is the process's maximum resident set (getrusage), so read it with one benchmark per run.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -15,6 +17,8 @@
 #include "HeadlessGame.h"
 #include "appearance/CashImageDoll.h"
 #include "appearance/DollImgLoading.h"
+#include "appearance/PortraitFiles.h"
+#include "platform/BackgroundTasks.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/sdl/SdlRenderBackend.h"
@@ -55,15 +59,20 @@ struct PodiumGame : HeadlessGame {
         CashImageDoll::PortraitSize(w, h);
         for (int i = 0; i < couples; ++i) {
             const int id = SaveManager::AddSave(0, i % 3, 0);
-            // A few distinct pictures, copied: encoding a hundred is not what is measured.
+            // A few distinct pictures, copied (the portrait first, as the game writes them): encoding a hundred is
+            // not what is measured.
             const std::string path = DollImgLoading::CreateCoupleImagePath(id);
             if (i < 4) {
-                ok = ok && ImageCodec::SavePNG(FakePortrait(w, h, static_cast<unsigned>(i)), path, error);
+                ok = ok && PortraitFiles::Write(path, FakePortrait(w, h, static_cast<unsigned>(i)), error);
             } else {
-                std::filesystem::copy_file(DollImgLoading::CreateCoupleImagePath(1 + i % 4), path);
+                const std::string from = DollImgLoading::CreateCoupleImagePath(1 + i % 4);
+                std::filesystem::copy_file(from, path);
+                std::filesystem::copy_file(PortraitFiles::ThumbnailPath(from), PortraitFiles::ThumbnailPath(path));
             }
         }
         Preferences::SetInt(PrefKeys::finger_trash, 1);
+        // The couple played last is the one at the end of the list: showing it scrolls there.
+        Preferences::SetInt(PrefKeys::current_couple_id, couples - 1);
         // The couple list as the dress-up scene has it, around the shipped element template.
         const std::string scene = dir + "/PodiumList.json";
         std::ofstream(scene) << R"({"objects":[
@@ -84,47 +93,83 @@ struct PodiumGame : HeadlessGame {
     }
     size_t LiveTextures() { return static_cast<SdlRenderBackend&>(platform.Renderer()).LiveTextureCount(); }
 
+    // Shows the list and runs frames until it is scrolled to the couple played last and every entry that asked for
+    // its picture has it. Returns how many entries show their portrait.
+    int Show() {
+        list->SetActive(true);
+        // Two frames lay the list out and scroll it; one more asks for the pictures near the screen.
+        for (int frame = 0; frame < 3 || engine->Background().Pending() > 0; ++frame) engine->RunFrame(1.0f / 60);
+        int shown = 0;
+        for (auto* loading : list->GetComponentsInChildren<DollImgLoading>())
+            if (loading->ShowsPortrait()) ++shown;
+        return shown;
+    }
+    void Hide() {
+        list->SetActive(false);
+        engine->RunFrame(1.0f / 60);
+    }
+
     SceneObject* list = nullptr;
 };
 
-// Showing the couple list: every element is made from the template and loads its couple's portrait. Each
-// iteration hides the list (the portraits are released), then shows it again and runs the frame that follows.
-void BM_PodiumListWithPortraits(benchmark::State& state) {
+// Showing the couple list: every element is made from the template, scrolled to the last couple, and the entries
+// near the screen load their thumbnails. Each iteration hides the list (the pictures are released), then shows it
+// again.
+void BM_PodiumList(benchmark::State& state) {
     const int couples = static_cast<int>(state.range(0));
     PodiumGame game(couples);
     if (!game.ok) return state.SkipWithError("no headless game over the shipped data (is data/templates/ui/PodiumElement.json generated?)");
+    const double before = CurrentResidentMB();
     size_t textures = 0;
+    int shown = 0;
     for (auto _ : state) {
-        game.list->SetActive(true);
-        game.engine->RunFrame(1.0f / 60);
+        shown = game.Show();
         state.PauseTiming();
         textures = game.LiveTextures();
-        game.list->SetActive(false);
-        game.engine->RunFrame(1.0f / 60);
+        game.Hide();
         state.ResumeTiming();
     }
     state.counters["couples"] = couples;
+    state.counters["portraits_shown"] = shown;
     state.counters["live_textures"] = static_cast<double>(textures);
+    state.counters["rss_before_MB"] = before;
     state.counters["peak_rss_MB"] = PeakResidentMB();
-    state.SetItemsProcessed(state.iterations() * couples);
 }
-BENCHMARK(BM_PodiumListWithPortraits)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PodiumList)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
-// A rebuild while the list is showing (after a deletion): the old elements give their portraits back first.
+// The first showing after an update, when no portrait has its thumbnail yet: the entries near the screen decode
+// their portraits and write the thumbnails. Each iteration deletes the thumbnails again.
+void BM_PodiumListMakingThumbnails(benchmark::State& state) {
+    const int couples = static_cast<int>(state.range(0));
+    PodiumGame game(couples);
+    if (!game.ok) return state.SkipWithError("no headless game over the shipped data");
+    int shown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int id = 1; id <= couples; ++id) std::filesystem::remove(PortraitFiles::ThumbnailPath(DollImgLoading::CreateCoupleImagePath(id)));
+        state.ResumeTiming();
+        shown = game.Show();
+        state.PauseTiming();
+        game.Hide();
+        state.ResumeTiming();
+    }
+    state.counters["portraits_shown"] = shown;
+}
+BENCHMARK(BM_PodiumListMakingThumbnails)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// A rebuild while the list is showing (after a deletion): the old elements give their pictures back first.
 void BM_PodiumListRebuild(benchmark::State& state) {
     const int couples = static_cast<int>(state.range(0));
     PodiumGame game(couples);
     if (!game.ok) return state.SkipWithError("no headless game over the shipped data");
-    game.list->SetActive(true);
-    game.engine->RunFrame(1.0f / 60);
+    game.Show();
     auto* manager = game.list->GetComponent<PodiumManager>();
     for (auto _ : state) {
         manager->LoadPodiums();
-        game.engine->RunFrame(1.0f / 60);
+        for (int frame = 0; frame < 2 || game.engine->Background().Pending() > 0; ++frame) game.engine->RunFrame(1.0f / 60);
     }
     state.counters["live_textures"] = static_cast<double>(game.LiveTextures());
     state.counters["peak_rss_MB"] = PeakResidentMB();
-    state.SetItemsProcessed(state.iterations() * couples);
 }
 BENCHMARK(BM_PodiumListRebuild)->Arg(100)->Unit(benchmark::kMillisecond);
 

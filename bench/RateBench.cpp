@@ -1,16 +1,20 @@
 // The rate button as a whole, on the shipped dressing room with both dolls dressed: it writes the couple's
-// outfit, judges, stores the rated garments, captures the couple's portrait and encodes it as PNG, and books
-// the stars on the items-for-stars bar. Headless, pinned software renderer.
+// outfit, judges, stores the rated garments, captures the couple's portrait (its file is written off the game
+// thread) and books the stars on the items-for-stars bar; and the frame in which a portrait is saved. Headless,
+// pinned software renderer.
 //
-//   tools/bench.sh --benchmark_filter=Rate
+//   tools/bench.sh --benchmark_filter='Rate|PortraitFrame'
+
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "FrameTimes.h"
 #include "HeadlessGame.h"
 #include "core/Doll.h"
 #include "core/GameDressUp.h"
+#include "platform/BackgroundTasks.h"
 #include "platform/Engine.h"
 #include "platform/SceneLoader.h"
 #include "progression/Rate.h"
@@ -25,34 +29,86 @@ const std::vector<std::string> kOutfit = {
     "Tops_girl_1/Top4", "Jackets_girl_1/Jacket2", "Skirts_girl_1/Skirt4", "Shoes_girl_1/Shoes3", "Bags_girl_1/Bag3",
     "Glasses_girl_1/Glasses2", "Pets_girl_1/Pet1"};
 
-void BM_BtnRate(benchmark::State& state) {
-    HeadlessGame game;
-    if (!game.ok || !game.engine->LoadFirstScene(game.engine->SceneFile("GameDressUp"))) return state.SkipWithError("no dressing room");
-    game.Frames(2);
-    GameDressUp* gdu = GameDressUp::Instance;
-    SceneObject* ctrl = game.engine->Find("GameController");
-    Rate* rate = ctrl ? ctrl->GetComponent<Rate>() : nullptr;
-    SceneObject* girl = game.engine->GetTemplates().Get("dolls/Girl1");
-    if (!gdu || !rate || !girl) return state.SkipWithError("the scene has no controller, rate or girl");
-    gdu->current_couple_id = 1;
-    gdu->StartGameWithDoll(girl->GetComponent<Doll>());
-    game.Frames(2);
-    for (const std::string& id : kOutfit) {
-        auto it = gdu->RestoreDict().find(id);
-        if (it == gdu->RestoreDict().end() || !it->second) return state.SkipWithError(("no item " + id).c_str());
-        if (!gdu->ActiveDoll()->HasItemEquipped(it->second.Get())) gdu->ToggleItemEquippedState(it->second.Get(), true);
+// The shipped dressing room with both dolls in a full outfit, the couple rated before.
+struct DressedRoom {
+    explicit DressedRoom(bool fixedStep) : game(nullptr, fixedStep) {
+        if (!game.ok || !game.engine->LoadFirstScene(game.engine->SceneFile("GameDressUp"))) {
+            error = "no dressing room";
+            return;
+        }
+        game.Frames(2);
+        gdu = GameDressUp::Instance;
+        SceneObject* ctrl = game.engine->Find("GameController");
+        rate = ctrl ? ctrl->GetComponent<Rate>() : nullptr;
+        SceneObject* girl = game.engine->GetTemplates().Get("dolls/Girl1");
+        if (!gdu || !rate || !girl) {
+            error = "the scene has no controller, rate or girl";
+            return;
+        }
+        gdu->current_couple_id = 1;
+        gdu->StartGameWithDoll(girl->GetComponent<Doll>());
+        game.Frames(2);
+        for (const std::string& id : kOutfit) {
+            auto it = gdu->RestoreDict().find(id);
+            if (it == gdu->RestoreDict().end() || !it->second) {
+                error = "no item " + id;
+                return;
+            }
+            if (!gdu->ActiveDoll()->HasItemEquipped(it->second.Get())) gdu->ToggleItemEquippedState(it->second.Get(), true);
+        }
+        game.Frames(2);
+        game.store->SetInt(PrefKeys::First_L, 1);
     }
-    game.Frames(2);
-    game.store->SetInt(PrefKeys::First_L, 1);
+    // One frame as a window run draws it.
+    void Frame() {
+        game.engine->RunFrame(1.0f / 60);
+        game.engine->Render();
+    }
+
+    HeadlessGame game;
+    GameDressUp* gdu = nullptr;
+    Rate* rate = nullptr;
+    std::string error;
+};
+
+void BM_BtnRate(benchmark::State& state) {
+    DressedRoom room(true);
+    if (!room.error.empty()) return state.SkipWithError(room.error.c_str());
     const size_t outfitSize = RestoringDollState::Inst().tempSave.size();
     for (auto _ : state) {
         state.PauseTiming();
-        game.store->SetFloat(PrefKeys::amountrate, 4.5f);  // four stars: no achievement pending between presses
+        room.game.store->SetFloat(PrefKeys::amountrate, 4.5f);  // four stars: no achievement pending between presses
+        room.game.engine->Background().WaitIdle();               // the portrait of the press before is on the disk
         state.ResumeTiming();
-        rate->BtnRate();
+        room.rate->BtnRate();
     }
     state.counters["outfit_items"] = static_cast<double>(outfitSize);
 }
 BENCHMARK(BM_BtnRate)->Unit(benchmark::kMillisecond);
+
+// The frame that takes and saves the couple's portrait, as a window run has it (nothing waits for background work):
+// the picture is drawn and read back on the game thread, and encoded and written beside it. Each such frame is
+// paired with a plain frame of the same room, timed in turn, as the reference.
+void BM_PortraitFrame(benchmark::State& state) {
+    DressedRoom room(false);
+    if (!room.error.empty()) return state.SkipWithError(room.error.c_str());
+    FrameTimes portrait, plain;
+    for (auto _ : state) {
+        portrait.Time([&] {
+            room.gdu->MakePicture(1);
+            room.Frame();
+        });
+        state.PauseTiming();
+        plain.Time([&] { room.Frame(); });
+        // A player can't rate again before the write is done; the next pair starts from a quiet machine.
+        room.game.engine->Background().WaitIdle();
+        room.Frame();
+        state.ResumeTiming();
+    }
+    portrait.Report(state, "portrait_");
+    state.counters["portrait_min_ms"] = portrait.Percentile(0);
+    plain.Report(state, "plain_");
+}
+BENCHMARK(BM_PortraitFrame)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace

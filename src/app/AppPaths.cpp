@@ -21,7 +21,7 @@ std::string Home() {
 // Exactly the names the game writes into its data folder. Anything else, folders included, is not ours.
 bool IsGameFileName(const std::string& name) {
     static const std::regex kNames(
-        R"(prefs\.sqlite3(-wal|-shm)?|prefs\.sqlite3\.corrupt-[0-9]+(-[0-9]+)?(-wal|-shm)?|game\.log|DollImage_-?[0-9]+)");
+        R"(prefs\.sqlite3(-wal|-shm)?|prefs\.sqlite3\.corrupt-[0-9]+(-[0-9]+)?(-wal|-shm)?|game\.log|DollImage_-?[0-9]+(\.thumb)?)");
     return std::regex_match(name, kNames);
 }
 

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "appearance/PortraitFiles.h"
 #include "platform/Application.h"
+#include "platform/BackgroundTasks.h"
 #include "platform/Camera.h"
 #include "platform/CameraCapture.h"
 #include "platform/Engine.h"
@@ -27,7 +29,7 @@ DEFINE_TYPE(CashImageDoll, TypeBuilder<CashImageDoll>("CashImageDoll")
 
 std::shared_ptr<Texture> CashImageDoll::cashed;
 std::string CashImageDoll::saveFileName;
-DecodedImage CashImageDoll::cashedPixels_;
+std::shared_ptr<const DecodedImage> CashImageDoll::cashedPixels_;
 
 namespace {
 constexpr int kDefaultWidth = 512, kDefaultHeight = 625;
@@ -64,7 +66,12 @@ void CashImageDoll::PortraitSize(int& width, int& height) {
 
 void CashImageDoll::ClearCashed() {
     cashed.reset();
-    cashedPixels_ = DecodedImage{};
+    cashedPixels_.reset();
+}
+
+const DecodedImage& CashImageDoll::CashedPixels() {
+    static const DecodedImage kNone;
+    return cashedPixels_ ? *cashedPixels_ : kNone;
 }
 
 void CashImageDoll::Cash(bool saveToDevice) {
@@ -76,11 +83,12 @@ void CashImageDoll::Cash(bool saveToDevice) {
         return;
     }
     std::string error;
-    if (!Capture(*camera, cashedPixels_, cashed, error)) {
-        cashedPixels_ = DecodedImage{};
+    auto pixels = std::make_shared<DecodedImage>();
+    if (!Capture(*camera, *pixels, cashed, error)) {
         Log::Error("CashImageDoll on object " + Name() + ": " + error + "; no portrait is taken");
         return;
     }
+    cashedPixels_ = std::move(pixels);
     if (saveToDevice && !saveFileName.empty()) SaveToDevice();
 }
 
@@ -98,21 +106,29 @@ std::shared_ptr<Texture> CashImageDoll::RTImage(Camera* camera) {
 
 void CashImageDoll::SaveToDevice() {
     if (saveFileName.empty()) return;
-    if (cashedPixels_.Empty()) {
+    if (!cashedPixels_) {
         Log::Error("CashImageDoll: no portrait has been taken; nothing is written to " + saveFileName);
         return;
     }
     const std::string path = Application::PersistentFile(saveFileName);
-    std::string error;
-    if (!ImageCodec::SavePNG(cashedPixels_, path, error)) {
-        Log::Error("CashImageDoll: the portrait could not be written: " + error);
-        return;
-    }
-    Log::Info("CashImageDoll: portrait written to " + path);
+    std::shared_ptr<const DecodedImage> pixels = cashedPixels_;
+    struct Outcome {
+        bool ok = false;
+        std::string error;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    Engine::Current().Background().Submit([path, pixels, outcome] { outcome->ok = PortraitFiles::Write(path, *pixels, outcome->error); },
+                                          [path, outcome] {
+                                              if (outcome->ok)
+                                                  Log::Info("CashImageDoll: portrait written to " + path);
+                                              else
+                                                  Log::Error("CashImageDoll: the portrait could not be written: " + outcome->error);
+                                          },
+                                          path);
 }
 
 std::shared_ptr<Sprite> CashImageDoll::CashedSprite() {
-    if (!cashed || cashedPixels_.Empty()) return nullptr;
+    if (!cashed || !cashedPixels_) return nullptr;
     auto sprite = std::make_shared<Sprite>();
     sprite->texture = cashed;
     sprite->path = "CashImageDoll.cashed";

@@ -31,7 +31,9 @@ public:
     void Cash(bool saveToDevice);
     // Renders `camera` into its target texture and returns a copy of the picture (null when that failed).
     std::shared_ptr<Texture> RTImage(Camera* camera);
-    // Writes the kept portrait as PNG to saveFileName, replacing what is there.
+    // Writes the kept portrait as PNG to saveFileName, replacing what is there, with its thumbnail beside it. The
+    // encoding and writing run off the game thread, in the file's lane: a later write of the same file lands
+    // after it, and so does a read of it through that lane.
     void SaveToDevice();
     // Makes the sprite of the kept portrait and sets it on every image.
     void UnCash();
@@ -39,7 +41,7 @@ public:
     // A sprite over the whole kept portrait (pivot at the centre, 100 pixels per unit), or null.
     static std::shared_ptr<Sprite> CashedSprite();
     // The pixels of the kept portrait (empty until the first capture).
-    static const DecodedImage& CashedPixels() { return cashedPixels_; }
+    static const DecodedImage& CashedPixels();
     // Size of a portrait: the settings portraitWidth and portraitHeight, 512 x 625 when unset or unusable.
     static void PortraitSize(int& width, int& height);
     // Forgets the kept portrait (tests; a run keeps it until the next capture).
@@ -49,7 +51,8 @@ public:
     void OnDestroy() override;
 
 private:
-    static DecodedImage cashedPixels_;
+    // Never changed once made: a pending write shares it with the run.
+    static std::shared_ptr<const DecodedImage> cashedPixels_;
     std::shared_ptr<Sprite> spr;
 };
 

@@ -1,11 +1,13 @@
 #include "appearance/DollImgLoading.h"
 
-#include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
+#include <memory>
 
+#include "appearance/PortraitFiles.h"
 #include "platform/Application.h"
-#include "platform/CameraCapture.h"
+#include "platform/BackgroundTasks.h"
+#include "platform/Canvas.h"
+#include "platform/Transform.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -19,56 +21,26 @@ DEFINE_TYPE(DollImgLoading, TypeBuilder<DollImgLoading>("DollImgLoading")
                                 .Base<Component>()
                                 .Field("imagePrg", &DollImgLoading::imagePrg)
                                 .Field("imageDef", &DollImgLoading::imageDef)
-                                .Field("lastStartedCouple", &DollImgLoading::lastStartedCouple))
+                                .Field("lastStartedCouple", &DollImgLoading::lastStartedCouple)
+                                .Field("thumbnail", &DollImgLoading::thumbnail))
 
 namespace {
-uint32_t BigEndian32(const uint8_t* p) {
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
-}
-
 void SetShown(const Ref<Image>& image, bool shown) {
     if (Image* img = image.Get()) img->Owner()->SetActive(shown);
 }
 }  // namespace
 
+struct DollImgLoading::Loading {
+    int coupleId = 0;
+    PortraitFiles::Loaded loaded = PortraitFiles::Loaded::NoPortrait;
+    DecodedImage pixels;
+    std::vector<std::string> problems;
+};
+
 std::string DollImgLoading::CreateCoupleImagePath(int id) { return Application::PersistentFile(std::string(pngPrefix) + std::to_string(id)); }
 
 bool DollImgLoading::ReadPortrait(const std::string& path, DecodedImage& out, std::string& error) {
-    out = DecodedImage{};
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        error = path + ": " + ec.message();
-        return false;
-    }
-    if (size > kMaxFileBytes) {
-        error = path + ": " + std::to_string(size) + " bytes is more than a portrait can be";
-        return false;
-    }
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    std::ifstream in(path, std::ios::binary);
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    // Only PNG is a portrait, and its header is checked before decoding so that a damaged or hostile file
-    // can't ask for a huge picture.
-    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
-        error = path + ": not a PNG picture";
-        return false;
-    }
-    const uint32_t w = BigEndian32(bytes.data() + 16), h = BigEndian32(bytes.data() + 20);
-    if (w == 0 || h == 0 || w > CameraCapture::kMaxSide || h > CameraCapture::kMaxSide) {
-        error = path + ": a picture of " + std::to_string(w) + "x" + std::to_string(h) + " is not a portrait";
-        return false;
-    }
-    std::string why;
-    if (!ImageCodec::DecodeBytes(bytes, out, why)) {
-        error = path + ": damaged picture (" + why + ")";
-        return false;
-    }
-    return true;
+    return PortraitFiles::Read(path, out, error);
 }
 
 void DollImgLoading::ShowDefault() {
@@ -90,27 +62,78 @@ int DollImgLoading::CoupleShown() const {
 }
 
 void DollImgLoading::OnEnable() {
+    ++loadNumber_;
+    requested_ = false;
+    holding_ = false;
+    path_.clear();
+    ShowDefault();
     const int coupleId = CoupleShown();
-    if (coupleId <= 0) {
-        ShowDefault();
-        return;
-    }
-    const std::string path = CreateCoupleImagePath(coupleId);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        ShowDefault();
-        return;
-    }
-    DecodedImage pixels;
-    std::string error;
-    if (!ReadPortrait(path, pixels, error)) {
-        Log::Error("DollImgLoading: portrait of couple " + std::to_string(coupleId) + ": " + error + "; the default picture shows");
-        ShowDefault();
-        return;
-    }
-    Image* img = imagePrg.Get();
-    if (!img) {
+    if (coupleId <= 0) return;
+    if (!imagePrg.Get()) {
         Log::Error("DollImgLoading on object " + Name() + ": imagePrg is not set; the default picture shows");
+        return;
+    }
+    path_ = CreateCoupleImagePath(coupleId);
+}
+
+int DollImgLoading::DistanceFromScreen() const {
+    const RectTransform* rt = Owner()->GetRectTransform();
+    const Canvas* canvas = Canvas::Of(*this);
+    if (!rt || !canvas) return 0;
+    const Rect r = rt->CanvasRect();
+    const float scale = canvas->ScaleFactor();
+    const Vec2 screen = Engine::Current().ScreenSize();
+    // How many screens away the element's nearest edge is, along each side.
+    auto away = [](float lo, float hi, float size) { return hi < 0 ? -hi / size : lo > size ? (lo - size) / size : 0.0f; };
+    const float d = std::max(away(r.x * scale, (r.x + r.w) * scale, screen.x), away(r.y * scale, (r.y + r.h) * scale, screen.y));
+    return d <= 1 ? 0 : d <= 2 ? 1 : 2;
+}
+
+void DollImgLoading::Update() {
+    if (path_.empty()) return;
+    // Pictures come in a screen ahead of the scrolling and go two screens behind it, so a list scrolled back and
+    // forth does not load the same pictures again and again.
+    const int distance = thumbnail ? DistanceFromScreen() : 0;
+    if (!requested_ && distance == 0) Request();
+    if (requested_ && distance == 2) Release(true);
+}
+
+void DollImgLoading::Request() {
+    requested_ = true;
+    auto result = std::make_shared<Loading>();
+    result->coupleId = CoupleShown();
+    const std::string path = path_;
+    const bool small = thumbnail;
+    Ref<DollImgLoading> self(this);
+    const uint64_t number = loadNumber_;
+    // In the portrait's own lane: a write of it still pending lands first.
+    Engine::Current().Background().Submit(
+        [path, small, result] {
+            result->loaded = small ? PortraitFiles::LoadThumbnail(path, result->pixels, result->problems)
+                                   : PortraitFiles::LoadPortrait(path, result->pixels, result->problems);
+        },
+        [self, number, result] {
+            DollImgLoading* me = self.Get();
+            if (!me || me->loadNumber_ != number || !me->requested_) {
+                for (auto& problem : result->problems) Log::Error("DollImgLoading: portrait of couple " + std::to_string(result->coupleId) + ": " + problem);
+                return;
+            }
+            me->Show(*result);
+        },
+        path);
+}
+
+void DollImgLoading::Show(const Loading& result) {
+    const std::string couple = "DollImgLoading: portrait of couple " + std::to_string(result.coupleId) + ": ";
+    if (result.loaded == PortraitFiles::Loaded::Failed) {
+        for (size_t i = 0; i + 1 < result.problems.size(); ++i) Log::Error(couple + result.problems[i]);
+        Log::Error(couple + (result.problems.empty() ? std::string("unreadable") : result.problems.back()) + "; the default picture shows");
+        ShowDefault();
+        return;
+    }
+    for (auto& problem : result.problems) Log::Error(couple + problem);
+    Image* img = imagePrg.Get();
+    if (result.loaded == PortraitFiles::Loaded::NoPortrait || !img) {
         ShowDefault();
         return;
     }
@@ -119,11 +142,21 @@ void DollImgLoading::OnEnable() {
     SpriteOptions options;
     options.pivot = {0.5f, 0.5f};
     options.pixelsPerUnit = 100;
-    img->sprite = Engine::Current().GetResources().SpriteFromImage(pixels, options, "Screen");
+    img->sprite = Engine::Current().GetResources().SpriteFromImage(result.pixels, options, "Screen");
+    holding_ = true;
+}
+
+void DollImgLoading::Release(bool showDefault) {
+    ++loadNumber_;
+    requested_ = false;
+    if (!holding_) return;
+    if (Image* img = imagePrg.Get()) img->sprite.reset();
+    holding_ = false;
+    if (showDefault) ShowDefault();
 }
 
 void DollImgLoading::OnDisable() {
-    // Each element holds its own picture only while it is shown.
-    Image* img = imagePrg.Get();
-    if (img && img->Owner()->ActiveSelf() && img->sprite) img->sprite.reset();
+    // Each element holds its own picture only while it is shown. Its children stay as they are while the tree
+    // goes inactive; the next activation sets them again.
+    Release(false);
 }

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "appearance/DollImgLoading.h"
+#include "appearance/PortraitFiles.h"
 #include "core/Doll.h"
 #include "core/EquippableItem.h"
 #include "core/GameDressUp.h"
@@ -16,6 +17,8 @@
 #include "platform/Application.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
+#include "platform/BackgroundTasks.h"
+#include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
@@ -352,12 +355,12 @@ void OpenDoll::OnDeleteAnswer(const Ref<SceneObject>& element, bool need_delete)
     SaveManager::DeleteSave(coupleId);
 
     const std::string portrait = DollImgLoading::CreateCoupleImagePath(coupleId);
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(portrait, ec)) {
-        if (!std::filesystem::remove(portrait, ec)) Log::Error("OpenDoll: could not delete " + portrait + ": " + ec.message());
-    } else {
-        Log::Error("ERROR");
-    }
+    // A write of the portrait still under way would bring the file back after the deletion.
+    Engine::Current().Background().WaitLane(portrait);
+    bool missing = false;
+    std::string error;
+    if (!PortraitFiles::Remove(portrait, missing, error)) Log::Error("OpenDoll: " + error);
+    if (missing) Log::Error("ERROR");
 
     if (PodiumManager::instance) PodiumManager::instance->LoadPodiums();
     else Log::Error("OpenDoll: no couple list in this scene to rebuild after a deletion");

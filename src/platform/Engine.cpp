@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/BackgroundTasks.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/RenderSystem.h"
@@ -17,12 +18,17 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     current_ = this;
     resources_ = std::make_unique<Resources>(config_.assetsDir);
     templates_ = std::make_unique<Templates>(config_.assetsDir + "/templates");
+    background_ = std::make_unique<BackgroundTasks>(2);
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
     Time::Reset();
     Input::Reset();
 }
 
 Engine::~Engine() {
+    // Pending work (a portrait being written) is finished before the game goes, and its completions still see
+    // their scene.
+    background_->WaitIdle();
+    background_->Deliver(false);
     for (auto* list : {&asyncOps_, &cancelledOps_})
         for (auto& op : *list) {
             op->cancelled_ = true;
@@ -633,6 +639,7 @@ void Engine::RunFrame(float dt) {
     Time::BeginFrame(dt);
     Input::BeginFrame();
     for (auto& hook : inputPhaseHooks) hook();
+    background_->Deliver(config_.fixedStep);
 
     ActivateLoadedScene();
     if (quit_) return;

@@ -10,6 +10,7 @@
 
 #include "platform/SceneObject.h"
 
+class BackgroundTasks;
 class RenderSystem;
 class Resources;
 class Templates;
@@ -45,8 +46,9 @@ struct EngineConfig {
     int screenWidth = 540;
     int screenHeight = 960;
     // A fixed-step run (tests, the automation script) waits for a background load on the frame its
-    // activation is allowed, so every run sees the same frames. A window run keeps drawing the old scene
-    // until the loading thread is done.
+    // activation is allowed, and for other background work at the start of the next frame, so every run sees
+    // the same frames. A window run keeps drawing the old scene until the loading thread is done, and takes
+    // other results as they come.
     bool fixedStep = true;
 };
 
@@ -69,6 +71,9 @@ public:
     // Services owned by the engine. The render system and the preference store are attached by the app.
     Resources& GetResources() { return *resources_; }
     Templates& GetTemplates() { return *templates_; }
+    // Work off the game thread; finished work is delivered at the start of each frame (a fixed-step run waits
+    // there for everything submitted in the frame before). The engine finishes it all before it goes.
+    BackgroundTasks& Background() { return *background_; }
     void SetRenderSystem(RenderSystem* rs) { renderSystem_ = rs; }
     RenderSystem* GetRenderSystem() const { return renderSystem_; }
     void SetPreferenceStore(PreferenceStore* store) { prefs_ = store; }
@@ -174,6 +179,7 @@ private:
     EngineConfig config_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Templates> templates_;
+    std::unique_ptr<BackgroundTasks> background_;
     RenderSystem* renderSystem_ = nullptr;
     PreferenceStore* prefs_ = nullptr;
 

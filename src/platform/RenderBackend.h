@@ -52,6 +52,9 @@ public:
     // SVG files are rasterised at their own size times `scale`.
     static bool DecodeFile(const std::string& path, DecodedImage& out, std::string& error, float scale = 1.0f);
     static bool DecodeBytes(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string& error);
+    // PNG bytes of the picture, made for speed (a low compression level, one simple row filter).
+    static bool EncodePNG(const DecodedImage& image, std::vector<uint8_t>& out, std::string& error);
+    // Encodes and replaces the file at `path` whole, or leaves it as it was.
     static bool SavePNG(const DecodedImage& image, const std::string& path, std::string& error);
 };
 

@@ -15,6 +15,7 @@
 #include "app/Registration.h"
 #include "appearance/CashImageDoll.h"
 #include "appearance/DollImgLoading.h"
+#include "appearance/PortraitFiles.h"
 #include "core/PathSetting.h"
 #include "core/GameDressUp.h"
 #include "platform/Application.h"
@@ -112,6 +113,10 @@ protected:
     }
 
     size_t LiveTextures() { return static_cast<SdlRenderBackend&>(platform.Renderer()).LiveTextureCount(); }
+    // Fixed-step frames: each one starts by waiting for the background work of the one before.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine->RunFrame(1.0f / 60);
+    }
 
     // A 1 x 1 unit square of one colour standing at the world origin.
     SpriteRenderer* Square(Rgba c) {
@@ -161,6 +166,7 @@ TEST_F(PortraitTest, CaptureWritesWhatThePortraitCameraSeesAndKeepsOnlyTheLastPi
     // A full path as the file name is used as it is.
     CashImageDoll::saveFileName = path;
     maker->Cash(true);
+    Frames(1);
     ASSERT_TRUE(fs::exists(path));
     DecodedImage first = ReadPng(path);
     ASSERT_EQ(first.width, 512);  // the settings' portrait size (the default)
@@ -170,19 +176,33 @@ TEST_F(PortraitTest, CaptureWritesWhatThePortraitCameraSeesAndKeepsOnlyTheLastPi
     ASSERT_TRUE(CashImageDoll::cashed);
     EXPECT_EQ(CashImageDoll::cashed->width, 512);
 
-    // The second picture replaces the first: in the file, and in memory without holding both.
+    // The second picture replaces the first: in the file, and in memory without holding both. Taken at once after
+    // another one, before that one's file is written, it is still the one left on the disk.
     std::weak_ptr<Texture> firstTexture = CashImageDoll::cashed;
     square->sprite = engine->GetResources().SpriteFromImage(Solid(100, 100, kBlue), {}, "blue");
     const size_t withBlue = LiveTextures();
     maker->Cash(true);
+    EXPECT_TRUE(Near(PixelAt(CashImageDoll::CashedPixels(), 256, 312), kBlue));  // shown at once from memory
+    square->sprite = engine->GetResources().SpriteFromImage(Solid(100, 100, kRed), {}, "red");
+    maker->Cash(true);
+    square->sprite = engine->GetResources().SpriteFromImage(Solid(100, 100, kBlue), {}, "blue");
+    maker->Cash(true);
     EXPECT_TRUE(firstTexture.expired());
     EXPECT_EQ(LiveTextures(), withBlue);
+    Frames(1);
     EXPECT_TRUE(Near(PixelAt(ReadPng(path), 256, 312), kBlue));
+    // The thumbnail beside it is the same picture, smaller.
+    const DecodedImage thumb = ReadPng(PortraitFiles::ThumbnailPath(path));
+    EXPECT_EQ(thumb.width, 200);
+    EXPECT_EQ(thumb.height, 244);
+    EXPECT_TRUE(Near(PixelAt(thumb, 100, 122), kBlue));
+    EXPECT_TRUE(PortraitFiles::ThumbnailInStep(path));
 
     // Without a file name the picture stays in memory only.
     fs::remove(path);
     CashImageDoll::saveFileName.clear();
     maker->Cash(true);
+    Frames(1);
     EXPECT_FALSE(fs::exists(path));
     EXPECT_TRUE(Near(PixelAt(CashImageDoll::CashedPixels(), 256, 312), kBlue));
 
@@ -243,7 +263,7 @@ TEST_F(PortraitTest, ANewCouplesPortraitAppearsOneFrameAfterItStarts) {
     std::string error;
     ASSERT_TRUE(InvokeMethod(engine->Find("Main Camera"), "GameDressUp", "StartGameWithDoll", arg, error)) << error;
     EXPECT_FALSE(fs::exists(path));
-    engine->RunFrame(1.0f / 60);
+    Frames(2);  // taken on the first frame, on the disk by the start of the next
     ASSERT_TRUE(fs::exists(path));
     EXPECT_TRUE(Near(PixelAt(ReadPng(path), 256, 312), kRed));
     EXPECT_EQ(Prefs::new_couple_pressed(), 0);
@@ -297,6 +317,8 @@ TEST_F(PortraitTest, AnElementShowsItsCouplesPortraitOrTheDefaultPicture) {
         if (c.file && std::string(c.file) == "dir") fs::create_directories(path);
         else if (c.file) WriteBytes(path, c.bytes);
         element->SetActive(true);
+        EXPECT_FALSE(prg->ActiveSelf());  // the default picture stands in while the file is read
+        Frames(2);
         EXPECT_EQ(prg->ActiveSelf(), c.portrait);
         EXPECT_EQ(def->ActiveSelf(), !c.portrait);
         if (c.portrait) {
@@ -322,6 +344,7 @@ TEST_F(PortraitTest, AnElementShowsItsCouplesPortraitOrTheDefaultPicture) {
     WritePng(path, kRed);
     const size_t before = LiveTextures();
     element->SetActive(true);
+    Frames(2);
     std::weak_ptr<Texture> red = loading->imagePrg->sprite->texture;
     EXPECT_EQ(LiveTextures(), before + 1);
     WritePng(path, kBlue, 20, 20);
@@ -329,6 +352,7 @@ TEST_F(PortraitTest, AnElementShowsItsCouplesPortraitOrTheDefaultPicture) {
     EXPECT_TRUE(red.expired());
     EXPECT_EQ(LiveTextures(), before);
     element->SetActive(true);
+    Frames(2);
     EXPECT_EQ(loading->imagePrg->sprite->rect.w, 20);
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "../platform/SceneTestWorld.h"
+#include "appearance/DollImgLoading.h"
+#include "appearance/PortraitFiles.h"
 #include "platform/Animator.h"
 #include "platform/Application.h"
 #include "platform/Bindings.h"
@@ -35,7 +37,7 @@ namespace {
 const char* kElement = R"({"name":"Podium","active":false,"rect":{"size":[100,120]},"components":[{"type":"Image"},
   {"type":"DataAchives","achives":["Podium/Chest/AchivePanel/A0","Podium/Chest/AchivePanel/A1","Podium/Chest/AchivePanel/A2"],
    "button_delete":"Podium/BtnDelete","block":"Podium/Block","finger_trash":"Podium/Finger","chestAnim":"Podium/Chest"},
-  {"type":"DollImgLoading","imagePrg":"Podium/BtnCouple/Portrait","imageDef":"Podium/BtnCouple/Default"}],
+  {"type":"DollImgLoading","imagePrg":"Podium/BtnCouple/Portrait","imageDef":"Podium/BtnCouple/Default","thumbnail":true}],
  "children":[
   {"name":"BtnCouple","rect":{"size":[80,80]},"components":[{"type":"Image"},{"type":"Button"}],"children":[
     {"name":"Portrait","rect":{},"components":[{"type":"Image","raycastTarget":false}]},
@@ -170,6 +172,67 @@ TEST_F(PodiumTest, TheListMirrorsTheRegistryAndScrollsToTheCouplePlayedLast) {
     EXPECT_EQ(podiums[1]->name, "Podium1");
     world.Frames(1);
     EXPECT_EQ(ElementNames(), (std::vector<std::string>{"Podium0", "Podium1", "Plus"}));
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+// A long list holds pictures only for the entries on the screen or within a screen of it; scrolling brings the
+// next ones in and lets those two screens behind go.
+TEST_F(PodiumTest, ALongListShowsThumbnailsOnlyNearTheScreenAndFollowsTheScroll) {
+    constexpr int kCouples = 30;
+    Couples(kCouples);
+    DecodedImage picture;
+    picture.width = 40;
+    picture.height = 50;
+    picture.rgba.assign(40 * 50 * 4, 200);
+    for (int id = 1; id <= kCouples; ++id) {
+        std::string error;
+        ASSERT_TRUE(PortraitFiles::Write(DollImgLoading::CreateCoupleImagePath(id), picture, error)) << error;
+    }
+    // How many screens away each element is (0: on the screen), as the list holds it now; the test world's screen
+    // is 540 x 960 pixels over a 360 x 640 canvas.
+    auto screensAway = [&](int i) {
+        const Rect r = Element(i)->GetRectTransform()->CanvasRect();
+        const float left = r.x * 1.5f, right = (r.x + r.w) * 1.5f;
+        return right < 0 ? -right / 540 : left > 540 ? (left - 540) / 540 : 0.0f;
+    };
+    auto holds = [&](int i) {
+        const bool holding = Element(i)->GetComponent<DollImgLoading>()->ShowsPortrait();
+        EXPECT_EQ(Element(i)->FindChild("BtnCouple/Portrait")->ActiveSelf(), holding) << i;
+        EXPECT_EQ(Element(i)->FindChild("BtnCouple/Default")->ActiveSelf(), !holding) << i;
+        EXPECT_EQ(Element(i)->FindChild("BtnCouple/Portrait")->GetComponent<Image>()->sprite != nullptr, holding) << i;
+        return holding;
+    };
+    Open();
+    world.Frames(6);
+    int held = 0;
+    for (int i = 0; i < kCouples; ++i) {
+        SCOPED_TRACE("element " + std::to_string(i) + ", " + std::to_string(screensAway(i)) + " screens away");
+        if (screensAway(i) <= 1) {
+            EXPECT_TRUE(holds(i));
+        } else {
+            EXPECT_FALSE(holds(i));
+        }
+        held += holds(i);
+    }
+    EXPECT_LT(held, kCouples / 2);
+
+    // Scrolled to the end: the last ones come in; those more than two screens behind go.
+    world.Get<RectTransform>("Canvas/List/Content")->anchoredPosition.x = -29 * 110;
+    world.Frames(3);
+    ASSERT_EQ(screensAway(29), 0);
+    ASSERT_GT(screensAway(0), 2);
+    for (int i = 0; i < kCouples; ++i) {
+        SCOPED_TRACE("element " + std::to_string(i) + ", " + std::to_string(screensAway(i)) + " screens away");
+        if (screensAway(i) <= 1) {
+            EXPECT_TRUE(holds(i));
+        } else if (screensAway(i) > 2) {
+            EXPECT_FALSE(holds(i));
+        }
+    }
+
+    // A hidden list holds no picture at all.
+    world.Find("Canvas/List")->SetActive(false);
+    for (int i = 0; i < kCouples; ++i) EXPECT_FALSE(Element(i)->GetComponent<DollImgLoading>()->ShowsPortrait()) << i;
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 

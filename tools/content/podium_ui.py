@@ -162,8 +162,9 @@ def podium_element(h):
             "components": [h.image("art/ui/podium_card.svg"),
                            {"type": "DataAchives", "achives": slots, "button_delete": f"{ELEMENT}/BtnDelete",
                             "block": f"{ELEMENT}/Block", "finger_trash": f"{ELEMENT}/FingerTrash", "chestAnim": f"{ELEMENT}/Chest"},
+                           # The list shows the small copy kept beside each portrait, loaded near the screen only.
                            {"type": "DollImgLoading", "imagePrg": f"{ELEMENT}/BtnCouple/Portrait",
-                            "imageDef": f"{ELEMENT}/BtnCouple/PortraitDefault"}],
+                            "imageDef": f"{ELEMENT}/BtnCouple/PortraitDefault", "thumbnail": True}],
             # The couple button is the first child: the list enables the button component there.
             "children": [
                 couple,

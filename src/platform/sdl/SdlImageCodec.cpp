@@ -14,8 +14,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/RasterCache.h"
 #include "platform/FileWrite.h"
+#include "platform/RasterCache.h"
 #include "platform/RenderBackend.h"
 #include "platform/sdl/SdlSurface.h"
 
@@ -27,46 +27,6 @@ constexpr int kMaxSide = 16384;
 void InitOnce() {
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-}
-
-// The PNG encoder writes through an SDL stream; this one grows a byte vector, so nothing reaches a file until the
-// picture is complete.
-size_t VectorWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-    auto* out = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    out->insert(out->end(), bytes, bytes + size * count);
-    return count;
-}
-Sint64 VectorSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1)->size()); }
-Sint64 VectorSeek(SDL_RWops* rw, Sint64 offset, int whence) {
-    // libpng only ever asks where it is; an encoder that really seeks gets a refusal, not a wrong file.
-    if (offset == 0 && whence == RW_SEEK_CUR) return VectorSize(rw);
-    return SDL_SetError("the PNG encoder tried to seek");
-}
-size_t NoRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
-int FreeOnClose(SDL_RWops* rw) {
-    SDL_FreeRW(rw);
-    return 0;
-}
-
-bool EncodePNG(SDL_Surface* surface, std::vector<uint8_t>& out, std::string& error) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) {
-        error = SDL_GetError();
-        return false;
-    }
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &out;
-    rw->size = VectorSize;
-    rw->seek = VectorSeek;
-    rw->read = NoRead;
-    rw->write = VectorWrite;
-    rw->close = FreeOnClose;
-    if (IMG_SavePNG_RW(surface, rw, 1) != 0) {
-        error = SDL_GetError();
-        return false;
-    }
-    return true;
 }
 
 bool EndsWithNoCase(const std::string& s, const char* suffix) {
@@ -262,29 +222,11 @@ bool ImageCodec::DecodeBytes(const std::vector<uint8_t>& bytes, DecodedImage& ou
 }
 
 bool ImageCodec::SavePNG(const DecodedImage& image, const std::string& path, std::string& error) {
-    InitOnce();
-    size_t expected = image.Empty() ? 0 : static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
-    if (image.Empty() || image.rgba.size() != expected || image.width > INT_MAX / 4) {
-        error = path + ": image of " + std::to_string(image.width) + "x" + std::to_string(image.height) + " with " +
-                std::to_string(image.rgba.size()) + " bytes of pixels cannot be saved";
-        return false;
-    }
-    // IMG_SavePNG only reads the pixels.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
-                                                              image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        error = path + ": " + SDL_GetError();
-        return false;
-    }
     std::vector<uint8_t> png;
-    bool encoded = EncodePNG(surface, png, error);
-    SDL_FreeSurface(surface);
-    if (!encoded) {
+    if (!EncodePNG(image, png, error)) {
         error = path + ": " + error;
         return false;
     }
-    // The whole picture is in memory before the file is touched, and the write replaces the old file only once
-    // every byte of the new one is on the disk.
-    if (!FileWrite::Atomically(path, png.data(), png.size(), error)) return false;
-    return true;
+    // The whole picture is in memory before the file is touched.
+    return FileWrite::Atomically(path, png.data(), png.size(), error);
 }

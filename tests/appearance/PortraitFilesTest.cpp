@@ -1,0 +1,147 @@
+// The files of a couple portrait: the thumbnail beside it, kept in step with it, made again whenever it is missing,
+// older than the portrait or damaged, and deleted with it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "appearance/PortraitFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Rgba = std::array<int, 4>;
+
+DecodedImage TwoHalves(int w, int h, Rgba left, Rgba right) {
+    DecodedImage img;
+    img.width = w;
+    img.height = h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int v : x < w / 2 ? left : right) img.rgba.push_back(static_cast<uint8_t>(v));
+    return img;
+}
+
+Rgba PixelAt(const DecodedImage& img, int x, int y) {
+    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4;
+    return {img.rgba[i], img.rgba[i + 1], img.rgba[i + 2], img.rgba[i + 3]};
+}
+
+constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kClearGreen{0, 255, 0, 0};
+
+TEST(PortraitFilesTest, AThumbnailKeepsThePortraitsShapeAndAveragesWhatItCovers) {
+    const DecodedImage thumb = PortraitFiles::MakeThumbnail(TwoHalves(512, 625, kRed, kBlue));
+    EXPECT_EQ(thumb.width, 200);
+    EXPECT_EQ(thumb.height, 244);
+    EXPECT_EQ(PixelAt(thumb, 10, 100), kRed);
+    EXPECT_EQ(PixelAt(thumb, 190, 100), kBlue);
+    const DecodedImage small = PortraitFiles::MakeThumbnail(TwoHalves(40, 50, kRed, kBlue));
+    EXPECT_EQ(small.width, 40);  // never made larger
+    EXPECT_EQ(small.height, 50);
+
+    // A transparent area lends its coverage, not its colour: a column across the edge of the red stays red, and
+    // partly covered.
+    const DecodedImage edge = PortraitFiles::MakeThumbnail(TwoHalves(1001, 10, kRed, kClearGreen));
+    ASSERT_EQ(edge.width, 200);
+    const Rgba across = PixelAt(edge, 99, 1);  // source columns 495.5 to 500.5; 500 is the first clear one
+    EXPECT_EQ(across[0], 255);
+    EXPECT_EQ(across[1], 0) << "green bled in";
+    EXPECT_GT(across[3], 128);
+    EXPECT_LT(across[3], 255);
+}
+
+class PortraitFilesFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("atelier-portrait-files-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        portrait = (dir / "DollImage_5").string();
+        thumb = PortraitFiles::ThumbnailPath(portrait);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+    std::string portrait, thumb;
+};
+
+TEST_F(PortraitFilesFolder, TheListReadsTheThumbnailWhileItIsInStepAndMakesItAgainOtherwise) {
+    const DecodedImage red = TwoHalves(512, 625, kRed, kRed);
+    struct Case {
+        const char* name;
+        void (*arrange)(const std::string& portrait, const std::string& thumb);
+        PortraitFiles::Loaded loaded;
+        Rgba colour;
+        const char* problem;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"in step", [](auto&, auto&) {}, PortraitFiles::Loaded::Picture, kRed, nullptr},
+        {"lost", [](auto&, const std::string& t) { fs::remove(t); }, PortraitFiles::Loaded::Picture, kRed, nullptr},
+        // A thumbnail older than its portrait (a kill between the two writes) shows an older outfit.
+        {"older than the portrait",
+         [](const std::string& p, const std::string& t) {
+             std::string e;
+             ASSERT_TRUE(PortraitFiles::Write(p, TwoHalves(512, 625, kBlue, kBlue), e)) << e;
+             fs::last_write_time(t, fs::last_write_time(p) - std::chrono::seconds(10));
+             std::vector<uint8_t> png;
+             ASSERT_TRUE(ImageCodec::EncodePNG(TwoHalves(512, 625, kRed, kRed), png, e));
+             std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+         },
+         PortraitFiles::Loaded::Picture, kRed, nullptr},
+        {"damaged", [](auto&, const std::string& t) { std::ofstream(t, std::ios::binary) << "\x89PNG but not really"; },
+         PortraitFiles::Loaded::Picture, kRed, "thumbnail"},
+        {"no portrait, a thumbnail left behind", [](const std::string& p, auto&) { fs::remove(p); }, PortraitFiles::Loaded::NoPortrait,
+         kRed, nullptr},
+        {"damaged portrait, no thumbnail",
+         [](const std::string& p, const std::string& t) {
+             fs::remove(t);
+             std::ofstream(p, std::ios::binary) << "not a picture";
+         },
+         PortraitFiles::Loaded::Failed, kRed, "not a PNG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        ASSERT_TRUE(PortraitFiles::Write(portrait, red, error)) << error;
+        c.arrange(portrait, thumb);
+        DecodedImage out;
+        std::vector<std::string> problems;
+        EXPECT_EQ(PortraitFiles::LoadThumbnail(portrait, out, problems), c.loaded);
+        if (c.problem) {
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+        } else {
+            EXPECT_EQ(problems, std::vector<std::string>{});
+        }
+        if (c.loaded != PortraitFiles::Loaded::Picture) continue;
+        EXPECT_EQ(out.width, 200);
+        EXPECT_EQ(PixelAt(out, 100, 100), c.colour);
+        // Whatever was wrong, the thumbnail on the disk is right for the next showing.
+        EXPECT_TRUE(PortraitFiles::ThumbnailInStep(portrait));
+        DecodedImage again;
+        ASSERT_TRUE(PortraitFiles::Read(thumb, again, error)) << error;
+        EXPECT_EQ(PixelAt(again, 100, 100), c.colour);
+    }
+}
+
+TEST_F(PortraitFilesFolder, RemovingDeletesThePortraitAndItsThumbnail) {
+    std::string error;
+    ASSERT_TRUE(PortraitFiles::Write(portrait, TwoHalves(40, 50, kRed, kBlue), error)) << error;
+    bool missing = true;
+    EXPECT_TRUE(PortraitFiles::Remove(portrait, missing, error)) << error;
+    EXPECT_FALSE(missing);
+    EXPECT_FALSE(fs::exists(portrait));
+    EXPECT_FALSE(fs::exists(thumb));
+    // A couple that never had a portrait.
+    EXPECT_TRUE(PortraitFiles::Remove(portrait, missing, error)) << error;
+    EXPECT_TRUE(missing);
+    // Only the thumbnail and the portrait go.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 0);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// Work off the game thread: the order within a lane, completions only where the game thread delivers them, and
+// nothing left unfinished when the service goes.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/BackgroundTasks.h"
+#include "platform/Log.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(BackgroundTasksTest, ALaneRunsItsTasksOneAtATimeInOrderWhileOtherLanesGoOn) {
+    BackgroundTasks tasks(4);
+    std::atomic<int> insideA{0}, overlaps{0};
+    std::vector<int> orderA;  // only ever touched by one task of lane A at a time
+    std::atomic<bool> bDone{false};
+    for (int i = 0; i < 20; ++i)
+        tasks.Submit(
+            [&, i] {
+                if (insideA.fetch_add(1) != 0) ++overlaps;
+                std::this_thread::sleep_for(1ms);
+                orderA.push_back(i);
+                insideA.fetch_sub(1);
+            },
+            {}, "A");
+    // A task of another lane is not held up behind lane A's queue.
+    tasks.Submit([&] { bDone = true; }, {}, "B");
+    const auto deadline = std::chrono::steady_clock::now() + 2s;
+    while (!bDone && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(100us);
+    EXPECT_TRUE(bDone);
+    tasks.WaitLane("A");
+    EXPECT_EQ(overlaps.load(), 0);
+    std::vector<int> expected;
+    for (int i = 0; i < 20; ++i) expected.push_back(i);
+    EXPECT_EQ(orderA, expected);
+}
+
+TEST(BackgroundTasksTest, CompletionsRunOnlyOnTheThreadThatDeliversThemAfterTheirWork) {
+    BackgroundTasks tasks(2);
+    const auto game = std::this_thread::get_id();
+    std::vector<std::string> seen;
+    auto worked = std::make_shared<std::atomic<bool>>(false);
+    tasks.Submit([worked] { *worked = true; },
+                 [&, worked] {
+                     EXPECT_EQ(std::this_thread::get_id(), game);
+                     seen.push_back(*worked ? "after its work" : "before its work");
+                 });
+    tasks.Submit([] { throw std::runtime_error("disk on fire"); }, [&] { seen.push_back("never: the work failed"); });
+    std::vector<std::string> errors;
+    const int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error) errors.push_back(line);
+    });
+    tasks.WaitIdle();
+    EXPECT_TRUE(seen.empty());  // nothing happens on the game thread until it delivers
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(tasks.Pending(), 2u);
+    tasks.Deliver(false);
+    Log::RemoveSink(sink);
+    EXPECT_EQ(seen, std::vector<std::string>{"after its work"});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("disk on fire"), std::string::npos) << errors[0];
+    EXPECT_EQ(tasks.Pending(), 0u);
+
+    // Waiting delivers what was submitted, however slow the work.
+    tasks.Submit([] { std::this_thread::sleep_for(20ms); }, [&] { seen.push_back("slow"); });
+    tasks.Deliver(true);
+    EXPECT_EQ(seen.back(), "slow");
+}
+
+TEST(BackgroundTasksTest, GoingAwayFinishesEveryTaskStillQueued) {
+    std::atomic<int> ran{0};
+    {
+        BackgroundTasks tasks(1);
+        for (int i = 0; i < 10; ++i)
+            tasks.Submit([&] {
+                std::this_thread::sleep_for(2ms);
+                ++ran;
+            }, {}, "file");
+    }
+    EXPECT_EQ(ran.load(), 10);
+}
+
+}  // namespace
