@@ -665,6 +665,11 @@ void Engine::RunFrame(float dt) {
     ActivateLoadedScene();
     if (quit_) return;
     UpdateFade(Time::unscaledDeltaTime());
+    // A window run puts the pictures of a scene waiting for activation on textures a few per frame, so the
+    // frame it arrives in only builds objects. A fixed-step run keeps its frames as they always were.
+    constexpr double kUploadSecondsPerFrame = 0.004;
+    if (!config_.fixedStep && std::any_of(asyncOps_.begin(), asyncOps_.end(), [](auto& op) { return op->parsed_ && !op->done_; }))
+        resources_->UploadDecodedAhead(kUploadSecondsPerFrame);
 
     RunStarts();
     fixedAccumulator_ += Time::deltaTime();
