@@ -9,6 +9,9 @@ the outputs."""
 import json
 import os
 import shutil
+import sys
+
+sys.dont_write_bytecode = True  # the plugins are imported from this folder: no __pycache__ in the tree
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DATA = os.path.join(ROOT, "data")
@@ -38,7 +41,15 @@ CITIES = [
 ]
 
 
+GENERATED_BY = "tools/content/gen_content.py"
+# Files people write by hand in the folders this generator writes to. The generator never touches them; the
+# folders' READMEs name them, and tools/check_generated.py leaves them out of its comparison.
+HAND_WRITTEN = ("animations/example_pulse.json", "scenes/Preloader.json", "scenes/Start.json")
+
+
 def write(path, obj):
+    if path.startswith("scenes/"):  # the scene loader reads only "objects": the marker can live in the file
+        obj = {"generatedBy": GENERATED_BY + " (edit the generator, not this file)", **obj}
     full = os.path.join(DATA, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w", encoding="utf-8") as f:
@@ -383,10 +394,15 @@ def build_scene(groups_out, manifest):
     # Colour slider panel
     ui.append({"name": "PanelSliders", "active": False, "rect": rect((0.5, 0), (0.5, 0), (0, 162), (300, 34)),
                "components": [image("art/ui/panel.svg")],
-               "children": [{"name": "SliderHue", "rect": rect((0, 0), (1, 1), (0, 0), (-24, -14)),
-                             "components": [image("art/ui/hue_track.svg"), {"type": "Slider", "value": 0, "handleRect": "Canvas/PanelSliders/SliderHue/Handle"}],
-                             "children": [{"name": "Handle", "rect": rect((0, 0.5), (0, 0.5), (0, 0), (16, 26)),
-                                           "components": [image("art/ui/slider_handle.svg", raycast=False)]}]}]})
+               # The slider answers presses 48 units tall along the whole bar, and its handle 48 x 48 around the knob.
+               "children": [{"name": "SliderHue", "rect": rect((0, 0.5), (1, 0.5), (0, 0), (-24, 48)),
+                             "components": [image(None, [1, 1, 1, 0]), {"type": "Slider", "value": 0, "handleRect": "Canvas/PanelSliders/SliderHue/Handle"}],
+                             "children": [{"name": "Track", "rect": rect((0, 0.5), (1, 0.5), (0, 0), (0, 20)),
+                                           "components": [image("art/ui/hue_track.svg", raycast=False)]},
+                                          {"name": "Handle", "rect": rect((0, 0.5), (0, 0.5), (0, 0), (48, 48)),
+                                           "components": [image(None, [1, 1, 1, 0])],
+                                           "children": [{"name": "Knob", "rect": rect((0.5, 0.5), (0.5, 0.5), (0, 0), (16, 26)),
+                                                         "components": [image("art/ui/slider_handle.svg", raycast=False)]}]}]}]})
     # Variant panel: a row of icon buttons, one per variant of the worn item.
     ui.append({"name": "PanelVariants", "active": False, "rect": rect((0, 0), (0, 0), (92, 214), (168, 54), (0.5, 0.5)),
                "components": [image("art/ui/panel.svg")],
@@ -458,7 +474,8 @@ def build_scene(groups_out, manifest):
              "cameraTransitionDurationSec": 0.35, **ctx["gdu_fields"]},
             {"type": "CameraAudioListner"}]},
         {"name": "GameController", "tag": "GameController", "components": [
-            {"type": "ClorChange", "m_SliderHue": "Canvas/PanelSliders/SliderHue", "panel_sliders": "Canvas/PanelSliders"},
+            # noTintEnd: where the untinted left end of art/ui/hue_track.svg ends (NO_TINT_END of tools/art/gen_panels.py).
+            {"type": "ClorChange", "m_SliderHue": "Canvas/PanelSliders/SliderHue", "panel_sliders": "Canvas/PanelSliders", "noTintEnd": 0.08},
             {"type": "ColorPanelItems", "panelItems": "Canvas/PanelVariants/VariantButtons",
              "btnStubItem": "Canvas/PanelVariants/VariantButtons/BtnVariant", "PanelWindow": "Canvas/PanelVariants"},
             {"type": "CheckItemComplect", "btnRate": "Canvas/BtnRate"},
@@ -517,7 +534,8 @@ def load_plugins():
     import sys
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     out = []
-    for name in ("couples_ui", "podium_ui", "info_ui", "carousel_ui", "rate_ui", "screenshot_ui", "tutorial_ui"):
+    for name in ("couples_ui", "podium_ui", "info_ui", "carousel_ui", "rate_ui", "jury_ui", "screenshot_ui", "outfit_ui",
+                 "tutorial_ui", "store_notice_ui"):
         if os.path.exists(os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".py")):
             out.append(importlib.import_module(name))
     return out
@@ -535,6 +553,21 @@ def main():
     write_animations()
     groups_out = build_templates(manifest)
     build_scene(groups_out, manifest)
+    write_readmes()
+
+
+def write_readmes():
+    """Which files of a folder come from here: the template and clip loaders take no extra keys, so the
+    folder says it instead of each file."""
+    for folder, what in (("templates", "Every template here is"), ("animations", "Every clip here is"),
+                         ("scenes", 'The scenes with a "generatedBy" field are')):
+        lines = ["# data/" + folder, "", f"{what} written by `python3 {GENERATED_BY}`: edit the generator and rerun it."]
+        own = [p.split("/", 1)[1] for p in HAND_WRITTEN if p.startswith(folder + "/")]
+        if own:
+            lines += ["", "Except these, written by hand and left alone by the generator: " + ", ".join(f"`{n}`" for n in own) + "."]
+        lines += ["", "`ctest -R generated_content` checks that the committed files are what the generators write."]
+        with open(os.path.join(DATA, folder, "README.md"), "w", encoding="utf-8") as f:
+            f.write("\n".join(lines) + "\n")
 
 
 if __name__ == "__main__":
