@@ -59,14 +59,18 @@ std::unique_ptr<Scene> Engine::BuildSceneOrFail(const std::shared_ptr<ParsedFile
     }
 }
 
-bool Engine::LoadFirstScene(const std::string& file) {
-    std::shared_ptr<ParsedFile> parsed;
+std::shared_ptr<ParsedFile> Engine::ParseOrFail(const std::string& file) {
     try {
-        parsed = SceneLoader::Parse(file);
+        return SceneLoader::Parse(file);
     } catch (const SceneLoadError& e) {
         Fatal(e.what());
-        return false;
+        return nullptr;
     }
+}
+
+bool Engine::LoadFirstScene(const std::string& file) {
+    auto parsed = ParseOrFail(file);
+    if (!parsed) return false;
     std::string name = std::filesystem::path(file).stem().string();
     // The first scene is waited for, so its pictures are at least drawn on every core.
     std::map<std::string, std::shared_ptr<ParsedFile>> templates;
@@ -82,13 +86,8 @@ bool Engine::LoadFirstScene(const std::string& file) {
 }
 
 bool Engine::LoadFirstSceneInBackground(const std::string& file) {
-    std::shared_ptr<ParsedFile> parsed;
-    try {
-        parsed = SceneLoader::Parse(file);
-    } catch (const SceneLoadError& e) {
-        Fatal(e.what());
-        return false;
-    }
+    auto parsed = ParseOrFail(file);
+    if (!parsed) return false;
     veilColour_ = SceneLoader::FirstCameraColour(*parsed, RenderSystem::kEmptyScreen);
     fadeCover_ = 1;
     firstSceneWaitingName_ = std::filesystem::path(file).stem().string();

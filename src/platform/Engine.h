@@ -169,6 +169,7 @@ private:
     void CallAwakeAndEnable(SceneObject* o);
     void QueueStart(Component* c);
     void CollectGarbageSequences();
+    std::shared_ptr<ParsedFile> ParseOrFail(const std::string& file);
     std::unique_ptr<Scene> BuildSceneOrFail(const std::shared_ptr<ParsedFile>& parsed, const std::string& name);
     void RunStarts();
     void RunUpdates(bool fixed);
