@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/Registration.h"
 #include "platform/Application.h"
@@ -91,5 +92,42 @@ void BM_FirstLoadDressUp(benchmark::State& state) {
     std::filesystem::remove_all(cacheDir);
 }
 BENCHMARK(BM_FirstLoadDressUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A first start as the player meets it, with no rasters on disk: the preloader's five seconds in real time,
+// frames paced at 60 a second, then "GameDressUp". load_ms is what the player waits once the bar is full (the
+// frame the scene arrives in and its first frame of its own); max_frame_ms covers every frame from the
+// preloader on.
+void BM_FirstLoadDressUpThroughPreloader(benchmark::State& state) {
+    const std::string cacheDir = (std::filesystem::temp_directory_path() / ("atelier-bench-rasters-" + std::to_string(getpid()))).string();
+    RasterCache::SetFolder(cacheDir);
+    FrameTimes frames;
+    double loads = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(cacheDir);
+        HeadlessGame game(nullptr, /*fixedStep=*/false);
+        if (!game.ok || !game.engine->LoadFirstScene(game.engine->SceneFile("Preloader"))) return state.SkipWithError("no preloader");
+        state.ResumeTiming();
+        double last = 0, beforeLast = 0;
+        for (int guard = 0; game.engine->ActiveScene()->Name() != "GameDressUp" && guard < 1200; ++guard) {
+            auto t0 = std::chrono::steady_clock::now();
+            frames.Time([&] { game.Frames(1); });
+            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            last = ms;
+            if (ms < 1000.0 / 60) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(1000.0 / 60 - ms));
+        }
+        auto t0 = std::chrono::steady_clock::now();
+        frames.Time([&] { game.Frames(1); });
+        beforeLast = last;
+        loads += beforeLast + std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        if (game.engine->ActiveScene()->Name() != "GameDressUp") return state.SkipWithError("the dressing scene never arrived");
+    }
+    state.counters["load_ms"] = loads / static_cast<double>(state.iterations());
+    state.counters["max_frame_ms"] = frames.Max();
+    state.SetLabel("first start");
+    RasterCache::SetFolder("");
+    std::filesystem::remove_all(cacheDir);
+}
+BENCHMARK(BM_FirstLoadDressUpThroughPreloader)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <iostream>
 
 #include "app/AppPaths.h"
@@ -108,9 +109,24 @@ bool GameApp::Init(std::string& error) {
     // The game screen is always 9:16; the window letterboxes it.
     po.height = headless ? options_.windowHeight : 960;
     po.width = headless ? options_.windowHeight * 9 / 16 : 540;
+    // The window takes the longest to appear; everything that does not need it starts first and runs beside
+    // it: the preference store opens on a thread, and a window run reads its first scene and draws that
+    // scene's pictures on the loading thread meanwhile.
+    auto store = std::async(std::launch::async, [] { return std::make_unique<PreferenceStore>(Application::PersistentFile("prefs.sqlite3")); });
+    Resources::globalRasterScale = static_cast<float>(po.height) / 960.0f;
+    EngineConfig cfg;
+    cfg.assetsDir = assetsDir_;
+    cfg.screenWidth = po.width;
+    cfg.screenHeight = po.height;
+    cfg.fixedStep = headless;
+    engine_ = std::make_unique<Engine>(cfg);
+    if (!headless && !engine_->LoadFirstSceneInBackground(assetsDir_ + "/scenes/Preloader.json")) {
+        error = engine_->FatalMessage();
+        return false;
+    }
+
     platform_ = std::make_unique<SdlPlatform>();
     if (!platform_->Init(po, error)) return false;
-    Resources::globalRasterScale = static_cast<float>(po.height) / 960.0f;
     // Never fails the run: without a sound device the game plays silently on the null output. A window
     // run opens the device beside its first frames instead of before them.
     if (headless)
@@ -118,14 +134,7 @@ bool GameApp::Init(std::string& error) {
     else
         SdlAudio::OpenInBackground();
 
-    store_ = std::make_unique<PreferenceStore>(Application::PersistentFile("prefs.sqlite3"));
-
-    EngineConfig cfg;
-    cfg.assetsDir = assetsDir_;
-    cfg.screenWidth = po.width;
-    cfg.screenHeight = po.height;
-    cfg.fixedStep = headless;
-    engine_ = std::make_unique<Engine>(cfg);
+    store_ = store.get();
     render_ = std::make_unique<RenderSystem>(platform_->Renderer());
     engine_->SetRenderSystem(render_.get());
     engine_->SetPreferenceStore(store_.get());
@@ -141,6 +150,13 @@ bool GameApp::Init(std::string& error) {
 }
 
 bool GameApp::StartGame() { return engine_->LoadFirstScene(assetsDir_ + "/scenes/Preloader.json"); }
+
+namespace {
+int MillisecondsSinceLaunch() {
+    return static_cast<int>(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kLaunched).count());
+}
+}  // namespace
+
 
 int GameApp::Run() {
     if (!options_.script.empty()) return RunScript();
@@ -162,10 +178,10 @@ int GameApp::RunScript() {
 }
 
 int GameApp::RunWindow() {
-    if (!StartGame()) return engine_->ExitCode() ? engine_->ExitCode() : 1;
+    // The first scene is on its way since Init: the window shows its colour until its art fades in.
     double last = SdlPlatform::NowSeconds();
     const double frameBudget = 1.0 / 60.0;
-    bool presented = false;
+    bool presented = false, scenePresented = false;
     while (!engine_->QuitRequested()) {
         if (!platform_->PumpEvents()) break;
         double now = SdlPlatform::NowSeconds();
@@ -182,8 +198,11 @@ int GameApp::RunWindow() {
         platform_->Renderer().Present();
         if (!presented) {
             presented = true;
-            auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kLaunched).count();
-            Log::Info("first frame presented " + std::to_string(static_cast<int>(ms)) + " ms after launch");
+            Log::Info("first frame presented " + std::to_string(MillisecondsSinceLaunch()) + " ms after launch");
+        }
+        if (!scenePresented && engine_->ActiveScene()) {
+            scenePresented = true;
+            Log::Info("first scene presented " + std::to_string(MillisecondsSinceLaunch()) + " ms after launch");
         }
         double spent = SdlPlatform::NowSeconds() - now;
         if (spent < frameBudget) SdlPlatform::DelaySeconds(frameBudget - spent);

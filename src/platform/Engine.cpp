@@ -65,14 +65,18 @@ std::unique_ptr<Scene> Engine::BuildSceneOrFail(const std::shared_ptr<ParsedFile
     }
 }
 
-bool Engine::LoadFirstScene(const std::string& file) {
-    std::shared_ptr<ParsedFile> parsed;
+std::shared_ptr<ParsedFile> Engine::ParseOrFail(const std::string& file) {
     try {
-        parsed = SceneLoader::Parse(file);
+        return SceneLoader::Parse(file);
     } catch (const SceneLoadError& e) {
         Fatal(e.what());
-        return false;
+        return nullptr;
     }
+}
+
+bool Engine::LoadFirstScene(const std::string& file) {
+    auto parsed = ParseOrFail(file);
+    if (!parsed) return false;
     std::string name = std::filesystem::path(file).stem().string();
     // The first scene is waited for, so its pictures are at least drawn on every core.
     std::map<std::string, std::shared_ptr<ParsedFile>> templates;
@@ -84,6 +88,16 @@ bool Engine::LoadFirstScene(const std::string& file) {
     auto scene = BuildSceneOrFail(parsed, name);
     if (!scene) return false;
     SwitchTo(std::move(scene));
+    return true;
+}
+
+bool Engine::LoadFirstSceneInBackground(const std::string& file) {
+    auto parsed = ParseOrFail(file);
+    if (!parsed) return false;
+    veilColour_ = SceneLoader::FirstCameraColour(*parsed, RenderSystem::kEmptyScreen);
+    fadeCover_ = 1;
+    firstSceneWaitingName_ = std::filesystem::path(file).stem().string();
+    firstSceneWaiting_ = std::move(parsed);
     return true;
 }
 
@@ -111,29 +125,34 @@ void Engine::LoadScene(const std::string& name) {
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) { return StartLoad(name); }
 
-bool Engine::SceneLoadPending() const { return !asyncOps_.empty() || fadingIn_; }
+bool Engine::SceneLoadPending() const { return !asyncOps_.empty() || fadingIn_ || firstSceneWaiting_; }
 
 std::shared_ptr<AsyncOperation> Engine::StartLoad(const std::string& name) {
-    auto op = std::make_shared<AsyncOperation>();
-    op->sceneName_ = name;
     if (!IsPlainSceneName(name)) {
         // Refused when it would activate, like a file that can't be read.
+        auto op = std::make_shared<AsyncOperation>();
+        op->sceneName_ = name;
         op->error_ = BadSceneName(name);
         op->progress = 0.9f;
         op->parsed_ = true;
         asyncOps_.push_back(op);
         return op;
     }
-    std::string file = SceneFile(name);
+    return StartLoadOf(name, SceneFile(name), nullptr);
+}
+
+std::shared_ptr<AsyncOperation> Engine::StartLoadOf(const std::string& name, const std::string& file, std::shared_ptr<ParsedFile> parsedAlready) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->sceneName_ = name;
     Resources* res = resources_.get();
     std::string templatesDir = templates_->Dir();
     std::set<std::string> knownTemplates = templates_->LoadedNames();
     auto hook = loadingThreadHook;
     AsyncOperation* raw = op.get();
-    op->worker_ = std::thread([raw, file, res, templatesDir, knownTemplates, hook] {
+    op->worker_ = std::thread([raw, file, res, templatesDir, knownTemplates, hook, parsedAlready] {
         try {
             if (hook) hook(raw->sceneName_);
-            auto parsed = SceneLoader::Parse(file);
+            auto parsed = parsedAlready ? parsedAlready : SceneLoader::Parse(file);
             raw->progress = 0.1f;
             if (!raw->cancelled_) SceneLoader::ParseTemplatesAhead(*parsed, templatesDir, knownTemplates, raw->templates_);
             raw->progress = 0.3f;
@@ -185,14 +204,18 @@ void Engine::UpdateFade(float dt) {
     // for it.
     constexpr float kFadeSeconds = 0.15f;
     if (config_.fixedStep) return;  // headless pictures stay those of the scene itself
-    bool wanted = std::any_of(asyncOps_.begin(), asyncOps_.end(), [](auto& op) { return op->allowSceneActivation && !op->done_; });
+    bool wanted = firstSceneWaiting_ ||
+                  std::any_of(asyncOps_.begin(), asyncOps_.end(), [](auto& op) { return op->allowSceneActivation && !op->done_; });
     if (wanted) {
         fadingIn_ = false;
         fadeCover_ = std::min(1.0f, fadeCover_ + dt / kFadeSeconds);
     } else if (fadeCover_ > 0) {
         fadingIn_ = true;
         fadeCover_ = std::max(0.0f, fadeCover_ - dt / kFadeSeconds);
-        if (fadeCover_ == 0) fadingIn_ = false;
+        if (fadeCover_ == 0) {
+            fadingIn_ = false;
+            veilColour_.reset();
+        }
     }
 }
 
@@ -641,9 +664,18 @@ void Engine::RunFrame(float dt) {
     for (auto& hook : inputPhaseHooks) hook();
     background_->Deliver(config_.fixedStep);
 
+    if (firstSceneWaiting_ && drawnOnce_) {
+        auto parsed = std::move(firstSceneWaiting_);
+        StartLoadOf(firstSceneWaitingName_, parsed->path, parsed);
+    }
     ActivateLoadedScene();
     if (quit_) return;
     UpdateFade(Time::unscaledDeltaTime());
+    // A window run puts the pictures of a scene waiting for activation on textures a few per frame, so the
+    // frame it arrives in only builds objects. A fixed-step run keeps its frames as they always were.
+    constexpr double kUploadSecondsPerFrame = 0.004;
+    if (!config_.fixedStep && std::any_of(asyncOps_.begin(), asyncOps_.end(), [](auto& op) { return op->parsed_ && !op->done_; }))
+        resources_->UploadDecodedAhead(kUploadSecondsPerFrame);
 
     RunStarts();
     fixedAccumulator_ += Time::deltaTime();
@@ -659,9 +691,16 @@ void Engine::RunFrame(float dt) {
 }
 
 void Engine::Render() {
+    drawnOnce_ = true;
     if (!renderSystem_) return;
+    if (fadeCover_ >= 1) {
+        // Nothing shows through a closed veil: the frame is one clear, the cheapest thing a screen can present.
+        renderSystem_->Backend().SetTarget(nullptr);
+        renderSystem_->Backend().Clear(veilColour_.value_or(RenderSystem::kEmptyScreen));
+        return;
+    }
     renderSystem_->Render();
-    if (fadeCover_ > 0) renderSystem_->DrawVeil(fadeCover_);
+    if (fadeCover_ > 0) renderSystem_->DrawVeil(fadeCover_, veilColour_.value_or(RenderSystem::kEmptyScreen));
 }
 
 void Engine::Quit(int exitCode) {

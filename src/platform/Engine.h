@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,6 +83,12 @@ public:
     // ---- scenes
     // Loads a scene file at once and makes it the active scene (the first scene of a run).
     bool LoadFirstScene(const std::string& file);
+    // The first scene of a window run: its file is read at once, its templates and pictures on the loading
+    // thread, which starts once the first frame is drawn (the window's first present is the slowest step of
+    // a launch, and is best left the machine to itself). Until the scene is ready the screen shows its
+    // camera colour, and the scene fades in over it, so the first frame never waits for rasterising.
+    // False (and fatal) when the file can't be read.
+    bool LoadFirstSceneInBackground(const std::string& file);
     // Switches scene at the start of the next frame (in a window run: of the first frame after the loading
     // thread is done, with a short fade). Cancels any pending background load.
     void LoadScene(const std::string& name);
@@ -154,6 +161,8 @@ public:
 private:
     void SwitchTo(std::unique_ptr<Scene> next);
     std::shared_ptr<AsyncOperation> StartLoad(const std::string& name);
+    // The loading thread's work for `file`; `parsed` when the file was read already.
+    std::shared_ptr<AsyncOperation> StartLoadOf(const std::string& name, const std::string& file, std::shared_ptr<ParsedFile> parsed);
     void ActivateLoadedScene();
     void UpdateFade(float dt);
     void UnloadScene(std::unique_ptr<Scene> scene, bool reportSurvivorLinks = true);
@@ -165,6 +174,7 @@ private:
     void CallAwakeAndEnable(SceneObject* o);
     void QueueStart(Component* c);
     void CollectGarbageSequences();
+    std::shared_ptr<ParsedFile> ParseOrFail(const std::string& file);
     std::unique_ptr<Scene> BuildSceneOrFail(const std::shared_ptr<ParsedFile>& parsed, const std::string& name);
     void RunStarts();
     void RunUpdates(bool fixed);
@@ -189,6 +199,11 @@ private:
     std::vector<std::shared_ptr<AsyncOperation>> cancelledOps_;  // joined once their thread is done
     float fadeCover_ = 0;
     bool fadingIn_ = false;
+    std::optional<Color> veilColour_;
+    // The first scene of a window run until its loading thread starts.
+    std::shared_ptr<ParsedFile> firstSceneWaiting_;
+    std::string firstSceneWaitingName_;
+    bool drawnOnce_ = false;  // the first scene's own colour while it arrives; else the empty screen's
 
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<SceneObject>> destroyObjects_;

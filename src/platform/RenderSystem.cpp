@@ -23,12 +23,12 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
-void RenderSystem::DrawVeil(float cover) {
+void RenderSystem::DrawVeil(float cover, Color colour) {
     backend_.SetTarget(nullptr);
     backend_.SetClip(nullptr);
-    // The empty screen's colour, so a switch reads as a quick dip rather than a black flash.
-    backend_.FillRect({0, 0, static_cast<float>(backend_.Width()), static_cast<float>(backend_.Height())},
-                      {0.12f, 0.1f, 0.14f, std::clamp(cover, 0.0f, 1.0f)});
+    // The empty screen's colour by default, so a switch reads as a quick dip rather than a black flash.
+    colour.a = std::clamp(cover, 0.0f, 1.0f);
+    backend_.FillRect({0, 0, static_cast<float>(backend_.Width()), static_cast<float>(backend_.Height())}, colour);
 }
 
 void RenderSystem::Render() {
@@ -43,7 +43,7 @@ void RenderSystem::Render() {
             if (c->Enabled() && !c->targetTexture) cameras.push_back(c);
     });
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    if (cameras.empty() || !cameras.front()->clearColor) backend_.Clear({0.12f, 0.1f, 0.14f, 1});
+    if (cameras.empty() || !cameras.front()->clearColor) backend_.Clear(kEmptyScreen);
     for (Camera* c : cameras) {
         if (c->clearColor) backend_.Clear(c->backgroundColor);
         DrawWorld(*c, static_cast<float>(backend_.Height()));

@@ -24,7 +24,9 @@ public:
     bool Capture(DecodedImage& out, const std::vector<const SceneObject*>& leaveOut = {});
     bool CaptureToPNG(const std::string& path, std::string& error);
     // Covers the whole screen with the scene-switch veil, `cover` 0..1 opaque.
-    void DrawVeil(float cover);
+    void DrawVeil(float cover, Color colour = kEmptyScreen);
+    // What the screen shows where no camera clears it.
+    static constexpr Color kEmptyScreen{0.12f, 0.1f, 0.14f, 1};
 
     int lastDrawCount = 0;
 

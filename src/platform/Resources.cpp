@@ -1,5 +1,6 @@
 #include "platform/Resources.h"
 
+#include <chrono>
 #include <sstream>
 
 #include "platform/Log.h"
@@ -41,6 +42,11 @@ std::string DecodeKey(const std::string& path, float scale) {
     return k.str();
 }
 bool IsSvg(const std::string& p) { return p.size() > 4 && p.compare(p.size() - 4, 4, ".svg") == 0; }
+std::vector<uint8_t> AlphaOf(const DecodedImage& image) {
+    std::vector<uint8_t> alpha(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
+    for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = image.rgba[i * 4 + 3];
+    return alpha;
+}
 }  // namespace
 
 bool Resources::NeedsDecode(const std::string& path, float rasterScale) const {
@@ -58,11 +64,28 @@ void Resources::PreDecode(const std::string& path, float rasterScale) {
         std::lock_guard lock(decodedMutex_);
         if (decoded_.count(key) || onTexture_.count(key)) return;
     }
-    auto img = std::make_shared<DecodedImage>();
+    auto entry = std::make_shared<Decoded>();
     std::string error;
-    if (!ImageCodec::DecodeFile(FullPath(path), *img, error, scale)) return;  // reported again at use
+    if (!ImageCodec::DecodeFile(FullPath(path), entry->image, error, scale)) return;  // reported again at use
+    entry->alpha = AlphaOf(entry->image);
     std::lock_guard lock(decodedMutex_);
-    decoded_[key] = std::move(img);
+    decoded_[key] = std::move(entry);
+}
+
+size_t Resources::UploadDecodedAhead(double budgetSeconds) {
+    if (!backend_) return 0;
+    const auto start = std::chrono::steady_clock::now();
+    size_t n = 0;
+    std::lock_guard lock(decodedMutex_);
+    for (auto& [key, entry] : decoded_) {
+        if (entry->texture) continue;
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budgetSeconds) break;
+        entry->texture = backend_->CreateTexture(entry->image);
+        if (!entry->texture) continue;  // made again, and its failure reported, when a sprite asks for it
+        std::vector<uint8_t>().swap(entry->image.rgba);
+        ++n;
+    }
+    return n;
 }
 
 std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, const SpriteOptions& options, std::string& error) {
@@ -74,24 +97,27 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, const Spr
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
 
     float scale = IsSvg(path) ? options.rasterScale * globalRasterScale : 1.0f;
-    std::shared_ptr<DecodedImage> img;
+    std::shared_ptr<Decoded> ahead;
     const std::string decodeKey = DecodeKey(path, scale);
     {
         std::lock_guard lock(decodedMutex_);
         auto it = decoded_.find(decodeKey);
         if (it != decoded_.end()) {
-            img = it->second;
+            ahead = std::move(it->second);
             decoded_.erase(it);  // the texture holds the pixels from now on
         }
-    }
-    if (!img) {
-        img = std::make_shared<DecodedImage>();
-        if (!ImageCodec::DecodeFile(FullPath(path), *img, error, scale)) return nullptr;
     }
     SpriteOptions o = options;
     // A picture rasterised larger keeps its size in the world.
     o.pixelsPerUnit = options.pixelsPerUnit * scale;
-    auto sprite = SpriteFromImage(*img, o, path);
+    std::shared_ptr<Sprite> sprite;
+    if (ahead) {
+        sprite = MakeSprite(ahead->image, std::move(ahead->alpha), ahead->texture, o, path);
+    } else {
+        DecodedImage img;
+        if (!ImageCodec::DecodeFile(FullPath(path), img, error, scale)) return nullptr;
+        sprite = SpriteFromImage(img, o, path);
+    }
     sprites_[key] = sprite;
     decodeKeys_[key] = decodeKey;
     std::lock_guard lock(decodedMutex_);
@@ -104,14 +130,19 @@ std::shared_ptr<Texture> Resources::TextureFromImage(const DecodedImage& image) 
 }
 
 std::shared_ptr<Sprite> Resources::SpriteFromImage(const DecodedImage& image, const SpriteOptions& options, const std::string& name) {
+    return MakeSprite(image, AlphaOf(image), TextureFromImage(image), options, name);
+}
+
+std::shared_ptr<Sprite> Resources::MakeSprite(const DecodedImage& image, std::vector<uint8_t> alpha, std::shared_ptr<Texture> texture,
+                                              const SpriteOptions& options, const std::string& name) {
     auto sprite = std::make_shared<Sprite>();
     sprite->path = name;
-    sprite->texture = TextureFromImage(image);
+    // Made ahead, or now (then the pixels are still there).
+    sprite->texture = texture ? std::move(texture) : TextureFromImage(image);
     sprite->rect = {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
     sprite->pivot = options.pivot;
     sprite->pixelsPerUnit = options.pixelsPerUnit > 0 ? options.pixelsPerUnit : 100;
-    sprite->alpha.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
-    for (size_t i = 0; i < sprite->alpha.size(); ++i) sprite->alpha[i] = image.rgba[i * 4 + 3];
+    sprite->alpha = std::move(alpha);
     return sprite;
 }
 

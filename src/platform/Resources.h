@@ -48,6 +48,10 @@ public:
     void PreDecode(const std::string& path, float rasterScale = 1.0f);
     // Whether PreDecode would have work: not decoded yet, nor already on a texture.
     bool NeedsDecode(const std::string& path, float rasterScale = 1.0f) const;
+    // Puts pictures decoded ahead on textures, until `budgetSeconds` are spent (main thread). A scene that
+    // waits for its activation uploads its pictures a few per frame instead of all in the frame it arrives.
+    // Returns how many went up.
+    size_t UploadDecodedAhead(double budgetSeconds);
 
     // Drops every cached asset that only the cache still holds. Returns how many went.
     size_t UnloadUnused();
@@ -60,7 +64,16 @@ private:
     RenderBackend* backend_ = nullptr;
     std::map<std::string, std::shared_ptr<Sprite>> sprites_;
     std::map<std::string, std::string> decodeKeys_;  // sprite key -> the decode key of its pixels
+    // A picture decoded ahead: its hit-test mask is taken on the loading thread too, and its texture may be
+    // made before a sprite asks for it (the pixels are dropped then).
+    struct Decoded {
+        DecodedImage image;
+        std::vector<uint8_t> alpha;
+        std::shared_ptr<Texture> texture;
+    };
+    std::shared_ptr<Sprite> MakeSprite(const DecodedImage& image, std::vector<uint8_t> alpha, std::shared_ptr<Texture> texture,
+                                       const SpriteOptions& options, const std::string& name);
     mutable std::mutex decodedMutex_;
-    std::map<std::string, std::shared_ptr<DecodedImage>> decoded_;
+    std::map<std::string, std::shared_ptr<Decoded>> decoded_;
     std::map<std::string, int> onTexture_;  // decode keys that live in a cached sprite (how many), never decoded ahead again
 };

@@ -416,6 +416,31 @@ void SceneLoader::PreDecode(const std::vector<const ParsedFile*>& files, Resourc
     for (auto& t : pool) t.join();
 }
 
+Color SceneLoader::FirstCameraColour(const ParsedFile& file, Color fallback) {
+    const Value* objects = file.root.IsObject() ? file.root.Find("objects") : nullptr;
+    if (!objects || !objects->IsArray()) return fallback;
+    std::function<const Value*(const Value&)> find = [&](const Value& node) -> const Value* {
+        if (!node.IsObject()) return nullptr;
+        if (const Value* comps = node.Find("components"); comps && comps->IsArray())
+            for (auto& c : comps->Items())
+                if (const Value* type = c.IsObject() ? c.Find("type") : nullptr; type && type->IsString() && type->AsString() == "Camera")
+                    if (const Value* colour = c.Find("backgroundColor")) return colour;
+        if (const Value* children = node.Find("children"); children && children->IsArray())
+            for (auto& ch : children->Items())
+                if (const Value* found = find(ch)) return found;
+        return nullptr;
+    };
+    for (auto& node : objects->Items())
+        if (const Value* v = find(node)) {
+            Color c = fallback;
+            Builder context(file);
+            std::string error;
+            // A bad colour is reported when the scene is built; the first frame just keeps the fallback.
+            return FieldTraits<Color>::Ops().load(&c, *v, context, error) ? c : fallback;
+        }
+    return fallback;
+}
+
 std::unique_ptr<Scene> SceneLoader::BuildScene(const ParsedFile& file, const std::string& sceneName) {
     const Value& root = file.root;
     if (!root.IsObject()) throw SceneLoadError(file.path + ": a scene file is an object with \"objects\"");

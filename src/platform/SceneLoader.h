@@ -45,6 +45,9 @@ public:
                                     std::map<std::string, std::shared_ptr<ParsedFile>>& out);
     // Decodes the pictures of these files ahead of use, on several threads; stops early once `cancel` is set.
     static void PreDecode(const std::vector<const ParsedFile*>& files, Resources& resources, const std::atomic<bool>* cancel = nullptr);
+    // The background colour of the first camera the file sets one on, as the scene will clear the screen
+    // with it; the fallback when there is none or it can't be read.
+    static Color FirstCameraColour(const ParsedFile& file, Color fallback);
     // Builds a scene's objects and sets their fields. Throws SceneLoadError.
     static std::unique_ptr<Scene> BuildScene(const ParsedFile& file, const std::string& sceneName);
     // Builds a template's object tree (never active in a scene). Throws SceneLoadError.

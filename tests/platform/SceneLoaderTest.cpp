@@ -1,5 +1,6 @@
 // Scene and template files: values and references as the designer writes them, refused files with the
 // place of the fault, nested templates, and loading in the background.
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -363,3 +364,58 @@ TEST_F(SceneLoaderTest, ASceneThatCantBeLoadedEndsTheRunWithItsReason) {
 }
 
 }  // namespace
+
+// A window's first scene: nothing of it is drawn before the first frame, whose loading thread starts only once
+// that frame is drawn, and it arrives under a veil that then opens.
+TEST_F(SceneLoaderTest, AWindowsFirstSceneLoadsAfterTheFirstFrameUnderAVeil) {
+    config.fixedStep = false;
+    RestartEngine();
+    std::atomic<int> loads{0};
+    engine->loadingThreadHook = [&](const std::string&) { ++loads; };
+    auto file = WriteScene("First", R"({"objects": [{"name": "Arrived", "components": [{"type": "LoadProbe"}]}]})");
+    ASSERT_TRUE(engine->LoadFirstSceneInBackground(file));
+    Frames(3);
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(engine->ActiveScene(), nullptr);
+    EXPECT_EQ(engine->FadeCover(), 1.0f);
+    EXPECT_TRUE(engine->SceneLoadPending());
+    engine->Render();
+    for (int i = 0; i < 2000 && !engine->ActiveScene(); ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(engine->ActiveScene(), nullptr);
+    EXPECT_EQ(engine->ActiveScene()->Name(), "First");
+    EXPECT_EQ(loads, 1);
+    ASSERT_NE(ProbeAt("Arrived"), nullptr);
+    Frames(12);
+    EXPECT_EQ(engine->FadeCover(), 0.0f);
+    EXPECT_FALSE(engine->SceneLoadPending());
+
+    RestartEngine();
+    EXPECT_FALSE(engine->LoadFirstSceneInBackground(WriteScene("Broken", R"({"objects": [)")));
+    EXPECT_NE(engine->FatalMessage().find("Broken.json"), std::string::npos) << engine->FatalMessage();
+}
+
+TEST_F(SceneLoaderTest, TheFirstFrameTakesTheColourOfTheScenesFirstCamera) {
+    const Color fallback{0.1f, 0.2f, 0.3f, 1};
+    struct Case {
+        const char* scene;
+        Color expected;
+    } cases[] = {
+        {R"({"objects": [{"name": "A", "children": [{"name": "Cam", "components": [{"type": "Camera", "backgroundColor": "#ff0000"}]}]},
+                         {"name": "B", "components": [{"type": "Camera", "backgroundColor": "#00ff00"}]}]})",
+         {1, 0, 0, 1}},
+        {R"({"objects": [{"name": "Cam", "components": [{"type": "Camera"}]}, {"name": "B", "components": [{"type": "Camera", "backgroundColor": [0, 0, 1]}]}]})",
+         {0, 0, 1, 1}},
+        {R"({"objects": [{"name": "Cam", "components": [{"type": "Camera", "backgroundColor": "#zz0000"}]}]})", fallback},
+        {R"({"objects": [{"name": "NoCamera"}]})", fallback},
+        {R"({"objects": 3})", fallback},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        ParsedFile file{"test.json", SceneLoader::ParseText(c.scene, "test.json"), {}, {}};
+        Color got = SceneLoader::FirstCameraColour(file, fallback);
+        EXPECT_EQ(got, c.expected);
+    }
+}

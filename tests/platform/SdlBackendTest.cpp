@@ -21,6 +21,7 @@
 #include "platform/Log.h"
 #include "platform/RasterCache.h"
 #include "platform/RenderBackend.h"
+#include "platform/Resources.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderBackend.h"
 
@@ -392,6 +393,34 @@ TEST(SdlWindow, PointerEventsArriveInScreenPixelsYUp) {
     push(quit);
     EXPECT_FALSE(platform.PumpEvents());
     Input::Reset();
+}
+
+// Pictures decoded ahead go on textures before a sprite asks for them; the sprite made later is the same
+// picture, with its hit-test mask, as one made straight from the file.
+TEST_F(SdlHeadless, PicturesDecodedAheadUploadWithinTheBudgetAndKeepTheirMask) {
+    fs::path dir = fs::temp_directory_path() / ("upload-ahead-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "half.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
+                                       R"(<rect x="0" y="0" width="10" height="10" fill="#ff0000"/></svg>)";
+    Resources res(dir.string());
+    res.SetBackend(r);
+    res.PreDecode("half.svg");
+    EXPECT_EQ(res.UploadDecodedAhead(0), 0u);  // no time left this frame
+    EXPECT_EQ(res.UploadDecodedAhead(1), 1u);
+    EXPECT_EQ(res.UploadDecodedAhead(1), 0u);  // already up
+    EXPECT_FALSE(res.NeedsDecode("half.svg"));
+    std::string error;
+    auto sprite = res.LoadSprite("half.svg", {}, error);
+    ASSERT_TRUE(sprite && sprite->texture) << error;
+    EXPECT_EQ(sprite->rect.w, 20);
+    EXPECT_EQ(sprite->rect.h, 10);
+    EXPECT_EQ(sprite->AlphaAt(0.25f, 0.5f), 255);
+    EXPECT_EQ(sprite->AlphaAt(0.75f, 0.5f), 0);
+    r->Draw(*sprite->texture, sprite->rect, {0, 0, 20, 10}, 0, {0, 0}, {1, 1, 1, 1});
+    DecodedImage screen = Screen();
+    EXPECT_TRUE(Near(PixelAt(screen, 5, 5), kRed, 2));
+    EXPECT_TRUE(Near(PixelAt(screen, 15, 5), kBlack, 2));
+    fs::remove_all(dir);
 }
 
 TEST_F(TempDir, SvgRasterisesAtItsOwnSizeTimesScale) {
