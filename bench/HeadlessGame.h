@@ -37,7 +37,6 @@ struct HeadlessGame {
         store = std::make_unique<PreferenceStore>(dir + "/prefs.sqlite3");
         EngineConfig cfg;
         cfg.assetsDir = std::string(ATELIER_SOURCE_DIR) + "/data";
-        cfg.dataDir = dir;
         cfg.fixedStep = fixedStep;
         engine = std::make_unique<Engine>(cfg);
         RenderBackend& backend = backendOverride ? *backendOverride : platform.Renderer();

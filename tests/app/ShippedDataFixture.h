@@ -26,7 +26,6 @@ protected:
         store_ = std::make_unique<PreferenceStore>((dir_ / "prefs.sqlite3").string());
         EngineConfig cfg;
         cfg.assetsDir = std::string(ATELIER_SOURCE_DIR) + "/data";
-        cfg.dataDir = dir_.string();
         engine_ = std::make_unique<Engine>(cfg);
         engine_->SetPreferenceStore(store_.get());
         EventSystem::Install();

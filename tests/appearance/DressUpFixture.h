@@ -34,7 +34,6 @@ protected:
         store = std::make_unique<PreferenceStore>((dir / "user" / "prefs.sqlite3").string());
         EngineConfig config;
         config.assetsDir = dir.string();
-        config.dataDir = (dir / "user").string();
         engine = std::make_unique<Engine>(config);
         engine->SetPreferenceStore(store.get());
         Audio::Reset();

@@ -67,7 +67,6 @@ protected:
         store_ = std::make_unique<PreferenceStore>((dir_ / "prefs.sqlite3").string());
         EngineConfig cfg;
         cfg.assetsDir = (dir_ / "data").string();
-        cfg.dataDir = dir_.string();
         engine_ = std::make_unique<Engine>(cfg);
         engine_->SetPreferenceStore(store_.get());
         RegisterComponentTypes();

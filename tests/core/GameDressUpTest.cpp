@@ -213,7 +213,6 @@ protected:
         Audio::Reset();
         EngineConfig cfg;
         cfg.assetsDir = (dir_ / "data").string();
-        cfg.dataDir = dir_.string();
         engine_ = std::make_unique<Engine>(cfg);
         engine_->SetPreferenceStore(store_.get());
         EventSystem::Install();

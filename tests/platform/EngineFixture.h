@@ -28,7 +28,6 @@ protected:
             logLines.push_back({level, line});
         });
         config.assetsDir = dir.string();
-        config.dataDir = (dir / "user").string();
         engine = std::make_unique<Engine>(config);
     }
     void TearDown() override {

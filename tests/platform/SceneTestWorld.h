@@ -28,7 +28,6 @@ struct SceneTestWorld {
         std::filesystem::create_directories(dir / "scenes");
         EngineConfig cfg;
         cfg.assetsDir = dir.string();
-        cfg.dataDir = dir.string();
         engine = std::make_unique<Engine>(cfg);
         EventSystem::Install();
         Audio::Reset();
