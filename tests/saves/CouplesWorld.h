@@ -24,7 +24,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SceneObject.h"
-#include "saves/OpenDoll.h"
+#include "couples/OpenDoll.h"
 
 class CouplesWorld : public ::testing::Test {
 protected:
@@ -176,7 +176,7 @@ private:
    {"type":"Camera","orthographicSize":5},{"type":"TouchScreen","rootUICanvas":"Canvas"},
    {"type":"GameDressUp","panelDollSelection":"Canvas/PanelDollSelection","popupScreenshot":"Canvas/Popup","popupUnequipQ":"Canvas/Popup",
     "itemGroupsLists":["Lists/GirlTabs","Lists/BoyTabs"],"itemsEquippedByDefault":["template:bg/Atelier"],
-    "is_active_doll":[null,"Boy"],"opendoll":"GameController","current_couple_id":1}]},
+    "is_active_doll":[null,"Boy"],"current_couple_id":1}]},
  {"name":"GameController","components":[
    {"type":"OpenDoll","win_preview":")" + panel + R"(WinPreview","name_text":")" + panel + R"(WinPreview/Name","age_text":")" + panel +
                R"(WinPreview/Age","amplua_text":")" + panel + R"(WinPreview/Role","hobby_text":")" + panel + R"(WinPreview/Hobby","ava":")" +
