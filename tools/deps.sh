@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test. As root it runs apt-get; otherwise it
 # prints the one apt-get line to run.
+#   tools/deps.sh [--test | --bench | --faults] [--list]
+# --faults adds what tools/fault_kill.sh needs (its store check is a Python script); --list prints the packages
+# of the mode, one a line, and installs nothing.
 set -euo pipefail
+mode="${1:-}"
+list=0
+for a in "$@"; do [[ "$a" == --list ]] && list=1; done
 
 PACKAGES=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev
   nlohmann-json3-dev libsqlite3-dev fonts-dejavu-core
 )
-if [[ "${1:-}" == "--test" || "${1:-}" == "--bench" ]]; then
+if [[ "$mode" == "--test" || "$mode" == "--bench" ]]; then
   PACKAGES+=(googletest libgtest-dev libbenchmark-dev desktop-file-utils python3)
+fi
+if [[ "$mode" == "--faults" ]]; then
+  PACKAGES+=(python3)
+fi
+if (( list )); then
+  printf '%s\n' "${PACKAGES[@]}"
+  exit 0
 fi
 
 missing=()

@@ -7,6 +7,7 @@
 # halfway through it. Exits non-zero when any kill left a problem; the folders of those runs are kept.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/tools/deps.sh" --faults
 build="$root/build"
 every=1
 jobs=2

@@ -58,9 +58,13 @@ public:
     static bool SavePNG(const DecodedImage& image, const std::string& path, std::string& error);
 };
 
+// How the lines of a text that breaks over several lines sit against each other.
+enum class LineAlign { Left, Center, Right };
+
 // UTF-8 text rasterised with the game's font (DejaVu Sans).
 class FontRenderer {
 public:
-    static bool Render(const std::string& utf8, int pixelSize, bool bold, int wrapWidth, DecodedImage& out, std::string& error);
+    static bool Render(const std::string& utf8, int pixelSize, bool bold, int wrapWidth, DecodedImage& out, std::string& error,
+                       LineAlign lines = LineAlign::Left);
     static bool Measure(const std::string& utf8, int pixelSize, bool bold, int& w, int& h);
 };

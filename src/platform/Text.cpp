@@ -24,7 +24,9 @@ DEFINE_TYPE(Text, TypeBuilder<Text>("Text")
 Texture* Text::Raster(int pixelSize, int wrapWidth) {
     if (text.empty() || pixelSize <= 0) return nullptr;
     if (!wrap) wrapWidth = 0;
-    if (raster_ && rasterText_ == text && rasterSize_ == pixelSize && rasterWrap_ == wrapWidth && rasterBold_ == bold) return raster_.get();
+    if (raster_ && rasterText_ == text && rasterSize_ == pixelSize && rasterWrap_ == wrapWidth && rasterBold_ == bold &&
+        rasterAlignment_ == alignment)
+        return raster_.get();
     DecodedImage img;
     std::string error;
     raster_.reset();
@@ -32,7 +34,11 @@ Texture* Text::Raster(int pixelSize, int wrapWidth) {
     rasterSize_ = pixelSize;
     rasterWrap_ = wrapWidth;
     rasterBold_ = bold;
-    if (!FontRenderer::Render(text, pixelSize, bold, wrapWidth, img, error)) {
+    rasterAlignment_ = alignment;
+    // Each line of a broken text sits as the whole text does: a centred label centres every line.
+    int column = static_cast<int>(alignment) % 3;
+    LineAlign lines = column == 0 ? LineAlign::Left : column == 1 ? LineAlign::Center : LineAlign::Right;
+    if (!FontRenderer::Render(text, pixelSize, bold, wrapWidth, img, error, lines)) {
         Log::Error("Text on '" + Name() + "': " + error);
         return nullptr;
     }

@@ -28,4 +28,5 @@ private:
     std::string rasterText_;
     int rasterSize_ = 0, rasterWrap_ = 0;
     bool rasterBold_ = false;
+    TextAnchor rasterAlignment_ = TextAnchor::MiddleCenter;
 };

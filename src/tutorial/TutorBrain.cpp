@@ -90,7 +90,7 @@ void TutorBrain::SkipTutor() {
 void TutorBrain::EndTutor() {
     const std::vector<Ref<SkipTutorButton>> buttons = skipTutorButtons;
     for (const Ref<SkipTutorButton>& ref : buttons)
-        if (SkipTutorButton* b = ref.Get(); b && b->Owner()) b->Owner()->SetActive(false);
+        if (SkipTutorButton* b = ref.Get(); b && b->Owner()) b->TutorialOver();
     Prefs::IsTutor_Complete(true);
     Prefs::TutorStep(0);
 }

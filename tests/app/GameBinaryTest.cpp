@@ -283,7 +283,9 @@ TEST_F(GameBinaryTest, TheSlidersLeftEndIsNoTintAfterARestart) {
 
 // --seed makes the random outfit repeatable from run to run; another seed dresses her differently.
 TEST_F(GameBinaryTest, TheRandomOutfitRepeatsWithTheSameSeed) {
-    fs::path script = Write("random.script", FirstCoupleOnTops() + "tap Canvas/DressingTools/BtnRandomize\nframes 2\nquit\n");
+    // Past the tutorial, which keeps the dice away while it runs.
+    fs::path script = Write("random.script", "set-pref Tutor_Complete int 1\n" + FirstCoupleOnTops() +
+                                                 "tap Canvas/DressingTools/BtnRandomize\nframes 2\nquit\n");
     auto outfit = [&](const char* seed) {
         fs::remove_all(root_ / "data");
         ProcessResult r = RunGame({"--headless", "--verbose", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(),
@@ -306,7 +308,8 @@ TEST_F(GameBinaryTest, ThePodiumHallShowsTheLastCouplesPortraitInLaterRunsToo) {
                "\ntap Canvas/BtnBack\nwait 1\n";
     };
     const std::string endOfRate = "call \"Main Camera\" GameDressUp BtnEndOfRate\nwait 4.5\n";
-    ProcessResult first = Play("wait 5.3\n" + MakeCoupleScript("Girl3", "Rio") + endOfRate +
+    // Past the tutorial, which keeps the way to the hall away while it runs.
+    ProcessResult first = Play("set-pref Tutor_Complete int 1\nwait 5.3\n" + MakeCoupleScript("Girl3", "Rio") + endOfRate +
                                "tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Plus\nframes 2\n" +
                                MakeCoupleScript("Girl1", "Paris") + endOfRate + toHall("taken.png"));
     ASSERT_EQ(first.exitCode, 0) << first.output;

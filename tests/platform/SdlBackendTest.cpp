@@ -671,6 +671,40 @@ TEST(FontRendererTest, RendersLatinAndCyrillicInWhite) {
     EXPECT_TRUE(empty.Empty());
 }
 
+// The short line of a two-line text: where its ink starts and ends, per line alignment, whether the break comes
+// from a newline or from the wrap width.
+TEST(FontRendererTest, ShortLineOfABrokenTextSitsAsAligned) {
+    auto inkSpan = [](const DecodedImage& img, int row0, int row1) {
+        int first = img.width, last = -1;
+        for (int y = row0; y < row1; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (img.rgba[(static_cast<size_t>(y) * img.width + x) * 4 + 3] > 100) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return std::make_pair(first, last);
+    };
+    struct Case { LineAlign align; const char* text; int wrap; };
+    for (Case c : {Case{LineAlign::Left, "ab\na much longer line", 0}, Case{LineAlign::Center, "ab\na much longer line", 0},
+                   Case{LineAlign::Right, "ab\na much longer line", 0}, Case{LineAlign::Center, "a much longer line ab", 170}}) {
+        SCOPED_TRACE(std::string(c.text) + " align " + std::to_string(static_cast<int>(c.align)));
+        DecodedImage img;
+        std::string error;
+        ASSERT_TRUE(FontRenderer::Render(c.text, 20, false, c.wrap, img, error, c.align)) << error;
+        ASSERT_GT(img.height, 30);
+        bool shortFirst = c.wrap == 0;
+        int half = img.height / 2;
+        auto [first, last] = shortFirst ? inkSpan(img, 0, half) : inkSpan(img, half, img.height);
+        ASSERT_GE(last, first);
+        int leftGap = first, rightGap = img.width - 1 - last;
+        switch (c.align) {
+            case LineAlign::Left: EXPECT_LT(leftGap, 4); EXPECT_GT(rightGap, 60); break;
+            case LineAlign::Center: EXPECT_NEAR(leftGap, rightGap, 4); EXPECT_GT(leftGap, 30); break;
+            case LineAlign::Right: EXPECT_LT(rightGap, 4); EXPECT_GT(leftGap, 60); break;
+        }
+    }
+}
+
 TEST(FontRendererTest, RendersOnSeveralThreadsAtOnce) {
     DecodedImage reference;
     std::string error;

@@ -128,11 +128,25 @@ def part(kind, step, objects, anim, **fields):
     return dict({"type": kind, "myName": step, "myObjects": objects, "myAnimator": anim}, **fields)
 
 
-def skip_button(h, name, r, holders):
+# The controls no step points at, kept away while the tutorial runs (the skip button hides them and brings them
+# back): on the couple list the ways to the other screens; while dressing a random outfit, undo and redo, the
+# switch to the boy, the way back, the info and the photo; in the rating every way out but the one shown.
+SELECTION_KEPT_AWAY = [f"{PANEL}/BtnAwards", f"{PANEL}/BtnHall"]
+DRESSING_KEPT_AWAY = ["Canvas/DressingTools", "Canvas/TopBar/BtnGirl", "Canvas/TopBar/BtnBoy", "Canvas/TopBar/BtnHome",
+                      "Canvas/TopBar/BtnInfo", "Canvas/TopBar/BtnPhoto", "Canvas/PanelRate/Window/BtnClose",
+                      "Canvas/PanelRate/Window/BtnJury"]
+
+
+def kept_away(ui, paths):
+    """The paths of `paths` that the scene has (a screen left out of the build leaves nothing to hide)."""
+    return [p for p in paths if find(ui, p.removeprefix("Canvas/"))]
+
+
+def skip_button(h, name, r, holders, hide=()):
     me_path = holders.pop("_path")
     return {"name": name, "rect": r,
             "components": [h.image("art/ui/tutor_skip.svg"), {"type": "Button", "onClick": [h.bind(me_path, "SkipTutorButton", "ClickButton")]},
-                           {"type": "SkipTutorButton", "deactivateObjects": holders["objects"]}],
+                           {"type": "SkipTutorButton", "deactivateObjects": holders["objects"], "hideObjects": list(hide)}],
             "children": [{"name": "Label", "rect": h.rect((0, 0), (1, 1), (-16, 0), (-36, 0)),
                           "components": [h.text("Skip tutorial", 12, PLUM), {"type": "LocalizedText", "term": "tutorial/skip"}]}]}
 
@@ -200,7 +214,7 @@ def selection_steps(h, ui):
 
     panel["children"].append({"name": steps, "rect": {}, "children": holders})
     panel["children"].append(skip_button(h, "BtnSkipTutor", h.rect((0.5, 1), (0.5, 1), (0, -40), (128, 40)),
-                                         {"_path": f"{PANEL}/BtnSkipTutor", "objects": [base]}))
+                                         {"_path": f"{PANEL}/BtnSkipTutor", "objects": [base]}, kept_away(ui, SELECTION_KEPT_AWAY)))
 
     # The hint window of the couple list: the second time the list shows (back from the first couple).
     hint = {"name": "TutorHintCouples", "active": False, "rect": h.rect((0.5, 0), (0.5, 0), (0, 150), (300, 96)),
@@ -293,4 +307,4 @@ def extend(ctx):
     # The dressing screen's skip button, just under the top bar (the selection panel covers it there).
     top = h.find(ui, "TopBar")
     top["children"].append(skip_button(h, "BtnSkipTutor", h.rect((0.5, 0.5), (0.5, 0.5), (0, -48), (128, 40)),
-                                       {"_path": "Canvas/TopBar/BtnSkipTutor", "objects": [OVERLAY]}))
+                                       {"_path": "Canvas/TopBar/BtnSkipTutor", "objects": [OVERLAY]}, kept_away(ui, DRESSING_KEPT_AWAY)))

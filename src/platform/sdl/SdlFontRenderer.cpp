@@ -61,7 +61,7 @@ TTF_Font* GetFont(int pixelSize, bool bold, std::string& error) {
 }  // namespace
 
 bool FontRenderer::Render(const std::string& utf8, int pixelSize, bool bold, int wrapWidth, DecodedImage& out,
-                          std::string& error) {
+                          std::string& error, LineAlign lines) {
     out = DecodedImage{};
     std::lock_guard lock(State().mutex);
     TTF_Font* font = GetFont(pixelSize, bold, error);
@@ -71,6 +71,11 @@ bool FontRenderer::Render(const std::string& utf8, int pixelSize, bool bold, int
     // The wrapping renderer also breaks at newlines (a width of 0 breaks only there); the plain one
     // would draw them as boxes.
     bool wrapped = wrapWidth > 0 || utf8.find('\n') != std::string::npos;
+    // Fonts are shared between texts, so the alignment is set for every call (under the mutex).
+    if (wrapped)
+        TTF_SetFontWrappedAlign(font, lines == LineAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                      : lines == LineAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                  : TTF_WRAPPED_ALIGN_LEFT);
     SDL_Surface* surface = wrapped ? TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white,
                                                                     static_cast<Uint32>(std::max(0, wrapWidth)))
                                    : TTF_RenderUTF8_Blended(font, utf8.c_str(), white);

@@ -1,0 +1,15 @@
+cmake_minimum_required(VERSION 3.20)
+# tools/fault_kill.sh checks each killed store with a Python script: the packages it asks for (through
+# tools/deps.sh, like the other tools) must bring Python, or a fresh machine fails halfway with "python3: not found".
+execute_process(COMMAND bash ${SOURCE}/tools/deps.sh --faults --list OUTPUT_VARIABLE packages RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "tools/deps.sh --faults --list exited with ${status}")
+endif()
+string(REPLACE "\n" ";" packages "${packages}")
+if(NOT "python3" IN_LIST packages)
+  message(FATAL_ERROR "tools/deps.sh --faults does not list python3: ${packages}")
+endif()
+file(READ ${SOURCE}/tools/fault_kill.sh tool)
+if(NOT tool MATCHES "tools/deps.sh\" --faults")
+  message(FATAL_ERROR "tools/fault_kill.sh does not ask tools/deps.sh --faults for what it needs")
+endif()
