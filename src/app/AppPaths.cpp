@@ -4,6 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <regex>
+#include <vector>
+
+#include "platform/FileWrite.h"
+#include "platform/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -13,8 +18,24 @@ std::string Home() {
     return h && *h ? h : ".";
 }
 
-bool IsGameFile(const std::string& name) {
-    return name.rfind("prefs.sqlite3", 0) == 0 || name == "game.log" || name.rfind("DollImage_", 0) == 0;
+// Exactly the names the game writes into its data folder. Anything else, folders included, is not ours.
+bool IsGameFileName(const std::string& name) {
+    static const std::regex kNames(
+        R"(prefs\.sqlite3(-wal|-shm)?|prefs\.sqlite3\.corrupt-[0-9]+(-[0-9]+)?(-wal|-shm)?|game\.log|DollImage_-?[0-9]+)");
+    return std::regex_match(name, kNames);
+}
+
+// What an interrupted atomic write of one of those files leaves behind: FileWrite's temporary, or the plain
+// "<name>.tmp" of earlier versions.
+bool IsLeftoverTempName(const std::string& name) {
+    constexpr size_t kTempTail = 11;  // ".XXXXXX.tmp"
+    if (FileWrite::IsTemporaryName(name)) return IsGameFileName(name.substr(0, name.size() - kTempTail));
+    return name.size() > 4 && name.ends_with(".tmp") && IsGameFileName(name.substr(0, name.size() - 4));
+}
+
+bool IsRegularFile(const fs::directory_entry& e) {
+    std::error_code ec;
+    return e.symlink_status(ec).type() == fs::file_type::regular;
 }
 }  // namespace
 
@@ -54,14 +75,38 @@ std::string AppPaths::DefaultPicturesDir(const std::string& album) {
 bool AppPaths::EmptyDataDir(const std::string& dir, std::string& error) {
     std::error_code ec;
     if (!fs::exists(dir, ec)) return true;
+    std::vector<fs::path> doomed;
     for (auto& e : fs::directory_iterator(dir, ec)) {
-        if (!IsGameFile(e.path().filename().string())) {
-            error = "--fresh refuses to empty " + dir + ": it holds " + e.path().filename().string() + ", which the game did not write";
+        const std::string name = e.path().filename().string();
+        if (!IsRegularFile(e) || !(IsGameFileName(name) || IsLeftoverTempName(name))) {
+            error = "--fresh refuses to empty " + dir + ": it holds " + name + ", which the game did not write";
+            return false;
+        }
+        doomed.push_back(e.path());
+    }
+    if (ec) {
+        error = "--fresh cannot read " + dir + ": " + ec.message();
+        return false;
+    }
+    for (const fs::path& p : doomed) {
+        if (!fs::remove(p, ec) && ec) {
+            error = "--fresh cannot remove " + p.string() + ": " + ec.message();
             return false;
         }
     }
-    for (auto& e : fs::directory_iterator(dir, ec)) fs::remove_all(e.path(), ec);
     return true;
+}
+
+void AppPaths::RemoveStaleTempFiles(const std::string& dir) {
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(dir, ec)) {
+        if (!IsRegularFile(e) || !IsLeftoverTempName(e.path().filename().string())) continue;
+        std::error_code removeEc;
+        if (fs::remove(e.path(), removeEc))
+            Log::Info("removed " + e.path().string() + ", left by a write that never finished");
+        else if (removeEc)
+            Log::Warning("cannot remove the leftover " + e.path().string() + ": " + removeEc.message());
+    }
 }
 
 std::string AppPaths::DefaultAssetsDir() {

@@ -28,6 +28,12 @@ namespace fs = std::filesystem;
 namespace {
 // Taken while the program starts, before main: the launch figure counts everything up to the first frame.
 const auto kLaunched = std::chrono::steady_clock::now();
+// A path of thousands of bytes would bury the message it is quoted in.
+std::string Shortened(const std::string& path) {
+    constexpr size_t kShown = 120;
+    if (path.size() <= kShown) return path;
+    return path.substr(0, kShown) + "... (" + std::to_string(path.size()) + " bytes)";
+}
 }  // namespace
 
 GameApp::GameApp(CommandLineOptions options) : options_(std::move(options)) {}
@@ -48,8 +54,10 @@ bool GameApp::Init(std::string& error) {
     bool headless = options_.headless || !options_.script.empty();
 
     assetsDir_ = !options_.assetsDir.empty() ? options_.assetsDir : AppPaths::DefaultAssetsDir();
-    if (!fs::is_directory(assetsDir_)) {
-        error = "the designer data folder " + assetsDir_ + " does not exist (use --assets DIR)";
+    std::error_code ec;
+    if (!fs::is_directory(assetsDir_, ec)) {
+        error = "the designer data folder " + Shortened(assetsDir_) + " " +
+                (ec ? "cannot be used: " + ec.message() : std::string("does not exist")) + " (use --assets DIR)";
         return false;
     }
 
@@ -60,15 +68,23 @@ bool GameApp::Init(std::string& error) {
         // --fresh without a folder never touches the player's real data.
         dataDir_ = options_.fresh ? AppPaths::MakeTempDataDir() : AppPaths::DefaultDataDir();
     }
+    // Checked before anything is written there: a store SQLite cannot open would quietly turn the whole run into
+    // one that saves nothing.
+    const fs::path storePath = fs::absolute(fs::path(dataDir_) / "prefs.sqlite3", ec);
+    if (ec || storePath.string().size() > PreferenceStore::MaxPathBytes()) {
+        error = "the data folder path " + Shortened(dataDir_) + " is too long: the store inside it may have at most " +
+                std::to_string(PreferenceStore::MaxPathBytes()) + " bytes of path (use a shorter --data-dir)";
+        return false;
+    }
     // From here on the folder is absolute, and every file in it is named through Application::PersistentFile.
     Application::SetPersistentDataPath(dataDir_);
     dataDir_ = Application::persistentDataPath();
-    std::error_code ec;
     fs::create_directories(dataDir_, ec);
     if (ec) {
-        error = "can't create the data folder " + dataDir_ + ": " + ec.message();
+        error = "can't create the data folder " + Shortened(dataDir_) + ": " + ec.message();
         return false;
     }
+    AppPaths::RemoveStaleTempFiles(dataDir_);
     Log::AttachFile(Application::PersistentFile("game.log"));
     Log::Info("designer data: " + assetsDir_);
 

@@ -23,6 +23,8 @@
 #include "appearance/CheckDiadem.h"
 #include "appearance/CheckItemComplect.h"
 #include "appearance/ClorChange.h"
+#include "core/DressingHistory.h"
+#include "core/OutfitRandomizer.h"
 #include "appearance/ColorPanelItems.h"
 #include "appearance/Eyes_Eyelids.h"
 #include "core/DollVoice.h"
@@ -60,6 +62,7 @@
 #include "saves/DialogDeleteCouple.h"
 #include "saves/MoveBgAirplane.h"
 #include "saves/OpenDoll.h"
+#include "saves/StoreNotice.h"
 
 // Tutorial and screenshots
 #include "core/StartupHooks.h"
@@ -77,6 +80,10 @@
 #include "tutorial/TutoPartShowAnimUntilEnd.h"
 #include "tutorial/TutoPartShowOneTimeInCount.h"
 #include "tutorial/TutorBrain.h"
+// The jury show and the personal area
+#include "progression/RaitingManager.h"
+#include "progression/StarCabaleros.h"
+#include "progression/UnLockPresents_Crown.h"
 
 #include "core/CheckedBehaviour.h"
 #include "core/Game.h"
@@ -123,7 +130,7 @@ void RegisterComponentTypes() {
         TypeRegistry::Register(*t);
     // Dress-up controller, panels and touches
     for (const TypeInfo* t : {&GameDressUp::Type(), &TouchScreen::Type(), &BtnItem::Type(), &DistanceToCentr::Type(),
-                              &SelectionOrdering::Type(), &CamSize::Type()})
+                              &SelectionOrdering::Type(), &CamSize::Type(), &DressingHistory::Type(), &OutfitRandomizer::Type()})
         TypeRegistry::Register(*t);
     // Colours, outfit checks, voice, sound and presentation
     for (const TypeInfo* t : {&ClorChange::Type(), &ColorPanelItems::Type(), &ChangedIcons::Type(), &Eyes_Eyelids::Type(),
@@ -142,7 +149,7 @@ void RegisterComponentTypes() {
         TypeRegistry::Register(*t);
     // Couples, couple selection, cities, texts
     for (const TypeInfo* t : {&OpenDoll::Type(), &DataDoll::Type(), &ButtonCouples::Type(), &DialogDeleteCouple::Type(),
-                              &AirMapManager::Type(), &MoveBgAirplane::Type(), &LocalizedText::Type()})
+                              &AirMapManager::Type(), &MoveBgAirplane::Type(), &LocalizedText::Type(), &StoreNotice::Type()})
         TypeRegistry::Register(*t);
     // Tutorial and screenshots
     for (const TypeInfo* t : {&TutoPart::Type(), &TutoPartPressButton::Type(), &TutoPartPressButtonOnScroll::Type(), &TutoPartScroll::Type(),
@@ -152,6 +159,9 @@ void RegisterComponentTypes() {
         TypeRegistry::Register(*t);
     // The preloader starts the tutorial through this hook when it is due.
     TutorialStartSequence() = [](Component&) { return TutorBrain::inst().StartTutor(); };
+    // The jury show and the personal area
+    for (const TypeInfo* t : {&RaitingManager::Type(), &StarCabaleros::Type(), &UnLockPresents_Crown::Type()})
+        TypeRegistry::Register(*t);
     RegisterProcessResets();
 }
 
@@ -177,8 +187,10 @@ void RegisterProcessResets() {
         MyAudioSettings::isSoundOn = true;
         MusicEnable::Inst().allListners.clear();
     });
-    ProcessState::AddReset("podium and rewards", [] {
+    ProcessState::AddReset("podium, jury and rewards", [] {
         PodiumManager::instance = nullptr;
+        RaitingManager::Instance = nullptr;
+        RaitingManager::index_city = 0;
         BGRewardsGetShow::placeForRewardShow = {};
         BGRewardsGetShow::buttonAwards = {};
         BGRewardsGetShow::buttonAwardsAnim = {};

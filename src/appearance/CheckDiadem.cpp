@@ -18,10 +18,11 @@ void CheckDiadem::Start() {
     }
     int n = Preferences::GetInt(PrefKeys::crowns);
     const int last = static_cast<int>(iconsDiadem.size()) - 1;
-    if (n < 0 || n > last) {
-        Log::Error("CheckDiadem: no picture for " + std::to_string(n) + " crowns (" + std::to_string(iconsDiadem.size()) +
-                   " in iconsDiadem); showing the nearest");
-        n = n < 0 ? 0 : last;
+    // A player who has won more crowns than there are pictures keeps the grandest one: that is play, not a fault.
+    if (n > last) n = last;
+    if (n < 0) {
+        Log::Error("CheckDiadem: the stored crown count " + std::to_string(n) + " is negative; showing the first picture");
+        n = 0;
     }
     i_diadem->sprite = iconsDiadem[static_cast<size_t>(n)];
 }

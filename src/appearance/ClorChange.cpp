@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/EquippableItem.h"
+#include "core/DressingStep.h"
 #include "core/GameDressUp.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -14,6 +15,7 @@ DEFINE_TYPE(ClorChange, TypeBuilder<ClorChange>("ClorChange")
                             .Base<Component>()
                             .Field("m_SliderHue", &ClorChange::m_SliderHue)
                             .Field("panel_sliders", &ClorChange::panel_sliders)
+                            .Field("noTintEnd", &ClorChange::noTintEnd, CanBeZero)
                             .Method("HideColor", &ClorChange::HideColor)
                             .Method("BtnChangeColor", &ClorChange::BtnChangeColor))
 
@@ -22,6 +24,19 @@ void ClorChange::Awake() {
              {0.441f, 0.73f, 2}, {0.731f, 0.76f, 11}, {0.761f, 0.93f, 8},   {0.931f, 1.0f, 4}};
     if (!m_SliderHue) Log::Error("ClorChange on object " + Name() + ": m_SliderHue is not set, items can't be recoloured");
     if (!panel_sliders) Log::Error("ClorChange on object " + Name() + ": panel_sliders is not set");
+    if (Slider* slider = m_SliderHue.Get()) releaseSubscription_ = slider->AddReleaseListener([this](float) { OnSliderReleased(); });
+}
+
+void ClorChange::OnDestroy() {
+    if (Slider* slider = m_SliderHue.Get(); slider && releaseSubscription_) slider->RemoveReleaseListener(releaseSubscription_);
+    releaseSubscription_ = 0;
+}
+
+void ClorChange::OnSliderReleased() {
+    if (!m_Renderer) return;
+    // The last drag position is read now, so the step announced holds the hue the player let go at.
+    ApplySliderHue();
+    if (GameDressUp::Instance) GameDressUp::Instance->RaiseDressingStep(DressingStep::Recolour);
 }
 
 const ClorChange::ColorDiap* ClorChange::FindDiap(float hue) const {
@@ -30,8 +45,13 @@ const ClorChange::ColorDiap* ClorChange::FindDiap(float hue) const {
     return nullptr;
 }
 
-void ClorChange::Update() {
+void ClorChange::Update() { ApplySliderHue(); }
+
+void ClorChange::ApplySliderHue() {
     if (!m_SliderHue) return;
+    // The player's hand in the untinted stretch at the left end gives 0.0, and the handle goes to the end.
+    // A hue set by code (a stored one) is shown as it is.
+    if (m_SliderHue->IsPressed() && m_SliderHue->value > 0.0f && m_SliderHue->value <= noTintEnd) m_SliderHue->SetValue(0.0f);
     m_Hue = m_SliderHue->value;
     m_Saturation = 1.0f;
     m_Value = 1.0f;
@@ -90,6 +110,25 @@ void ClorChange::ApplyColor(const Color& color) {
     if (!havechild) return;
     for (auto& child : childRenderers)
         if (SpriteRenderer* r = child.Get()) r->color = color;
+}
+
+void ClorChange::SetHueOf(EquippableItem* coloredItem, float hue) {
+    if (!coloredItem || !coloredItem->Owner()) return;
+    SceneObject* copy = coloredItem->Owner();
+    auto* own = copy->GetComponent<SpriteRenderer>();
+    if (!own) return;
+    if (GameDressUp::Instance) coupleId = GameDressUp::Instance->current_couple_id;
+    const Color tint = hue != 0.0f ? Color::FromHSV(hue, 1.0f, 1.0f) : Color::White();
+    if (coloredItem->colorizide) own->color = tint;
+    if (coloredItem->colorizideChild)
+        for (size_t i = 0; i < copy->ChildCount(); ++i)
+            if (auto* r = copy->Child(i)->GetComponent<SpriteRenderer>()) r->color = tint;
+    RestoringDollState::Inst().SaveItemColorCount(own->Name(), hue, coupleId);
+    if (m_Renderer.Get() == own) {
+        // Already applied and stored: the next frame must not see a change.
+        startValue = hue;
+        if (m_SliderHue) m_SliderHue->SetValueWithoutNotify(hue);
+    }
 }
 
 void ClorChange::HideColor() {

@@ -36,14 +36,22 @@ public:
     bool havechild = false;
     int coupleId = 0;
     std::vector<ColorDiap> diaps;
+    // The left end of the slider, up to this value, is the item's own colour: a value there is stored as 0.0,
+    // "no tint", so what the player sees at the left end is what comes back after a restart. The track's
+    // picture shows that stretch untinted.
+    float noTintEnd = 0.08f;
 
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
     // Makes the worn copy `coloredItem` the tint target and shows its stored hue.
     void ChooseColoredGroup(EquippableItem* coloredItem);
     void HideColor();
     void BtnChangeColor() {}
+    // Sets the stored hue of the worn copy `coloredItem` and tints it, as the slider would; the slider follows
+    // when the copy is the tint target. For undo and redo.
+    void SetHueOf(EquippableItem* coloredItem, float hue);
 
     // The first range holding `hue`, or nullptr (the gaps between ranges and 1.0 hold none).
     const ColorDiap* FindDiap(float hue) const;
@@ -52,7 +60,11 @@ public:
     int LastDiapCode() const { return lastDiapCode_; }
 
 private:
+    // Reads the slider, tints the target and stores the hue when it changed.
+    void ApplySliderHue();
+    void OnSliderReleased();
     void LoadColor();
     void ApplyColor(const Color& color);
     int lastDiapCode_ = -1;
+    int releaseSubscription_ = 0;
 };

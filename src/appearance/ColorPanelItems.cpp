@@ -144,4 +144,20 @@ void ColorPanelItems::OnItemBtnPressed(Button* btnItem) {
     }
     OpenVariant(index);
     RestoringDollState::Inst().SaveEyesPuple(parentEyesname, coupleId, index);
+    if (GameDressUp::Instance) GameDressUp::Instance->RaiseDressingStep(DressingStep::Variant);
+}
+
+void ColorPanelItems::SetVariantOf(EquippableItem* item, int index) {
+    if (!item || !item->Owner()) return;
+    SceneObject* copy = item->Owner();
+    const int couple = GameDressUp::Instance ? GameDressUp::Instance->current_couple_id : coupleId;
+    std::vector<SceneObject*> variants;
+    for (size_t i = 0; i < copy->ChildCount(); ++i)
+        if (copy->Child(i)->GetComponent<ChangedIcons>()) variants.push_back(copy->Child(i));
+    if (index < 0 || static_cast<size_t>(index) >= variants.size()) {
+        Log::Error("ColorPanelItems: variant " + std::to_string(index) + " of " + copy->name + " is out of range; not set");
+        return;
+    }
+    for (size_t i = 0; i < variants.size(); ++i) variants[i]->SetActive(static_cast<int>(i) == index);
+    RestoringDollState::Inst().SaveEyesPuple(copy->name, couple, index);
 }

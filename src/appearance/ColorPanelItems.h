@@ -32,6 +32,9 @@ public:
     void clear();
     void ShowPanel(bool flag);
     void OnItemBtnPressed(Button* btnItem);
+    // Stores variant `index` for the worn copy `item` and shows it, on the panel too when the panel serves
+    // that copy. For undo and redo.
+    void SetVariantOf(EquippableItem* item, int index);
 
 private:
     void AddButton(SceneObject* variant);

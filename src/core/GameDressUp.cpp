@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
 
 #include "appearance/CheckItemComplect.h"
 #include "appearance/ClorChange.h"
@@ -249,6 +250,7 @@ void GameDressUp::StartGameWithDoll(Doll* dollTemplate) {
     BtnEnumGirl();
     new_start = false;
     if (ClorChange* cc = colorChange.Get()) cc->HideColor();
+    OnDressingStarted.Raise();
 }
 
 void GameDressUp::RestoreSavedOutfit() {
@@ -267,9 +269,22 @@ void GameDressUp::RestoreSavedOutfit() {
             return std::optional<Item>();
         }
     });
+    // An outfit holds each item once (adding one twice is refused), so a repeat is damage: restoring it would toggle
+    // the item off again and cost a full equip per copy.
     store.tempSave.clear();
-    for (auto& e : loaded)
-        if (e) store.tempSave.push_back(*e);
+    std::unordered_set<std::string> seen;
+    size_t repeats = 0;
+    for (auto& e : loaded) {
+        if (!e) continue;
+        if (!seen.insert(e->ToString()).second) {
+            ++repeats;
+            continue;
+        }
+        store.tempSave.push_back(std::move(*e));
+    }
+    if (repeats > 0)
+        Log::Error("GameDressUp: the saved outfit " + listName + " lists " + std::to_string(repeats) +
+                   " items more than once; each is restored once");
     const std::vector<Item> entries = store.tempSave;
 
     for (const Item& entry : entries) {
@@ -361,6 +376,18 @@ void GameDressUp::ToggleItemEquippedState(EquippableItem* item, bool needSave) {
     }
     RefreshEquipStateOfItemsPanel();
     RunOutfitCheck(doll);
+}
+
+void GameDressUp::RefreshAfterOutfitChange() {
+    RefreshEquipStateOfItemsPanel();
+    RunOutfitCheck(ActiveDoll());
+}
+
+bool GameDressUp::IsItemLocked(EquippableItem* item) const {
+    // The items-for-stars bar decides; without one a progress item counts as open, as its button does.
+    if (!item || !item->inProgres) return false;
+    ItemForStars* bar = itemForStars.Get();
+    return bar && bar->AddtoLokerItem(item);
 }
 
 void GameDressUp::RunOutfitCheck(Doll* doll) {
@@ -462,6 +489,7 @@ void GameDressUp::BtnEndOfRate() {
         if (Doll* girl = doll_1.Get()) Engine::Current().Destroy(girl->Owner());
         is_active_doll[0] = nullptr;
     }
+    OnDressingEnded.Raise();
     Show(panelDollSelection, true);
     OpenDoll* selection = opendoll.Get();
     if (selection) selection->ResetDollSelection();

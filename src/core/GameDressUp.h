@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/DressingStep.h"
 #include "core/Game.h"
 #include "core/Slot.h"
+#include "platform/EventList.h"
 #include "platform/Math.h"
 #include "platform/SceneObject.h"
 
@@ -80,6 +82,21 @@ public:
     // The doll whose tab list the panels show: list 0 is the girl's, every other list the boy's.
     Doll* DollOfViewedList() const;
     const std::map<std::string, Ref<EquippableItem>>& RestoreDict() const { return restoreDict; }
+    // Entry `entry` of is_active_doll, or nullptr.
+    Doll* DollAt(int entry) const;
+    // A progress item the player has not earned yet: never offered by chance.
+    bool IsItemLocked(EquippableItem* item) const;
+    // The panels' marks and the outfit check of the active doll, as after a tap: for changes made by code
+    // (undo, randomize) rather than by an item button.
+    void RefreshAfterOutfitChange();
+    void MoveCameraToFullView() { MoveCamera(defaultCameraPos, defaultCameraOrthoSize); }
+
+    // ---- dressing events. A step is raised once it is done, one per player action (a tap, an answer, a
+    // slider release, a variant, a randomize), never for the outfit a start puts on.
+    EventList<DressingStep> OnDressingStep;
+    EventList<> OnDressingStarted;  // a couple's outfit is on and the player may dress
+    EventList<> OnDressingEnded;    // the couple is left; its girl is on her way out
+    void RaiseDressingStep(DressingStep step) { OnDressingStep.Raise(step); }
 
     void BtnEnumGirl();
     void BtnEnumBoy();
@@ -124,13 +141,11 @@ protected:
 private:
     void BuildItemIds();
     void MoveCamera(Vec3 position, float size);
-    void MoveCameraToFullView() { MoveCamera(defaultCameraPos, defaultCameraOrthoSize); }
     Sequence CameraTransition(Vec3 target, float targetSize);
     Sequence TakePortraitOfNewCouple();
     void RestoreSavedOutfit();
     // The group whose items the item panel shows, or nullptr when none is selected.
     EquippableItemGroup* DisplayedGroup() const;
-    Doll* DollAt(int entry) const;
     // Takes every backdrop off the dolls other than `keeper`.
     void TakeBackdropsOffOthers(Doll* keeper, EquippableItem* backdrop, bool needSave);
     // The worn copy of a template, found by its "(Clone)" name: on the doll first, then anywhere.

@@ -141,7 +141,15 @@ void GameDressUp::OnItemBtnPressed(SceneObject* btnItem) {
     const int k = PositionOf(btnItems, btnItem);
     // Mend: a button the panel doesn't know, or one past the group's items (a stray binding), does nothing.
     if (k < 0 || k >= static_cast<int>(itemsInSelectedGroup.size())) return;
-    ToggleItemEquippedState(itemsInSelectedGroup[static_cast<size_t>(k)].Get(), true);
+    EquippableItem* item = itemsInSelectedGroup[static_cast<size_t>(k)].Get();
+    if (!item) return;
+    ToggleItemEquippedState(item, true);
+    // A set is worn through its parts: the first one tells whether the tap put it on.
+    EquippableItem* probe = item;
+    if (item->inHeadAndBody)
+        if (SceneObject* first = item->Owner()->Child(0)) probe = first->GetComponent<EquippableItem>();
+    Doll* wearer = DollFor(probe);
+    RaiseDressingStep(wearer && wearer->HasItemEquipped(probe) ? DressingStep::PutOn : DressingStep::TakeOff);
 }
 
 void GameDressUp::PopulateItemsButtons() {
@@ -174,9 +182,8 @@ void GameDressUp::UpdateItemBtnImage(int itemIndex) {
     }
     b->SetItem(item);
     if (item && item->inProgres) {
-        ItemForStars* bar = itemForStars.Get();
-        if (!bar) Log::Error("GameDressUp: itemForStars is not set; " + item->Name() + " counts as open");
-        const bool locked = bar && bar->AddtoLokerItem(item);
+        if (!itemForStars) Log::Error("GameDressUp: itemForStars is not set; " + item->Name() + " counts as open");
+        const bool locked = IsItemLocked(item);
         b->SetLockGameProgres(locked);
         if (locked)
             if (RectTransform* rt = panelItems ? panelItems->GetRectTransform() : nullptr) rt->sizeDelta.x -= kButtonWidth;

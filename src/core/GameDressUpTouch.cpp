@@ -33,6 +33,9 @@ void GameDressUp::HandleOnTouchDownEvent(Vec3 tapPos) {
     std::shared_ptr<Sprite> icon;
     Color tint = Color::White();
     item->GetIcon(icon, tint);
+    // The question shows the item as it is worn: a recoloured copy carries its hue on its renderer.
+    if (item->colorizide)
+        if (SpriteRenderer* worn = item->Owner()->GetComponent<SpriteRenderer>()) tint = tint * worn->color;
     if (Image* img = imgItemToUnequip.Get()) {
         img->sprite = icon;
         img->color = tint;
@@ -49,8 +52,10 @@ void GameDressUp::OnUnequipItemA(bool wantsToUnequip) {
         if (EquippableItem* copy = displayedItemToUnequip.Get()) doll->UnequipDisplayedItem(copy);
         RefreshEquipStateOfItemsPanel();
     }
+    const bool tookOff = wantsToUnequip && doll;
     displayedItemToUnequip = nullptr;
     RunOutfitCheck(doll);
+    if (tookOff) RaiseDressingStep(DressingStep::TakeOff);
 }
 
 EquippableItem* GameDressUp::DisplayedItemToUnequip() const { return displayedItemToUnequip.Get(); }

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "saves/PrefKeys.h"
+#include "saves/StoreNotice.h"
 
 DEFINE_TYPE(Preloader, TypeBuilder<Preloader>("Preloader").Base<Component>().Field("fill", &Preloader::fill))
 
@@ -15,7 +16,10 @@ std::function<Sequence(Component& owner)>& TutorialStartSequence() {
     return hook;
 }
 
-void Preloader::Start() { StartSequence(StartUp()); }
+void Preloader::Start() {
+    StoreNotice::ShowIfStoreIsTemporary();
+    StartSequence(StartUp());
+}
 
 Sequence Preloader::StartUp() {
     if (Preferences::GetInt(PrefKeys::FirstLaunch, 0) == 1) {
@@ -32,6 +36,13 @@ Sequence Preloader::StartUp() {
 void Preloader::Update() {
     progress_ = std::min(1.0f, progress_ + Time::deltaTime() / 5.0f);
     if (Image* bar = fill.Get()) {
+        // The bar's fill drives the load: a designer value outside 0..1 (or not a number) would hold the game on
+        // this screen for ever, so it starts over from 0.
+        if (!(bar->fillAmount >= 0.0f && bar->fillAmount <= 1.0f)) {
+            Log::Error("Preloader on object " + Name() + ": the bar's fillAmount " + std::to_string(bar->fillAmount) +
+                       " is outside 0..1; the fill starts from 0");
+            bar->fillAmount = 0.0f;
+        }
         bar->fillAmount = std::min(1.0f, bar->fillAmount + Time::deltaTime() / 5.0f);
         progress_ = bar->fillAmount;
     } else if (!warned_) {

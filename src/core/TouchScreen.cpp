@@ -92,32 +92,17 @@ bool TouchScreen::IsPointOverUIObject(Vec3 screenPosition) const { return EventS
 
 bool TouchScreen::IsPointerOverUIObject() const { return EventSystem::IsPointerOverUI(-1); }
 
-int TouchScreen::SubscribeTouchDown(std::function<void(Vec3)> fn) {
-    OnTouchDownEvent.subscribers.emplace_back(nextSubscriberId_, std::move(fn));
-    return nextSubscriberId_++;
-}
-void TouchScreen::UnsubscribeTouchDown(int id) { OnTouchDownEvent.Remove(id); }
+int TouchScreen::SubscribeTouchDown(std::function<void(Vec3)> fn) { return OnTouchDownEvent.Subscribe(std::move(fn)); }
+void TouchScreen::UnsubscribeTouchDown(int id) { OnTouchDownEvent.Unsubscribe(id); }
 
-int TouchScreen::SubscribeDrag(std::function<void(Vec3, Vec3)> fn) {
-    OnDragEvent.subscribers.emplace_back(nextSubscriberId_, std::move(fn));
-    return nextSubscriberId_++;
-}
-void TouchScreen::UnsubscribeDrag(int id) { OnDragEvent.Remove(id); }
+int TouchScreen::SubscribeDrag(std::function<void(Vec3, Vec3)> fn) { return OnDragEvent.Subscribe(std::move(fn)); }
+void TouchScreen::UnsubscribeDrag(int id) { OnDragEvent.Unsubscribe(id); }
 
-int TouchScreen::SubscribeTouchUp(std::function<void(Vec3)> fn) {
-    OnTouchUpEvent.subscribers.emplace_back(nextSubscriberId_, std::move(fn));
-    return nextSubscriberId_++;
-}
-void TouchScreen::UnsubscribeTouchUp(int id) { OnTouchUpEvent.Remove(id); }
+int TouchScreen::SubscribeTouchUp(std::function<void(Vec3)> fn) { return OnTouchUpEvent.Subscribe(std::move(fn)); }
+void TouchScreen::UnsubscribeTouchUp(int id) { OnTouchUpEvent.Unsubscribe(id); }
 
-int TouchScreen::SubscribeTap(std::function<void(Vec3)> fn) {
-    OnTapEvent.subscribers.emplace_back(nextSubscriberId_, std::move(fn));
-    return nextSubscriberId_++;
-}
-void TouchScreen::UnsubscribeTap(int id) { OnTapEvent.Remove(id); }
+int TouchScreen::SubscribeTap(std::function<void(Vec3)> fn) { return OnTapEvent.Subscribe(std::move(fn)); }
+void TouchScreen::UnsubscribeTap(int id) { OnTapEvent.Unsubscribe(id); }
 
-int TouchScreen::SubscribeCanceledTap(std::function<void()> fn) {
-    OnCanceledTapEvent.subscribers.emplace_back(nextSubscriberId_, std::move(fn));
-    return nextSubscriberId_++;
-}
-void TouchScreen::UnsubscribeCanceledTap(int id) { OnCanceledTapEvent.Remove(id); }
+int TouchScreen::SubscribeCanceledTap(std::function<void()> fn) { return OnCanceledTapEvent.Subscribe(std::move(fn)); }
+void TouchScreen::UnsubscribeCanceledTap(int id) { OnCanceledTapEvent.Unsubscribe(id); }

@@ -1,9 +1,8 @@
 #pragma once
 #include <functional>
-#include <utility>
-#include <vector>
 
 #include "core/CheckedBehaviour.h"
+#include "platform/EventList.h"
 #include "platform/Math.h"
 
 class Canvas;
@@ -38,30 +37,14 @@ public:
     bool IsPointerOverUIObject() const;
 
 private:
-    template <class F>
-    struct EventList {
-        std::vector<std::pair<int, F>> subscribers;
-        template <class... A>
-        void Raise(A... args) const {
-            // A copy: a handler may subscribe or unsubscribe while the event is raised.
-            auto snapshot = subscribers;
-            for (auto& [id, fn] : snapshot)
-                if (fn) fn(args...);
-        }
-        void Remove(int id) {
-            std::erase_if(subscribers, [id](const auto& s) { return s.first == id; });
-        }
-    };
-
     bool MovedTooFar(Vec3 pos) const;
     void Began(Vec3 pos, bool overUI);
 
     Vec3 vTouchStart;
     Vec3 vTouchLastPos;
-    EventList<std::function<void(Vec3)>> OnTouchDownEvent;
-    EventList<std::function<void(Vec3, Vec3)>> OnDragEvent;
-    EventList<std::function<void(Vec3)>> OnTouchUpEvent;
-    EventList<std::function<void(Vec3)>> OnTapEvent;
-    EventList<std::function<void()>> OnCanceledTapEvent;
-    int nextSubscriberId_ = 1;
+    EventList<Vec3> OnTouchDownEvent;
+    EventList<Vec3, Vec3> OnDragEvent;
+    EventList<Vec3> OnTouchUpEvent;
+    EventList<Vec3> OnTapEvent;
+    EventList<> OnCanceledTapEvent;
 };

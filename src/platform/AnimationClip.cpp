@@ -1,6 +1,7 @@
 #include "platform/AnimationClip.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -64,8 +65,17 @@ bool ReadTrack(const Value& t, size_t index, AnimTrack& out, std::string& error)
             out.property = e.property;
             found = true;
         }
+    const std::string& name = prop->AsString();
+    const size_t dot = name.find('.');
+    if (!found && dot != std::string::npos && dot > 0 && dot + 1 < name.size() && std::isupper(static_cast<unsigned char>(name[0]))) {
+        // A component's float field; whether the target has it is checked when the animator plays.
+        out.property = AnimProperty::Field;
+        out.component = name.substr(0, dot);
+        out.field = name.substr(dot + 1);
+        found = true;
+    }
     if (!found) {
-        error = where + ": unknown property '" + prop->AsString() + "' (use " + PropertyList() + ")";
+        error = where + ": unknown property '" + prop->AsString() + "' (use " + PropertyList() + ", or Component.field)";
         return false;
     }
     const Value* keys = t.Find("keys");

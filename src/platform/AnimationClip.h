@@ -8,7 +8,8 @@
 #include "platform/TypeInfo.h"
 #include "platform/Value.h"
 
-enum class AnimProperty { PositionX, PositionY, ScaleX, ScaleY, Scale, Rotation, ColorAlpha, GroupAlpha, Active };
+// Field: a float field of a component on the target, named "<Component>.<field>" ("StarCabaleros.ellapsedPath").
+enum class AnimProperty { PositionX, PositionY, ScaleX, ScaleY, Scale, Rotation, ColorAlpha, GroupAlpha, Active, Field };
 
 struct AnimKey {
     float time = 0;
@@ -20,6 +21,7 @@ struct AnimTrack {
     std::string path;
     AnimProperty property = AnimProperty::PositionX;
     std::vector<AnimKey> keys;  // ascending times
+    std::string component, field;  // for AnimProperty::Field
     bool Stepped() const { return property == AnimProperty::Active; }
     // Linear between keys (stepped for `active`), held before the first key and after the last.
     float Evaluate(float time) const;

@@ -308,6 +308,20 @@ void Animator::CheckTransitions() {
 
 // ---- playing
 
+namespace {
+float* FloatField(SceneObject& o, const AnimTrack& track) {
+    const TypeInfo* type = TypeRegistry::Find(track.component);
+    if (!type) return nullptr;
+    for (auto& c : o.Components()) {
+        if (!c->GetTypeInfo().IsA(type)) continue;
+        const FieldInfo* f = c->GetTypeInfo().FindField(track.field);
+        if (!f || f->ops.kind != FieldKind::Float) return nullptr;
+        return static_cast<float*>(f->access(c.get()));
+    }
+    return nullptr;
+}
+}  // namespace
+
 bool Animator::ApplyPose() {
     if (rt_.state < 0) return true;
     const ClipRef& clip = rt_.states[static_cast<size_t>(rt_.state)].clip;
@@ -339,6 +353,15 @@ bool Animator::ApplyPose() {
                 g->alpha = v;
             else
                 WarnOnce("group:" + track.path, "'" + o->name + "' has no OpacityGroup for alpha");
+            break;
+        }
+        case AnimProperty::Field: {
+            float* field = FloatField(*o, track);
+            if (field)
+                *field = v;
+            else
+                WarnOnce("field:" + track.path + ":" + track.component + "." + track.field,
+                         "'" + o->name + "' has no " + track.component + " with a float field " + track.field);
             break;
         }
         case AnimProperty::Active: {

@@ -19,6 +19,7 @@
 //    "tracks": [{"path": "",                  the animator's own object; "Icon/Glow" for a descendant
 //                "property": "scale",         position.x position.y scale.x scale.y scale (both) rotation
 //                                             color.a (Image, Text, SpriteRenderer) alpha (OpacityGroup) active
+//                                             "Component.field": a float field of a component on the target
 //                "keys": [[0, 1], [0.3, 1.1], [0.6, 1]]}],   [time, value]; `active` takes true / false
 //    "events": [{"time": 0.6, "component": "Chest", "method": "Opened", "arg": 1}]}
 //

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
+#include "platform/JsonParse.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
@@ -51,9 +52,12 @@ std::string Folder() {
 bool ParseTable(const std::string& text, const std::string& source, std::map<std::string, std::string>& out, std::string& error) {
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+        doc = JsonParse::Bounded<nlohmann::json>(text);
+    } catch (const nlohmann::json::exception& e) {  // bad syntax, or a number beyond any double
         error = e.what();
+        return false;
+    } catch (const JsonParse::TooDeep&) {
+        error = "values are nested deeper than " + std::to_string(JsonParse::kMaxDepth) + " levels";
         return false;
     }
     if (!doc.is_object()) {

@@ -76,11 +76,6 @@ private:
     sqlite3_stmt* statement_;
 };
 
-bool IsBusy(int rc) {
-    int primary = rc & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
 // Runs a pragma that answers with one text row.
 int PragmaText(sqlite3* db, const char* sql, std::string& answer) {
     sqlite3_stmt* statement = nullptr;
@@ -105,6 +100,18 @@ void Report(const std::string& problem) {
 
 }  // namespace
 
+// Only a file SQLite itself calls damaged is worth moving aside. Everything else (I/O errors, a full disk, a
+// read-only file, no permission, no memory) may pass: the file stays where it is.
+PreferenceStore::OpenResult PreferenceStore::Classify(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return OpenResult::Busy;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return OpenResult::Damaged;
+    default: return OpenResult::Unavailable;
+    }
+}
+
 PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
     std::string why;
     OpenResult result = OpenAt(path_, false, why);
@@ -119,9 +126,11 @@ PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
         // Someone else is using a database that may be perfectly good: leave it where it is.
         Log::Error("preferences: " + path_ + " is locked by another process (" + why +
                    "); using a temporary store, changes this session will not be saved");
-    } else if (!isFile) {
-        Log::Error("preferences: cannot open " + path_ + " (" + why +
-                   "); using a temporary store, changes this session will not be saved");
+    } else if (result == OpenResult::Unavailable || !isFile) {
+        // A full disk, a failed journal write, a read-only file: the file may hold every bit of the player's
+        // progress and be fine once the cause goes away, so it is never touched.
+        Log::Error("preferences: cannot use " + path_ + " right now (" + why +
+                   "); the file is left as it is and a temporary store is used, changes this session will not be saved");
     } else {
         std::string movedTo;
         std::string moveProblem;
@@ -140,6 +149,7 @@ PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
         }
     }
 
+    temporary_ = true;
     std::string memoryWhy;
     if (OpenAt(":memory:", true, memoryWhy) != OpenResult::Ok)
         Log::Error("preferences: cannot open even a temporary store (" + memoryWhy +
@@ -156,7 +166,7 @@ PreferenceStore::OpenResult PreferenceStore::OpenAt(const std::string& file, boo
         for (char& c : why)
             if (c == '\n') c = ' ';
         CloseDatabase();
-        return IsBusy(rc) ? OpenResult::Busy : OpenResult::Unusable;
+        return Classify(rc);
     };
     auto sqliteFail = [&](int rc, const char* step) {
         std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
@@ -184,13 +194,18 @@ PreferenceStore::OpenResult PreferenceStore::OpenAt(const std::string& file, boo
 
     rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return sqliteFail(rc, "create table");
-    // A file with some other `prefs` table fails here, still untouched, and is treated like any other unusable file.
+    // A file with some other `prefs` table fails here, still untouched. It holds nothing this game wrote and will
+    // never become usable, so like a damaged file it is moved aside (SQLite's plain "error" says exactly this).
     struct {
         sqlite3_stmt** statement;
         const char* sql;
     } statements[] = {{&upsert_, kUpsert}, {&select_, kSelect}, {&delete_, kDelete}, {&selectAll_, kSelectAll}};
     for (auto& s : statements) {
         rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.statement, nullptr);
+        if ((rc & 0xff) == SQLITE_ERROR) {
+            sqliteFail(rc, "prepare");
+            return OpenResult::Damaged;
+        }
         if (rc != SQLITE_OK) return sqliteFail(rc, "prepare");
     }
 
@@ -201,6 +216,11 @@ PreferenceStore::OpenResult PreferenceStore::OpenAt(const std::string& file, boo
             Log::Warning("preferences: " + file + " stays in journal mode '" + answer +
                          "' (this file system has no WAL support); writes are still committed one by one");
     }
+    // SQLite may open a file it can read but never write (a "-shm" it cannot create puts a WAL file in read-only
+    // mode without saying so); a write that is rolled back finds that out now instead of at the first lost change.
+    rc = sqlite3_exec(db_, "SAVEPOINT probe; INSERT OR REPLACE INTO prefs(key, value) VALUES('', 0); ROLLBACK TO probe; RELEASE probe",
+                      nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return sqliteFail(rc, "write check");
     // In WAL mode NORMAL still commits each write to the WAL before returning; it skips only the fsync, which
     // matters for power loss, not for the game being killed.
     rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
@@ -483,6 +503,14 @@ std::vector<PreferenceStore::Entry> PreferenceStore::All() const {
 
 const std::string& PreferenceStore::Path() const { return path_; }
 
+size_t PreferenceStore::MaxPathBytes() {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    // mxPathname counts the terminating NUL.
+    return vfs != nullptr && vfs->mxPathname > 1 ? static_cast<size_t>(vfs->mxPathname - 1) : 255;
+}
+
 bool PreferenceStore::WasRecovered() const { return recovered_; }
+
+bool PreferenceStore::IsTemporary() const { return temporary_; }
 
 std::string PreferenceStore::MovedAsidePath() const { return movedAsidePath_; }

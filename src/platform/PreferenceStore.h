@@ -28,9 +28,11 @@ public:
         std::string stringValue;
     };
 
-    // Opens (creating folders is the caller's job) the SQLite file at `path`. A file that can't be opened, isn't a
-    // database, or fails a quick integrity check is renamed to "<path>.corrupt-<unix time>" (its -wal/-shm too),
-    // an error line is logged naming both paths, and a fresh store is started. Never throws, never crashes.
+    // Opens (creating folders is the caller's job) the SQLite file at `path`. A file that isn't a database, that
+    // SQLite reports damaged, that fails a quick integrity check, or that holds some other program's table is renamed
+    // to "<path>.corrupt-<unix time>" (its -wal/-shm too), an error line is logged naming both paths, and a fresh
+    // store is started. A file that can't be used for a reason that may pass (an I/O error, a full disk, read-only,
+    // can't open, locked) is left untouched and the session runs on a memory store (IsTemporary). Never throws.
     explicit PreferenceStore(std::string path);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -51,7 +53,10 @@ public:
 
     std::vector<Entry> All() const;  // every key, sorted by key (byte order) — used by `dump-prefs`
     const std::string& Path() const;
+    // The longest full path SQLite opens on this system; a longer one could only ever run on a memory store.
+    static size_t MaxPathBytes();
     bool WasRecovered() const;           // true when a corrupt file was moved aside at open
+    bool IsTemporary() const;            // true when nothing this session writes reaches the file
     std::string MovedAsidePath() const;  // where it went, "" if not
 
 private:
@@ -63,7 +68,8 @@ private:
         std::string stringValue;
     };
 
-    enum class OpenResult { Ok, Busy, Unusable };
+    enum class OpenResult { Ok, Busy, Damaged, Unavailable };
+    static OpenResult Classify(int rc);
     OpenResult OpenAt(const std::string& file, bool inMemory, std::string& why);
     void CloseDatabase();
     bool MoveAside(std::string& movedTo, std::string& why) const;
@@ -81,6 +87,7 @@ private:
     std::string path_;
     std::string movedAsidePath_;
     bool recovered_ = false;
+    bool temporary_ = false;
 
     // sqlite3 connections are serialized internally, but a reused statement is bind/step/reset state shared by all
     // callers, so each use runs under this lock.

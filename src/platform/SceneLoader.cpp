@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/Engine.h"
+#include "platform/JsonParse.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -17,11 +18,10 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-// Deeper data is refused instead of exhausting the stack while it is converted and built.
-constexpr int kMaxDepth = 200;
+using JsonParse::kMaxDepth;
+using JsonParse::TooDeep;
 
-struct TooDeep {};
-
+// The parser already refused anything deeper; the check stays so the conversion never depends on who parsed.
 Value FromJson(const json& j, int depth = 0) {
     if (depth > kMaxDepth) throw TooDeep{};
     switch (j.type()) {
@@ -326,7 +326,7 @@ std::shared_ptr<AudioClip> Builder::LoadAudio(const Value& v, std::string& error
 
 Value SceneLoader::ParseText(const std::string& text, const std::string& path) {
     try {
-        return FromJson(json::parse(text));
+        return FromJson(JsonParse::Bounded<json>(text));
     } catch (const json::parse_error& e) {
         size_t line, col;
         LineColumn(text, e.byte, line, col);
@@ -336,6 +336,11 @@ Value SceneLoader::ParseText(const std::string& text, const std::string& path) {
         throw SceneLoadError(path + ":" + std::to_string(line) + ":" + std::to_string(col) + ": " + what);
     } catch (const TooDeep&) {
         throw SceneLoadError(path + ": values are nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    } catch (const json::exception& e) {
+        // Well-formed text the library still refuses, such as a number beyond any double (1e400).
+        std::string what = e.what();
+        if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
+        throw SceneLoadError(path + ": " + what);
     }
 }
 

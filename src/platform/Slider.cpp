@@ -109,6 +109,7 @@ float Slider::PointerToNormalized(Vec2 screen) const {
 
 void Slider::OnPointerDown(PointerEventData& e) {
     if (!IsInteractable()) return;
+    rt_.pressed = true;
     rt_.gripOffset = 0;
     if (RectTransform* handle = handleRect.Get()) {
         Canvas* canvas = Canvas::Of(*this);
@@ -120,6 +121,13 @@ void Slider::OnPointerDown(PointerEventData& e) {
         }
     }
     SetNormalizedValue(PointerToNormalized(e.position));
+}
+
+void Slider::OnPointerUp(PointerEventData&) {
+    if (!rt_.pressed) return;
+    // Still pressed while the listeners run: they see the release as the end of the player's input.
+    rt_.released.Raise(value);
+    rt_.pressed = false;
 }
 
 void Slider::OnDrag(PointerEventData& e) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/EventList.h"
 #include "platform/EventSystem.h"
 #include "platform/Transform.h"
 
@@ -34,6 +35,11 @@ public:
     int AddListener(std::function<void(float)> fn);
     void RemoveListener(int id);
     void RemoveAllListeners() { rt_.listeners.clear(); }
+    // Called with the value when the player lets go of the slider: once per press, however long the drag.
+    int AddReleaseListener(std::function<void(float)> fn) { return rt_.released.Subscribe(std::move(fn)); }
+    void RemoveReleaseListener(int id) { rt_.released.Unsubscribe(id); }
+    // Between a press on the slider and its release.
+    bool IsPressed() const { return rt_.pressed; }
 
     // Places the handle and the fill for the current value.
     void UpdateVisuals();
@@ -42,6 +48,7 @@ public:
     void Update() override { UpdateVisuals(); }
 
     void OnPointerDown(PointerEventData&) override;
+    void OnPointerUp(PointerEventData&) override;
     bool HandlesDrag() const override { return true; }
     void OnBeginDrag(PointerEventData& e) override { OnDrag(e); }
     void OnDrag(PointerEventData&) override;
@@ -62,6 +69,8 @@ private:
         float gripOffset = 0;  // normalised, between the handle's centre and the press
         std::vector<std::pair<int, std::function<void(float)>>> listeners;
         int nextListener = 1;
+        EventList<float> released;
+        bool pressed = false;
     };
     Runtime rt_;
 };

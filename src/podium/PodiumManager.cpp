@@ -69,11 +69,14 @@ void PodiumManager::LoadPodiums() {
             engine.Destroy(o);
         }
     podiums = {};
-    const std::vector<int> ids = SaveManager::GetSavesIndexes();
-    for (size_t i = 0; i < ids.size(); ++i) {
-        int boy = 0, girl = 0, pic = 0;
-        SaveManager::ReadSave(ids[i], boy, girl, pic);
-        CreateNewPodium(static_cast<int>(i), 0, 0, ids[i]);
+    int index = 0;
+    for (int id : SaveManager::GetSavesIndexes()) {
+        // Started, it would bring back girl 0 and boy 0 whoever the couple was.
+        if (!SaveManager::HasRecord(id)) {
+            Log::Error("PodiumManager: couple " + std::to_string(id) + " is listed but its girl and boy are not stored; it is not shown");
+            continue;
+        }
+        CreateNewPodium(index++, 0, 0, id);
     }
     if (SceneObject* p = plus.Get()) p->SetSiblingIndex(p->Parent() ? static_cast<int>(p->Parent()->ChildCount()) - 1 : 0);
 }

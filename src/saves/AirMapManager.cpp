@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "progression/RaitingManager.h"
 #include "saves/PrefKeys.h"
 
 DEFINE_TYPE(AirMapManager, TypeBuilder<AirMapManager>("AirMapManager")
@@ -55,8 +56,8 @@ void AirMapManager::BtnCity(std::string name_city_) {
 }
 
 void AirMapManager::BtnCity_2(int index_city) {
-    // The rating show takes its city from here (RaitingManager.index_city) once the show is built into the game.
-    Log::Info("AirMapManager: city " + std::to_string(index_city) + " chosen for the rating show");
+    // The show checks the index against its own cities when it starts.
+    RaitingManager::index_city = index_city;
 }
 
 void AirMapManager::BtnFly() {

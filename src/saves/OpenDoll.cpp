@@ -128,7 +128,7 @@ void OpenDoll::BtnPlusCouple() {
         Show(icon->Owner(), true);
         icon->sprite = default_icon_girl;
     }
-    Prefs::save_count(Prefs::save_count() + 1);
+    Prefs::step_save_count(1);
     Prefs::current_save(Prefs::save_count());
     Prefs::new_couple_pressed(1);
     Log::Info("current_save = " + std::to_string(Prefs::current_save()));
@@ -189,7 +189,7 @@ void OpenDoll::BtnBack() {
         Show(icon->Owner(), false);
     }
     ShowOwner(btn_go, false);
-    Prefs::save_count(Prefs::save_count() - 1);
+    Prefs::step_save_count(-1);
 }
 
 void OpenDoll::BtnCouplePress(SceneObject* obj) {

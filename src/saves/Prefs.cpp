@@ -1,6 +1,11 @@
 #include "saves/Prefs.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "platform/Application.h"
+#include "platform/Log.h"
 #include "saves/PrefKeys.h"
 
 bool Prefs::IsSoundEnabled() { return Preferences::GetInt(PrefKeys::muz, 1) == 1; }
@@ -11,6 +16,13 @@ int Prefs::TutorStep() { return Preferences::GetInt(PrefKeys::TutorStep, 0); }
 void Prefs::TutorStep(int value) { Preferences::SetInt(PrefKeys::TutorStep, value); }
 int Prefs::save_count() { return Preferences::GetInt(PrefKeys::save_count); }
 void Prefs::save_count(int value) { Preferences::SetInt(PrefKeys::save_count, value); }
+void Prefs::step_save_count(int by) {
+    const int64_t wanted = static_cast<int64_t>(save_count()) + by;
+    const int64_t kept = std::clamp<int64_t>(wanted, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (kept != wanted)
+        Log::Error("Prefs: save_count is at " + std::to_string(save_count()) + " and cannot go " + (by > 0 ? "up" : "down") + "; it stays there");
+    save_count(static_cast<int>(kept));
+}
 int Prefs::current_save() { return Preferences::GetInt(PrefKeys::current_save); }
 void Prefs::current_save(int value) { Preferences::SetInt(PrefKeys::current_save, value); }
 int Prefs::new_couple_pressed() { return Preferences::GetInt(PrefKeys::new_couple_pressed, 1); }

@@ -13,6 +13,8 @@ public:
     static void TutorStep(int value);
     static int save_count();
     static void save_count(int value);
+    // Adds `by`, saturating at the int range with an error line: a damaged count must not wrap.
+    static void step_save_count(int by);
     static int current_save();
     static void current_save(int value);
     static int new_couple_pressed();

@@ -82,6 +82,11 @@ int RestoringDollState::GetListCount(const std::string& listName) {
     return n;
 }
 
+void RestoringDollState::ReportShortList(const std::string& listName, int count, int found) {
+    Log::Error("The stored count of list " + listName + " is " + std::to_string(count) + " but element " + std::to_string(found) +
+               " is missing; read as " + std::to_string(found) + " elements");
+}
+
 int RestoringDollState::DollNumberByItemGroup(const std::string& group) {
     auto parts = SplitAll(group, '_');
     if (parts.size() == 3) return parts[1] == "girl" ? 0 : 1;

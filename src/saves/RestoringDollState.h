@@ -52,12 +52,22 @@ public:
     std::vector<Item> LoadEquipped(int coupleId);
     int GetSavedCount(int coupleId);
 
+    // Reads the elements below the stored count, up to the first one that is missing. Every element below the count
+    // is always written, so a gap means the count is damaged (a count of 2147483647 would otherwise mean two billion
+    // reads of nothing); the list then ends there, with one error line.
     template <class T>
     static std::vector<T> LoadList(const std::string& listName, std::function<T(const std::string& key)> loadFunc) {
         if (!loadFunc) throw std::invalid_argument("loadFunc can't be empty");
         std::vector<T> out;
         const int n = GetListCount(listName);
-        for (int i = 0; i < n; ++i) out.push_back(loadFunc(PrefKeys::AlstElement(listName, i)));
+        for (int i = 0; i < n; ++i) {
+            const std::string key = PrefKeys::AlstElement(listName, i);
+            if (!Preferences::HasKey(key)) {
+                ReportShortList(listName, n, i);
+                break;
+            }
+            out.push_back(loadFunc(key));
+        }
         return out;
     }
     template <class T>
@@ -67,10 +77,16 @@ public:
         const int oldCount = GetListCount(listName);
         const int newCount = static_cast<int>(list.size());
         for (int i = 0; i < newCount; ++i) saveFunc(PrefKeys::AlstElement(listName, i), list[i]);
-        for (int i = newCount; i < oldCount; ++i) Preferences::DeleteKey(PrefKeys::AlstElement(listName, i));
+        // Leftovers of a longer old list go, as far as they really exist: a damaged old count is not followed.
+        for (int i = newCount; i < oldCount; ++i) {
+            const std::string key = PrefKeys::AlstElement(listName, i);
+            if (!Preferences::HasKey(key)) break;
+            Preferences::DeleteKey(key);
+        }
         Preferences::SetInt(PrefKeys::AlstCount(listName), newCount);
     }
     static int GetListCount(const std::string& listName);
+    static void ReportShortList(const std::string& listName, int count, int found);
 
     // 0 (the girl) or 1 (the boy), from a group name "<kind>_<girl|boy>_<n>".
     static int DollNumberByItemGroup(const std::string& group);

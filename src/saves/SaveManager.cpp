@@ -21,11 +21,17 @@ int SaveManager::AddSave(int boy_num, int girl_num, int pic) {
         return 0;
     }
     const int id = highest + 1;
+    // Record first, list last: a run killed in between leaves a record nobody lists (its id is handed out again
+    // next time and the record overwritten), never a listed couple without its girl and boy.
+    WriteSave(id, boy_num, girl_num, pic);
     lastCreatedSaveIndex(id);
     ids.push_back(id);
     SetSavesIndexes(ids);
-    WriteSave(id, boy_num, girl_num, pic);
     return id;
+}
+
+bool SaveManager::HasRecord(int couple_id) {
+    return Preferences::HasKey(PrefKeys::CoupleGirl(couple_id)) && Preferences::HasKey(PrefKeys::CoupleBoy(couple_id));
 }
 
 void SaveManager::WriteSave(int couple_id, int boy_num, int girl_num, int pic) {

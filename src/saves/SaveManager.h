@@ -10,6 +10,8 @@ public:
     // Hands out the next couple id, appends it to the couple list and stores the couple's record.
     static int AddSave(int boy_num, int girl_num, int pic);
     static void WriteSave(int couple_id, int boy_num, int girl_num, int pic);
+    // Whether the couple's girl and boy are stored; a listed couple without them is damage (reported, not shown).
+    static bool HasRecord(int couple_id);
     // Absent record keys read as 0.
     static void ReadSave(int couple_id, int& boy_num, int& girl_num, int& pic);
     // Removes the couple from the list and deletes its record; its outfit, colours and awards stay stored.

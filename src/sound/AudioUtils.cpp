@@ -1,8 +1,10 @@
 #include "sound/AudioUtils.h"
 
+#include "platform/Application.h"
 #include "platform/AudioSource.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "saves/PrefKeys.h"
 #include "sound/MyAudioSettings.h"
 
 void AudioUtils::PlaySound(AudioSource* audioSource, const std::shared_ptr<AudioClip>& audioClip, float volumeScale) {
@@ -36,4 +38,8 @@ void AudioUtils::StartLoopingSound(AudioSource* audioSource, const std::shared_p
 
 void AudioUtils::StopLooping(AudioSource* audioSource) {
     if (audioSource) audioSource->loop = false;
+}
+
+void AudioUtils::ApplySoundSwitch(AudioSource* audioSource) {
+    if (audioSource) audioSource->volume = Preferences::GetInt(PrefKeys::muz, 1) != 0 ? 1.0f : 0.0f;
 }

@@ -16,4 +16,6 @@ public:
     static void StartLoopingSound(AudioSource* audioSource, const std::shared_ptr<AudioClip>& audioClip);
     // Lets the current pass finish; not gated.
     static void StopLooping(AudioSource* audioSource);
+    // A scene's music at full volume while the stored sound switch ("muz") is on, silent while it is off.
+    static void ApplySoundSwitch(AudioSource* audioSource);
 };

@@ -92,6 +92,83 @@ TEST_F(GameBinaryTest, GarbageStoreIsMovedAsideAndTheGameStarts) {
     EXPECT_NE(r.output.find("prefs.sqlite3"), std::string::npos) << r.output;
 }
 
+// A store that can't be used right now (here its "-shm" can't be made) is left byte for byte as it was, the run
+// plays on a temporary store, and the player is told on screen; the next run has everything back.
+TEST_F(GameBinaryTest, AStoreThatCannotBeUsedNowIsLeftAloneAndThePlayerIsTold) {
+    ASSERT_EQ(Play("set-pref progress int 7\n").exitCode, 0);
+    const std::string original = Read(root_ / "data/prefs.sqlite3");
+    fs::create_directory(root_ / "data/prefs.sqlite3-shm");
+    ProcessResult r = Play("expect-pref-absent progress\nset-pref session int 1\nwait 1\nexpect-active //StoreNotice(Clone)/Card\n"
+                           "tap //StoreNotice(Clone)/Card\nframes 2\nexpect-inactive //StoreNotice(Clone)/Card\n"
+                           "wait 4.5\nexpect-scene GameDressUp\n");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("the file is left as it is"), std::string::npos) << r.output;
+    EXPECT_EQ(Read(root_ / "data/prefs.sqlite3"), original);
+    for (auto& e : fs::directory_iterator(root_ / "data")) EXPECT_EQ(e.path().string().find(".corrupt-"), std::string::npos);
+
+    fs::remove(root_ / "data/prefs.sqlite3-shm");
+    r = Play("expect-pref progress int 7\nexpect-pref-absent session\nwait 1\n");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("left as it is"), std::string::npos) << r.output;
+}
+
+// Bad designer values and paths end with a clear line or a sound fallback, never an abort or a run that saves nothing.
+TEST_F(GameBinaryTest, OutsizedPathsAreRefusedAndABadFillStillReachesTheGame) {
+    fs::path preloader = root_ / "assets/scenes/Preloader.json";
+    std::string scene = Read(preloader);
+    scene.replace(scene.find("\"fillAmount\": 0"), 15, "\"fillAmount\": -1e30");
+    std::ofstream(preloader, std::ios::binary) << scene;
+    ProcessResult r = Play("wait 5.5\nexpect-scene GameDressUp\n");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("fillAmount"), std::string::npos) << r.output;
+
+    const fs::path script = Write("quit.script", "quit\n");
+    const std::string longAssets = "/" + std::string(5000, 'a');
+    r = RunGame({"--headless", "--assets", longAssets, "--data-dir", (root_ / "data").string(), "--script", script.string()});
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("the designer data folder /aaaa"), std::string::npos) << r.output.substr(0, 400);
+    EXPECT_LT(r.output.size(), 1000u) << "the path is shortened in the message";
+
+    // Too long for SQLite's paths (but fine for the file system): the run would otherwise save nothing.
+    fs::path deep = root_ / "data";
+    while (deep.string().size() < 600) deep /= std::string(100, 'd');
+    r = RunGame({"--headless", "--assets", (root_ / "assets").string(), "--data-dir", deep.string(), "--script", script.string()});
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("is too long"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(deep)) << "nothing is written there";
+}
+
+// --fresh removes only regular files named as the game names its own; anything else refuses the whole emptying.
+TEST_F(GameBinaryTest, FreshEmptiesOnlyTheGamesOwnFiles) {
+    const fs::path script = Write("quit.script", "expect-pref-absent progress\nquit\n");
+    auto fresh = [&] {
+        return RunGame({"--headless", "--fresh", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(),
+                        "--script", script.string()});
+    };
+    ASSERT_EQ(Play("set-pref progress int 7\n").exitCode, 0);
+    Write("data/DollImage_3", "portrait");
+    Write("data/DollImage_3.Ab12Cd.tmp", "half a portrait");
+    Write("data/DollImage_album/holiday.jpg", "a photo");
+    ProcessResult r = fresh();
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("DollImage_album"), std::string::npos) << r.output;
+    EXPECT_EQ(Read(root_ / "data/DollImage_album/holiday.jpg"), "a photo");
+    EXPECT_TRUE(fs::exists(root_ / "data/DollImage_3"));
+
+    fs::remove_all(root_ / "data/DollImage_album");
+    r = fresh();
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(fs::exists(root_ / "data/DollImage_3"));
+    EXPECT_FALSE(fs::exists(root_ / "data/DollImage_3.Ab12Cd.tmp"));
+
+    // Any start clears what an interrupted portrait write left, and only that.
+    Write("data/DollImage_4.Zz99Yy.tmp", "half a portrait");
+    Write("data/notes.tmp", "the player's");
+    EXPECT_EQ(Play("quit\n").exitCode, 0);
+    EXPECT_FALSE(fs::exists(root_ / "data/DollImage_4.Zz99Yy.tmp"));
+    EXPECT_TRUE(fs::exists(root_ / "data/notes.tmp"));
+}
+
 // The game writes a preference, prints it, and is killed in the next frame: the value is in the store.
 TEST_F(GameBinaryTest, AWrittenValueSurvivesKillingTheGame) {
     fs::path script = Write("kill.script", "wait 0.1\nset-pref survivor int 42\ndump-prefs\nwait 600\n");
@@ -178,6 +255,47 @@ std::string MakeCoupleScript(const std::string& girl, const std::string& city) {
            "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCity" + city + "\nframes 2\n"
            "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
            "expect-log portrait written\n";
+}
+
+// A new couple through real taps, Girl1 in Paris, with the tops group open.
+std::string FirstCoupleOnTops() {
+    return "wait 5.3\n" + MakeCoupleScript("Girl1", "Paris") + "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nwait 0.5\n";
+}
+
+// The slider's left end is the item's own colour, stored as 0.0: after the game is started again, the top comes
+// back untinted, the slider at the left end, and nothing rewrites the stored hue.
+TEST_F(GameBinaryTest, TheSlidersLeftEndIsNoTintAfterARestart) {
+    ProcessResult first = Play(FirstCoupleOnTops() +
+                               "tap Canvas/ScrollRectItems/PanelItems/BtnItem0\nframes 2\n"
+                               "tap-at 400 717\nframes 2\nexpect-pref Top1(Clone)_1 float 0.8140097\n"
+                               "tap-at 70 717\nframes 2\nexpect-pref Top1(Clone)_1 float 0\n");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ProcessResult again = Play("wait 6.5\n"
+                               "tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple\nframes 2\n"
+                               "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityParis\nframes 2\n"
+                               "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
+                               "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nwait 0.5\n"
+                               "tap Canvas/ScrollRectItems/PanelItems/BtnItem0\nframes 3\n"
+                               "expect-log Top1(Clone) have color count is 0\n"
+                               "expect-pref Top1(Clone)_1 float 0\n");
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+}
+
+// --seed makes the random outfit repeatable from run to run; another seed dresses her differently.
+TEST_F(GameBinaryTest, TheRandomOutfitRepeatsWithTheSameSeed) {
+    fs::path script = Write("random.script", FirstCoupleOnTops() + "tap Canvas/DressingTools/BtnRandomize\nframes 2\nquit\n");
+    auto outfit = [&](const char* seed) {
+        fs::remove_all(root_ / "data");
+        ProcessResult r = RunGame({"--headless", "--verbose", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(),
+                                   "--seed", seed, "--script", script.string()});
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        auto at = r.output.find("Randomize: ");
+        return at == std::string::npos ? std::string() : r.output.substr(at, r.output.find('\n', at) - at);
+    };
+    const std::string a = outfit("11"), b = outfit("11"), c = outfit("12");
+    EXPECT_NE(a, "");
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
 }
 
 // The podium hall shows the couple dressed last from its portrait file: the hall of a later run, which has

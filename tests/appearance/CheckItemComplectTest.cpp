@@ -131,7 +131,7 @@ TEST_F(CheckItemComplectTest, DiademPictureFollowsTheCrowns) {
         int crowns;
         const char* shown;
         int errors;
-    } cases[] = {{0, "d0", 0}, {2, "d2", 0}, {7, "d2", 1}};
+    } cases[] = {{0, "d0", 0}, {2, "d2", 0}, {7, "d2", 0}, {-3, "d0", 1}};  // more crowns than pictures is play, not a fault
     for (auto& c : cases) {
         Preferences::SetInt(PrefKeys::crowns, c.crowns);
         SceneObject* o = Make("Diadem", nullptr, false, true);

@@ -16,11 +16,17 @@ class AnimProbe : public Component {
     COMPONENT_TYPE(AnimProbe)
 public:
     int count = 0;
+    float level = 0;
     std::vector<std::string> notes;
     void Count(int n) { count += n; }
     void Note(std::string s) { notes.push_back(std::move(s)); }
 };
-DEFINE_TYPE(AnimProbe, TypeBuilder<AnimProbe>("AnimProbe").Base<Component>().Method("Count", &AnimProbe::Count).Method("Note", &AnimProbe::Note))
+DEFINE_TYPE(AnimProbe, TypeBuilder<AnimProbe>("AnimProbe")
+                           .Base<Component>()
+                           .Field("count", &AnimProbe::count)
+                           .Field("level", &AnimProbe::level)
+                           .Method("Count", &AnimProbe::Count)
+                           .Method("Note", &AnimProbe::Note))
 
 const char* kPulse = R"({"loop": true,
   "tracks": [{"path": "Icon", "property": "scale", "keys": [[0, 1], [0.5, 2], [1, 1]]}],
@@ -38,12 +44,18 @@ const char* kSwitch = R"({"length": 1, "events": [
   {"time": 0.25, "component": "Animator", "method": "Play", "arg": "Idle"},
   {"time": 0.25, "component": "AnimProbe", "method": "Note", "arg": "late"}]})";
 
+// A component's float field as a track; an int field and an absent component are not animated.
+const char* kField = R"({"length": 1, "tracks": [
+  {"path": "", "property": "AnimProbe.level", "keys": [[0, 0], [0.5, 1]]},
+  {"path": "", "property": "AnimProbe.count", "keys": [[0, 7]]},
+  {"path": "Icon", "property": "AnimProbe.level", "keys": [[0, 3]]}]})";
+
 const char* kScene = R"({"objects": [
   {"name": "Panel", "components": [
      {"type": "AnimProbe"},
      {"type": "Animator", "parameters": ["Show"],
       "states": [{"name": "Idle", "clip": "animations/pulse.json"}, {"name": "Show", "clip": "animations/show.json"},
-                 {"name": "Switch", "clip": "animations/switch.json"}],
+                 {"name": "Switch", "clip": "animations/switch.json"}, {"name": "Field", "clip": "animations/field.json"}],
       "transitions": [{"from": "Any", "to": "Show", "conditions": [{"parameter": "Show", "value": true}]},
                       {"from": "Show", "to": "Idle", "atEnd": true, "conditions": [{"parameter": "Show", "value": false}]}]}],
    "children": [
@@ -59,6 +71,7 @@ protected:
         world.Write("animations/pulse.json", kPulse);
         world.Write("animations/show.json", kShow);
         world.Write("animations/switch.json", kSwitch);
+        world.Write("animations/field.json", kField);
         ASSERT_TRUE(world.Load(kScene)) << world.engine->FatalMessage();
         anim = world.Get<Animator>("Panel");
         probe = world.Get<AnimProbe>("Panel");
@@ -132,6 +145,21 @@ TEST_F(AnimatorTest, AnEventThatSwitchesStateEndsTheOldStatesEvents) {
     Steps(3);
     EXPECT_EQ(anim->CurrentState(), "Idle");
     EXPECT_TRUE(probe->notes.empty());
+}
+
+TEST_F(AnimatorTest, AFieldTrackDrivesAFloatFieldAndWarnsOnceAboutAnythingElse) {
+    int warnings = 0;
+    int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Warning && line.find("float field") != std::string::npos) ++warnings;
+    });
+    anim->Play("Field");
+    Steps(2);
+    EXPECT_NEAR(probe->level, 0.5f, 1e-5f);
+    Steps(4);
+    EXPECT_EQ(probe->level, 1.0f) << "held exactly at the last key";
+    Log::RemoveSink(sink);
+    EXPECT_EQ(probe->count, 0) << "an int field is not a float track";
+    EXPECT_EQ(warnings, 2) << "once for the int field, once for the object without the component";
 }
 
 TEST_F(AnimatorTest, UnknownNamesWarnOnceAndChangeNothing) {

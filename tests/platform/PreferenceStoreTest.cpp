@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -333,6 +334,66 @@ TEST_F(PreferenceStoreTest, UnusableFilesAreMovedAsideAndAFreshStoreStarts) {
         PreferenceStore reopened(path_);
         EXPECT_FALSE(reopened.WasRecovered());
         EXPECT_EQ(reopened.GetInt("after"), 1);
+    }
+}
+
+TEST_F(PreferenceStoreTest, AFailureThatMayPassLeavesTheFileAloneAndRunsInMemory) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> cause;  // set up after the store holds the player's progress
+        std::function<void()> undo;
+    };
+    rlimit oldLimit{};
+    getrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::vector<Case> cases = {
+        // Opening in WAL mode has to size the "-shm" file; a disk that is full refuses it.
+        {"a full disk",
+         [](const std::string&) {
+             signal(SIGXFSZ, SIG_IGN);
+             rlimit tiny{0, RLIM_INFINITY};
+             setrlimit(RLIMIT_FSIZE, &tiny);
+         },
+         [&] {
+             setrlimit(RLIMIT_FSIZE, &oldLimit);
+             signal(SIGXFSZ, SIG_DFL);
+         }},
+        {"a \"-shm\" that cannot be written", [](const std::string& path) { fs::create_directory(path + "-shm"); },
+         [] {}},
+    };
+    if (geteuid() != 0)  // the superuser writes to read-only files
+        cases.push_back({"a read-only file", [](const std::string& path) { fs::permissions(path, fs::perms::owner_read); },
+                         [] {}});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+        {
+            PreferenceStore store(path_);
+            store.SetInt("progress", 7);
+        }
+        const std::string original = ReadFile(path_);
+        c.cause(path_);
+        ClearErrors();
+        {
+            PreferenceStore store(path_);
+            c.undo();
+            EXPECT_FALSE(store.WasRecovered());
+            EXPECT_TRUE(store.IsTemporary());
+            store.SetInt("session", 1);  // the session still plays
+            EXPECT_EQ(store.GetInt("session"), 1);
+            std::vector<std::string> errors = Errors();
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find("left as it is"), std::string::npos) << errors[0];
+        }
+        for (const auto& entry : fs::directory_iterator(dir_))
+            EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos) << entry.path();
+        EXPECT_EQ(ReadFile(path_), original);
+
+        fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
+        fs::remove_all(path_ + "-shm");
+        PreferenceStore later(path_);  // once the cause is gone, everything is back
+        EXPECT_FALSE(later.IsTemporary());
+        EXPECT_EQ(later.GetInt("progress"), 7);
     }
 }
 

@@ -93,6 +93,9 @@ TEST_F(SceneLoaderTest, ASyntaxErrorNamesTheFileLineAndColumn) {
     // Data nested beyond reason is refused, not followed down to the end of the stack.
     std::string deep = Refusal(std::string(1000000, '[') + std::string(1000000, ']'), "Deep");
     EXPECT_NE(deep.find("Deep.json: values are nested deeper than"), std::string::npos) << deep.substr(0, 200);
+    // Well-formed, but no double holds it: refused like bad syntax (it used to escape as another exception and abort).
+    std::string huge = Refusal("{\"objects\": [], \"n\": 4.4e0399}", "Huge");
+    EXPECT_NE(huge.find("Huge.json: number overflow"), std::string::npos) << huge;
 
     // A first scene that is refused ends the run with the reason, not with a crash.
     EXPECT_FALSE(engine->LoadFirstScene((dir / "scenes/Bad.json").string()));

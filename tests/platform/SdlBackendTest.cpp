@@ -1,10 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -509,6 +511,39 @@ TEST_F(TempDir, PngSavesAndDecodesExactly) {
         EXPECT_EQ(d->height, 2);
         EXPECT_EQ(d->rgba, img.rgba);
     }
+}
+
+// A disk that fills up part way through the save: the save says so, the picture saved before keeps its name and
+// bytes, and no temporary is left behind. (Older saves reported success and renamed the cut-off file over it.)
+TEST_F(TempDir, APngSaveThatRunsOutOfSpaceKeepsTheOldFile) {
+    std::string path = (dir / "portrait").string();
+    std::string error;
+    ASSERT_TRUE(ImageCodec::SavePNG(Solid(8, 8, kRed), path, error)) << error;
+    std::ifstream before(path, std::ios::binary);
+    const std::string good((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+
+    DecodedImage noisy;  // no encoder can squeeze random pixels below the limit
+    noisy.width = noisy.height = 128;
+    noisy.rgba.resize(128 * 128 * 4);
+    uint32_t x = 12345;
+    for (auto& b : noisy.rgba) b = static_cast<uint8_t>((x = x * 1103515245 + 12345) >> 24);
+
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG, as on a full disk it fails with ENOSPC
+    for (rlim_t limit : {rlim_t(0), rlim_t(4096), rlim_t(40000)}) {
+        SCOPED_TRACE("free bytes " + std::to_string(limit));
+        rlimit tight{limit, old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        const bool saved = ImageCodec::SavePNG(noisy, path, error);
+        setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_FALSE(saved);
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        std::ifstream after(path, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), good);
+        for (const auto& e : fs::directory_iterator(dir)) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    }
+    signal(SIGXFSZ, SIG_DFL);
 }
 
 TEST_F(TempDir, BadImagesFailWithTheReason) {

@@ -170,6 +170,19 @@ TEST_F(PodiumTest, TheListMirrorsTheRegistryAndScrollsToTheCouplePlayedLast) {
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
+// A run killed between writing a couple and its record (older versions wrote the list first) lists a couple with
+// no girl and no boy: it is reported and left out rather than started as girl 0 and boy 0.
+TEST_F(PodiumTest, AListedCoupleWithoutItsRecordIsReportedAndLeftOut) {
+    Couples(3);
+    Preferences::DeleteKey(PrefKeys::CoupleGirl(2));
+    Preferences::DeleteKey(PrefKeys::CoupleBoy(2));
+    Open();
+    EXPECT_EQ(ElementNames(), (std::vector<std::string>{"Podium0", "Podium1", "Plus"}));
+    EXPECT_EQ(Data(1)->couple_id, 3);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("couple 2 is listed but its girl and boy are not stored"), std::string::npos) << errors[0];
+}
+
 TEST_F(PodiumTest, TheCouplePlayedLastIsFoundByItsIdAfterDeletions) {
     struct Case {
         const char* name;

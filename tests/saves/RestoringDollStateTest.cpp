@@ -1,4 +1,7 @@
 // The saved outfit: the pending list, its "alst_" encoding in the preference store, and the per-item keys.
+#include <functional>
+#include <limits>
+
 #include "../core/DollTestKit.h"
 
 using namespace dolltest;
@@ -88,11 +91,24 @@ TEST_F(RestoringDollStateTest, ABadStoredTextStopsTheLoad) {
     Store(2, {"g/a", "g/b"});
     store_->SetString("alst_EquippedItemsList_couple2_1", "no-slash");
     EXPECT_THROW(state.LoadEquipped(2), SplittingError);
-    store_->SetInt("alst_EquippedItemsList_couple2_cnt", 3);  // more elements counted than stored
-    store_->SetString("alst_EquippedItemsList_couple2_1", "g/b");
-    EXPECT_THROW(state.LoadEquipped(2), SplittingError);
     store_->SetInt("alst_EquippedItemsList_couple2_cnt", -4);
     EXPECT_TRUE(state.LoadEquipped(2).empty());
+}
+
+// A damaged count is never followed past the elements that exist, reading or rewriting: two billion lookups of
+// nothing took minutes and hundreds of megabytes of log.
+TEST_F(RestoringDollStateTest, ACountBeyondTheStoredElementsEndsTheListAtTheFirstGap) {
+    const std::string count = "alst_EquippedItemsList_couple2_cnt";
+    for (auto damage : std::vector<std::function<void()>>{[&] { store_->SetInt(count, 3); },
+                                                          [&] { store_->SetInt(count, std::numeric_limits<int32_t>::max()); },
+                                                          [&] { store_->SetFloat(count, 1e30f); }}) {
+        Store(2, {"g/a", "g/b"});
+        damage();
+        EXPECT_EQ(Texts(state.LoadEquipped(2)), (std::vector<std::string>{"g/a", "g/b"}));
+        Store(2, {"g/c"});  // the rewrite clears what really is there, and stops there
+        EXPECT_FALSE(store_->HasKey("alst_EquippedItemsList_couple2_1"));
+        EXPECT_EQ(store_->GetInt(count), 1);
+    }
 }
 
 TEST_F(RestoringDollStateTest, GenericListsNeedTheirElementFunctions) {

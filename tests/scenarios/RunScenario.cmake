@@ -1,6 +1,6 @@
-# Runs one scenario script with the real game, headless, in a fresh data folder under WORK. When a file
-# <script name>.expected sits beside the script, the run's standard output (dump-prefs) must equal it: the
-# determinism check of a fixed play-through.
+# Runs one scenario script with the real game, headless, in a fresh data folder under WORK, and a follow-up
+# script after a restart (below). When a file <script name>.expected sits beside the script, the run's standard
+# output (dump-prefs) must equal it: the determinism check of a fixed play-through.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(
@@ -13,6 +13,17 @@ if(NOT status EQUAL 0)
 endif()
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
+# A script <name>.restart beside it plays on after a restart: the same data folder, named this time by a path
+# relative to the working folder.
+if(EXISTS ${dir}/${name}.restart)
+  execute_process(
+    COMMAND ${GAME} --headless --data-dir data --pictures-dir pictures --seed 7 --script ${dir}/${name}.restart
+    WORKING_DIRECTORY ${WORK}
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "scenario ${dir}/${name}.restart (after the restart) exited with ${status}")
+  endif()
+endif()
 if(EXISTS ${dir}/${name}.expected)
   file(READ ${dir}/${name}.expected expected)
   if(NOT out STREQUAL expected)

@@ -57,8 +57,8 @@ EARRINGS = [
     # name, drawing, colour (None = tinted), colourNumber, value
     ("EarRings1", ear_pearl, "#FFFFFF", 0, 3),
     ("EarRings2", ear_hoop, "#FFD77A", 4, 2),
-    ("EarRings3", ear_star, None, 0, 2),
-    ("EarRings4", ear_heart, None, 0, 2),
+    ("EarRings3", ear_star, Tint("#FBE7A6"), 0, 2),
+    ("EarRings4", ear_heart, Tint("#F7C6D4"), 0, 2),
     ("EarRings5", ear_crystal, "#7DB6E8", 6, 4),
 ]
 
@@ -123,8 +123,8 @@ def neck_star(p, pl, b):
 NECKLACES = [
     ("Necklace1", neck_pearls, "#FFFFFF", 0, 3),
     ("Necklace2", neck_heart, "#FFD77A", 4, 3),
-    ("Necklace3", neck_choker, None, 0, 2),
-    ("Necklace4", neck_beads, None, 0, 1),
+    ("Necklace3", neck_choker, Tint("#CFC3F0"), 0, 2),
+    ("Necklace4", neck_beads, Tint("#BFE6D8"), 0, 1),
     ("Necklace5", neck_star, "#DCD8E6", 0, 2),
 ]
 
@@ -200,7 +200,7 @@ def glasses_star(p, pl):
 GLASSES = [
     ("Glasses1", glasses_round, "#FFD77A", 4, 2),
     ("Glasses2", glasses_heart, "#F29BB8", 1, 3),
-    ("Glasses3", glasses_cateye, None, 0, 3),
+    ("Glasses3", glasses_cateye, Tint("#F7C6D4"), 0, 3),
     ("Glasses4", glasses_sun, "#5E4A74", 8, 2),
     ("Glasses5", glasses_star, "#FFD77A", 4, 4),
 ]
@@ -316,10 +316,10 @@ def hat_flowers(p, pl):
 HATS = [
     # name, drawing, colour (None = tinted), hides hair, colourNumber, value
     # A beanie sits on the hair, which shows beneath it; only the scarf, drawn over the whole head, hides it.
-    ("Hat1", hat_beanie, None, False, 0, 2),
+    ("Hat1", hat_beanie, Tint("#F7C6D4"), False, 0, 2),
     ("Hat2", hat_sun, "#F3D49A", False, 4, 3),
-    ("Hat3", hat_beret, None, False, 0, 2),
-    ("Hat4", hat_cap, None, False, 0, 1),
+    ("Hat3", hat_beret, Tint("#CFC3F0"), False, 0, 2),
+    ("Hat4", hat_cap, Tint("#BCD6F2"), False, 0, 1),
     ("Hat5", hat_flowers, "#F7B3C8", False, 1, 4),
     ("Hat6", hat_wrap, "#F29BB8", True, 1, 3),
 ]
@@ -405,10 +405,10 @@ def bag_basket(p, pl, b):
 
 
 BAGS = [
-    ("Bag1", bag_tote, None, 0, 2),
+    ("Bag1", bag_tote, Tint("#F8E2A6"), 0, 2),
     ("Bag2", bag_crossbody, "#F29BB8", 1, 2),
     ("Bag3", bag_clutch, "#E2485E", 2, 3),
-    ("Bag4", bag_handbag, None, 0, 3),
+    ("Bag4", bag_handbag, Tint("#F7C6D4"), 0, 3),
     ("Bag5", bag_basket, "#E0B27A", 3, 2),
 ]
 

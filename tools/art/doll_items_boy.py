@@ -255,33 +255,33 @@ def boy_boots(p, pl, b):
 
 
 SHIRTS = [
-    ("BoyShirt1", shirt_tee, None, 0, 1),
-    ("BoyShirt2", shirt_polo, None, 0, 2),
+    ("BoyShirt1", shirt_tee, Tint("#BCD6F2"), 0, 1),
+    ("BoyShirt2", shirt_polo, Tint("#BFE6D8"), 0, 2),
     ("BoyShirt3", shirt_stripes, "#8FD9BC", 5, 2),
     ("BoyShirt4", shirt_hoodie, "#F6A04D", 3, 2),
     ("BoyShirt5", shirt_dress, "#FFFFFF", 0, 4),
 ]
 
 JACKETS = [
-    ("BoyJacket1", lambda p, pl, b: jacket_blazer(p, pl, b, b.hip_y + 26), None, 0, 4),
+    ("BoyJacket1", lambda p, pl, b: jacket_blazer(p, pl, b, b.hip_y + 26), Tint("#D6DCE8"), 0, 4),
     ("BoyJacket2", jacket_denim, "#6F93C9", 6, 2),
     ("BoyJacket3", jacket_bomber, "#93B889", 5, 3),
     ("BoyJacket4", jacket_varsity, "#E06A7A", 2, 3),
-    ("BoyJacket5", jacket_cardigan, None, 0, 2),
+    ("BoyJacket5", jacket_cardigan, Tint("#F6D5BE"), 0, 2),
 ]
 
 PANTS = [
     ("BoyPants1", boy_jeans, "#6F93C9", 6, 1),
-    ("BoyPants2", boy_chinos, None, 0, 2),
+    ("BoyPants2", boy_chinos, Tint("#E8DCC2"), 0, 2),
     ("BoyPants3", boy_shorts, "#D9BE8C", 8, 1),
-    ("BoyPants4", boy_joggers, None, 0, 2),
+    ("BoyPants4", boy_joggers, Tint("#CFD6E4"), 0, 2),
     ("BoyPants5", boy_suit_trousers, "#4F5E92", 6, 4),
 ]
 
 SHOES = [
-    ("BoyShoes1", shoes_sneakers, None, 0, 2),
+    ("BoyShoes1", shoes_sneakers, Tint("#BCD6F2"), 0, 2),
     ("BoyShoes2", shoes_loafers, "#9C6A4E", 8, 3),
     ("BoyShoes3", boy_boots, "#8E6650", 8, 3),
     ("BoyShoes4", shoes_hightops, "#E5677B", 2, 2),
-    ("BoyShoes5", shoes_slipons, None, 0, 1),
+    ("BoyShoes5", shoes_slipons, Tint("#E4D2C0"), 0, 1),
 ]

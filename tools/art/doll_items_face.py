@@ -136,14 +136,14 @@ BROWS = [
     ("Brows1", (4.6, 2.2, 4.0, -1.0), "#7A4A3A", 8, 1),
     ("Brows2", (4.0, 2.4, 1.2, 0.5), "#4A2E35", 8, 1),
     ("Brows3", (3.2, 1.6, 5.5, -2.0), "#A85E3E", 3, 2),
-    ("Brows4", (5.6, 3.2, 2.5, -0.5), None, 0, 2),
-    ("Brows5", (3.6, 2.0, 3.5, 2.0), None, 0, 2),
+    ("Brows4", (5.6, 3.2, 2.5, -0.5), Tint("#C9A27E"), 0, 2),
+    ("Brows5", (3.6, 2.0, 3.5, 2.0), Tint("#B89378"), 0, 2),
 ]
 
 
 def draw_brows(p, params, col):
     ti, to, arch, tilt = params
-    fill = col if col else TINT_PAL["mid"]
+    fill = col
     for ex in EYE_XS:
         sgn = 1 if ex > CX else -1
         p.push(ex, BROW_Y, sx=sgn, sy=1)
@@ -157,15 +157,19 @@ def draw_brows(p, params, col):
             up.append((x, yc - th / 2))
             lo.append((x, yc + th / 2))
         pts = [up[0] + ("c",)] + up[1:-1] + [up[-1]] + list(reversed(lo))[1:-1] + [lo[0] + ("c",)]
-        if col:
-            p.spline(pts, fill=fill, stroke=darken(col, 0.3), stroke_width=0.8, stroke_linejoin="round")
-        else:
-            p.spline(pts, fill=p.lin([(0, TINT_PAL["fill"]), (100, TINT_PAL["dark"])]), stroke=PLUM_M, stroke_width=1.0,
+        if isinstance(col, Tint):
+            p.spline(pts, fill=p.lin([(0, lighten(col, 0.3)), (100, darken(col, 0.1))]), stroke=PLUM_M, stroke_width=1.0,
                      stroke_linejoin="round")
+        else:
+            p.spline(pts, fill=fill, stroke=darken(col, 0.3), stroke_width=0.8, stroke_linejoin="round")
         p.pop()
 
 
 # ---- lips ------------------------------------------------------------------------------
+
+# The recolourable lips' own colour.
+LIPS_TINT = "#F4B6C6"
+
 
 def draw_lips(p, kind):
     y = MOUTH_Y
@@ -204,8 +208,9 @@ def draw_lips(p, kind):
     elif kind == "tint":
         up = "M119 %sQ124.5 %s 130 %sQ135.5 %s 141 %sQ130 %s 119 %sZ" % (f(y), f(y - 5), f(y - 3), f(y - 5), f(y), f(y + 2), f(y))
         lo = "M119 %sQ130 %s 141 %sQ130 %s 119 %sZ" % (f(y), f(y + 2), f(y), f(y + 8.5), f(y))
-        p.path(lo, fill=p.lin([(0, TINT_PAL["light"]), (100, TINT_PAL["mid"])]), **o)
-        p.path(up, fill=TINT_PAL["mid"], **o)
+        rose = tint_pal(LIPS_TINT)
+        p.path(lo, fill=p.lin([(0, rose["light"]), (100, rose["mid"])]), **o)
+        p.path(up, fill=rose["mid"], **o)
         p.ellipse(134, y + 4.5, 3, 1.3, fill=WHITE)
 
 

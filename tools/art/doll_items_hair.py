@@ -221,24 +221,22 @@ def boy_hair_shaggy(p, hp):
 
 GIRL_HAIR = [
     # name, drawing, colour (None = tinted), colourNumber, value
-    ("Hair1", hair_long_straight, None, 0, 2),
+    ("Hair1", hair_long_straight, Tint("#F3DFB4"), 0, 2),
     ("Hair2", hair_bob, "#B8643F", 3, 2),
     ("Hair3", hair_long_wavy, "#5A3428", 8, 3),
     ("Hair4", hair_twin_buns, "#3A3146", 8, 3),
-    ("Hair5", hair_ponytail, None, 0, 2),
+    ("Hair5", hair_ponytail, Tint("#F5D0C2"), 0, 2),
     ("Hair6", hair_curly_short, "#E0AC62", 4, 2),
 ]
 
 BOY_HAIR = [
     ("BoyHair1", boy_hair_side, "#8C5A48", 8, 1),
-    ("BoyHair2", boy_hair_spiky, None, 0, 2),
+    ("BoyHair2", boy_hair_spiky, Tint("#E9D3A6"), 0, 2),
     ("BoyHair3", boy_hair_curly, "#3B2C2E", 8, 2),
-    ("BoyHair4", boy_hair_quiff, None, 0, 3),
+    ("BoyHair4", boy_hair_quiff, Tint("#D9C9B6"), 0, 3),
     ("BoyHair5", boy_hair_shaggy, "#E2B45E", 4, 2),
 ]
 
 
 def hair_pal(col):
-    if col is None:
-        return TINT_PAL
     return {"light": lighten(col, 0.3), "fill": col, "mid": darken(col, 0.12), "dark": darken(col, 0.35), "line": PLUM}

@@ -24,6 +24,16 @@ CX = 130
 TINT_PAL = {"light": "#FFFFFF", "fill": "#F3F1F5", "mid": "#E1DDE6", "dark": "#C5BECC", "line": PLUM}
 
 
+class Tint(str):
+    """The own colour of a recolourable item: the item is drawn in it, and the hue slider tints over it (a
+    tint multiplies, so these are light pastels that let every hue show through)."""
+
+
+def tint_pal(base):
+    """Paints for a recolourable item from its light own colour."""
+    return {"light": lighten(base, 0.6), "fill": lighten(base, 0.3), "mid": base, "dark": darken(base, 0.16), "line": PLUM}
+
+
 # ---- colours --------------------------------------------------------------------
 
 def _rgb(c):

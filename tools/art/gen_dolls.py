@@ -78,7 +78,7 @@ def child(name, svg, centre, order, variant=False, icon=""):
 
 
 def paints(col):
-    return TINT_PAL if col is None else pal(col)
+    return tint_pal(col) if isinstance(col, Tint) else pal(col)
 
 
 # ---- dolls --------------------------------------------------------------------------------
@@ -151,7 +151,7 @@ def simple_group(w, gname, icon, doll, folder, entries, order, slots, draw, in_h
         p = Piece()
         draw(p, fn, col)
         svg, c = w.save(p, "items/%s/%s/%s.svg" % (doll, folder, nm.lower()))
-        items.append(item(nm, svg, c, order, slots, in_head, col is None, False, False, val, cn, *flags))
+        items.append(item(nm, svg, c, order, slots, in_head, isinstance(col, Tint), False, False, val, cn, *flags))
     return {"name": gname, "icon": icon, "doll": doll, "items": items}
 
 
@@ -199,20 +199,20 @@ def girl_groups(w):
             kids.append(child(nm + side, svg, c, ORDER["EarRings"]))
             cs.append(c)
         centre = ((cs[0][0] + cs[1][0]) / 2.0, (cs[0][1] + cs[1][1]) / 2.0)
-        items.append(item(nm, "", centre, ORDER["EarRings"], ["Girl_EarRings"], True, col is None, True, False, val, cn, children=kids))
+        items.append(item(nm, "", centre, ORDER["EarRings"], ["Girl_EarRings"], True, isinstance(col, Tint), True, False, val, cn, children=kids))
     g.append({"name": "EarRings_girl_1", "icon": "art/groups/earrings.svg", "doll": "girl", "items": items})
 
     g.append(simple_group(w, "Necklace_girl_1", "art/groups/necklace.svg", "girl", "necklace", acc.NECKLACES, ORDER["Necklace"],
                           ["Girl_Necklace"], lambda p, fn, col: fn(p, paints(col), G)))
 
-    tops = [("Top1", wear.top_tee, None, 0, 1), ("Top2", wear.top_tank, None, 0, 1), ("Top3", wear.top_breton, "#3F5796", 6, 2),
+    tops = [("Top1", wear.top_tee, Tint("#F7C6D4"), 0, 1), ("Top2", wear.top_tank, Tint("#BFE6D8"), 0, 1), ("Top3", wear.top_breton, "#3F5796", 6, 2),
             ("Top4", wear.top_blouse, "#F7B3C8", 1, 3), ("Top5", wear.top_offshoulder, "#C9B6EE", 7, 3),
             ("Top6", wear.top_sweater, "#8FD9BC", 5, 2)]
     g.append(simple_group(w, "Tops_girl_1", "art/groups/top.svg", "girl", "tops", tops, ORDER["Top"], ["Girl_TShirt"],
                           lambda p, fn, col: fn(p, paints(col), G), flags=(True, False, False)))
 
-    jackets = [("Jacket1", wear.jacket_denim, "#7FA3D9", 6, 2), ("Jacket2", wear.jacket_blazer, None, 0, 3),
-               ("Jacket3", wear.jacket_biker, "#6A5275", 8, 3), ("Jacket4", wear.jacket_cardigan, None, 0, 2),
+    jackets = [("Jacket1", wear.jacket_denim, "#7FA3D9", 6, 2), ("Jacket2", wear.jacket_blazer, Tint("#CFC3F0"), 0, 3),
+               ("Jacket3", wear.jacket_biker, "#6A5275", 8, 3), ("Jacket4", wear.jacket_cardigan, Tint("#F8E2A6"), 0, 2),
                ("Jacket5", wear.jacket_trench, "#E3C08E", 3, 4)]
     grp = simple_group(w, "Jackets_girl_1", "art/groups/jacket.svg", "girl", "jackets", jackets, ORDER["Jacket"], ["Girl_Jacket"],
                        lambda p, fn, col: fn(p, paints(col), G), flags=(True, False, False))
@@ -220,8 +220,8 @@ def girl_groups(w):
     grp["items"][3]["slots"].append("Girl_Jacket_Slim")
     g.append(grp)
 
-    dresses = [("Dress1", wear.dress_sundress, None, 0, 2), ("Dress2", wear.dress_party, "#F4A1BC", 1, 4),
-               ("Dress3", wear.dress_slip, None, 0, 3), ("Dress4", wear.dress_gown, "#C9B6EE", 7, 5),
+    dresses = [("Dress1", wear.dress_sundress, Tint("#F8E2A6"), 0, 2), ("Dress2", wear.dress_party, "#F4A1BC", 1, 4),
+               ("Dress3", wear.dress_slip, Tint("#CFC3F0"), 0, 3), ("Dress4", wear.dress_gown, "#C9B6EE", 7, 5),
                ("Dress5", wear.dress_shirt, "#8FD9BC", 5, 2)]
     grp = simple_group(w, "Dresses_girl_1", "art/groups/dress.svg", "girl", "dresses", dresses, ORDER["Dress"], DRESS_SLOTS,
                        lambda p, fn, col: fn(p, paints(col), G), flags=(True, False, True))
@@ -240,21 +240,21 @@ def girl_groups(w):
                              True, False, True, kids, True))
     g.append(grp)
 
-    skirts = [("Skirt1", wear.skirt_pleated, None, 0, 1), ("Skirt2", wear.skirt_aline, None, 0, 2), ("Skirt3", wear.skirt_denim, "#7FA3D9", 6, 2),
+    skirts = [("Skirt1", wear.skirt_pleated, Tint("#BCD6F2"), 0, 1), ("Skirt2", wear.skirt_aline, Tint("#F7C6D4"), 0, 2), ("Skirt3", wear.skirt_denim, "#7FA3D9", 6, 2),
               ("Skirt4", wear.skirt_tutu, "#F7B3C8", 1, 3), ("Skirt5", wear.skirt_plaid, "#D9566E", 2, 3),
               ("Skirt6", wear.skirt_maxi, "#8FD9BC", 5, 3)]
     g.append(simple_group(w, "Skirts_girl_1", "art/groups/skirt.svg", "girl", "skirts", skirts, ORDER["Skirt"], ["Girl_Skirt"],
                           lambda p, fn, col: fn(p, paints(col), G), flags=(False, False, True)))
 
-    pants = [("Pants1", wear.pants_jeans, "#7FA3D9", 6, 1), ("Pants2", wear.pants_leggings, None, 0, 1), ("Pants3", wear.pants_wide, None, 0, 3),
+    pants = [("Pants1", wear.pants_jeans, "#7FA3D9", 6, 1), ("Pants2", wear.pants_leggings, Tint("#CFC3F0"), 0, 1), ("Pants3", wear.pants_wide, Tint("#BFE6D8"), 0, 3),
              ("Pants4", wear.pants_shorts, "#7FA3D9", 6, 2), ("Pants5", wear.pants_joggers, "#BCA5EA", 7, 2)]
     grp = simple_group(w, "Pants_girl_1", "art/groups/pants.svg", "girl", "pants", pants, ORDER["Pants"], ["Girl_Pants"],
                        lambda p, fn, col: fn(p, paints(col), G), flags=(False, False, True))
     grp["items"][3]["slots"].append("Girl_Short")
     g.append(grp)
 
-    shoes = [("Shoes1", wear.shoes_sneakers, None, 0, 1), ("Shoes2", wear.shoes_flats, "#F4A1BC", 1, 2), ("Shoes3", wear.shoes_boots, "#A9735A", 8, 3),
-             ("Shoes4", wear.shoes_heels, None, 0, 3), ("Shoes5", wear.shoes_maryjanes, "#5A4363", 8, 2),
+    shoes = [("Shoes1", wear.shoes_sneakers, Tint("#F7C6D4"), 0, 1), ("Shoes2", wear.shoes_flats, "#F4A1BC", 1, 2), ("Shoes3", wear.shoes_boots, "#A9735A", 8, 3),
+             ("Shoes4", wear.shoes_heels, Tint("#CFC3F0"), 0, 3), ("Shoes5", wear.shoes_maryjanes, "#5A4363", 8, 2),
              ("Shoes6", wear.shoes_rainboots, "#FFD27A", 4, 2)]
     g.append(simple_group(w, "Shoes_girl_1", "art/groups/shoes.svg", "girl", "shoes", shoes, ORDER["Shoes"], ["Girl_Shoes"],
                           lambda p, fn, col: fn(p, paints(col), G)))
@@ -264,7 +264,7 @@ def girl_groups(w):
         p = Piece()
         fn(p, paints(col))
         svg, c = w.save(p, "items/girl/hats/%s.svg" % nm.lower())
-        items.append(item(nm, svg, c, ORDER["Hat"], ["Girl_Hat"], True, col is None, False, hides, val, cn))
+        items.append(item(nm, svg, c, ORDER["Hat"], ["Girl_Hat"], True, isinstance(col, Tint), False, hides, val, cn))
     g.append({"name": "Hats_girl_1", "icon": "art/groups/hat.svg", "doll": "girl", "items": items})
 
     g.append(simple_group(w, "Glasses_girl_1", "art/groups/glasses.svg", "girl", "glasses", acc.GLASSES, ORDER["Glasses"], ["Girl_Glasses"],

@@ -38,11 +38,25 @@ def row_bg():
     return s
 
 
+# The slider's left end, up to this hue, is the item's own colour (the game stores 0.0 there).
+NO_TINT_END = 0.08
+
+
 def hue_track():
+    """The hue bar: an untinted white stretch at the left end (a "no colour" mark on it), then the hues as the
+    slider gives them, each at its own place along the bar."""
+    import colorsys
     s = Svg(420, 36)
-    stops = [(i * 100 / 6, c) for i, c in enumerate(["#FF0000", "#FFFF00", "#00FF00", "#00FFFF", "#0000FF", "#FF00FF", "#FF0000"])]
-    s.add(rect(2, 6, 416, 24, 12, fill=s.lin(stops, 0, 0, 100, 0), stroke=PLUM, stroke_width=3.0))
-    s.add(rect(12, 9, 396, 6, 3, fill=WHITE, opacity="0.45"))
+    cut = 420 * NO_TINT_END
+    hues = [NO_TINT_END] + [i / 6 for i in range(1, 7)]
+    stops = [((h - NO_TINT_END) * 100 / (1 - NO_TINT_END),
+              "#%02X%02X%02X" % tuple(int(round(c * 255)) for c in colorsys.hsv_to_rgb(h % 1.0, 1, 1))) for h in hues]
+    s.add(rect(2, 6, 416, 24, 12, fill=WHITE, stroke=PLUM, stroke_width=3.0))
+    s.add(path("M%.1f 7.5H406A10.5 10.5 0 0 1 406 28.5H%.1fZ" % (cut, cut), fill=s.lin(stops, 0, 0, 100, 0)))
+    s.add(path("M%.1f 7.5V28.5" % cut, stroke=PLUM, stroke_width=2.0))
+    s.add(circle(cut / 2 + 1, 18, 6.5, fill="none", stroke=PLUM, stroke_width=2.0))
+    s.add(path("M%.1f 22.6L%.1f 13.4" % (cut / 2 - 3.6, cut / 2 + 5.6), stroke=PLUM, stroke_width=2.0, stroke_linecap="round"))
+    s.add(rect(cut + 6, 9, 396 - cut, 6, 3, fill=WHITE, opacity="0.45"))
     return s
 
 
@@ -118,4 +132,6 @@ def build(out_dir):
     jobs.update(gen_podium.JOBS)
     import gen_rate  # the rate panel: stars, rays, ribbon, the item being earned
     jobs.update(gen_rate.JOBS)
+    import gen_jury  # the jury show and the personal area
+    jobs.update(gen_jury.JOBS)
     return {name: fn().save("%s/%s.svg" % (out_dir, name)) for name, fn in jobs.items()}

@@ -119,6 +119,15 @@ def gold_frame():
     return s
 
 
+def pelmet(height, dip):
+    """The plum band across the top of a stage, with pink and cream scallops hanging from it."""
+    items = [rect(0, 0, 540, height, fill=PLUM_M, stroke=PLUM, stroke_width=3.0, stroke_linejoin="round")]
+    for i in range(14):
+        items.append(path("M%d %dQ%d %d %d %dZ" % (i * 40 - 4, height, i * 40 + 16, height + dip, i * 40 + 36, height),
+                          fill=PINK if i % 2 == 0 else CREAM, stroke=PLUM, stroke_width=2.0))
+    return items
+
+
 def hall_bg():
     """The podium hall: drapes, spotlights on a three-step podium, a polished floor."""
     s = Svg(540, 960)
@@ -140,10 +149,7 @@ def hall_bg():
     s.add(circle(430, 700, 14, fill=WHITE, **o))
     s.add(curtain(s, 0, 120, 0, 740, 420, True))
     s.add(curtain(s, 420, 540, 0, 740, 420, False))
-    s.add(rect(0, 0, 540, 40, fill=PLUM_M, **o))
-    for i in range(14):
-        s.add(path("M%d 40Q%d 70 %d 40Z" % (i * 40 - 4, i * 40 + 16, i * 40 + 36), fill=PINK if i % 2 == 0 else CREAM,
-                   stroke=PLUM, stroke_width=2.0))
+    s.add(*pelmet(40, 30))
     s.add(rect(0, 940, 540, 20, fill=CREAM_D))
     return s
 

@@ -27,6 +27,8 @@ def main(argv):
         sizes.update(("ui/" + k, v) for k, v in gen_ui.build(os.path.join(ART, "ui")).items())
         import gen_panels
         sizes.update(("ui/" + k, v) for k, v in gen_panels.build(os.path.join(ART, "ui")).items())
+        import gen_outfit
+        sizes.update(("ui/" + k, v) for k, v in gen_outfit.build(os.path.join(ART, "ui")).items())
         import gen_tutorial
         sizes.update(("ui/" + k, v) for k, v in gen_tutorial.build(os.path.join(ART, "ui")).items())
         import gen_appicon

@@ -32,6 +32,11 @@ sox -n -r 22050 -c 1 "$out/sfx/chime.ogg" synth 0.6 sine 1320 sine 1760 fade t 0
 sox -n -r 22050 -c 1 "$out/sfx/sparkle.ogg" synth 0.5 sine 2000-3200 fade t 0 0.5 0.4 gain -10
 sox -n -r 22050 -c 1 "$out/sfx/whoosh.ogg" synth 0.5 pinknoise fade q 0.1 0.5 0.3 highpass 800 gain -12
 sox -n -r 22050 -c 1 "$out/sfx/click.ogg" synth 0.05 sine 900 fade t 0 0.05 0.04 gain -6
+# A camera shutter: the blade's snap, a short pause, the mirror's softer return.
+sox -n -r 22050 -c 1 "$tmp/snap.wav" synth 0.035 whitenoise fade t 0 0.035 0.03 highpass 1500 gain -6
+sox -n -r 22050 -c 1 "$tmp/gap.wav" trim 0 0.05
+sox -n -r 22050 -c 1 "$tmp/back.wav" synth 0.05 whitenoise fade t 0 0.05 0.045 bandpass 2500 1200 gain -12
+sox "$tmp/snap.wav" "$tmp/gap.wav" "$tmp/back.wav" "$out/sfx/shutter.ogg"
 # A gentle music loop: a I-vi-IV-V arpeggio in C, 8 seconds.
 parts=()
 i=0

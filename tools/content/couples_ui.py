@@ -13,11 +13,13 @@ GIRL_AGES = {"girl1": 19, "girl2": 21, "girl3": 20}
 GIRL_VOICES = {"girl1": "audio/voice/girl_fun_1.ogg", "girl2": "audio/voice/girl_fun_2.ogg",
                "girl3": "audio/voice/girl_ugu_1.ogg"}
 
-# The air map: where each city sits on the map (canvas units from the map's centre). Milan is the map's own
-# extra city.
+# The air map: where each city sits on the map (canvas units from the map's centre). Its buttons are the city
+# panel's cities in the same order: a button's index is the city the jury show takes as its background.
 MAP_SPOTS = {"Paris": (-70, 60), "London": (-100, 120), "NewYork": (-120, -40), "Tokyo": (110, 90),
-             "Rome": (20, 10), "Rio": (-40, -120), "Milan": (80, -60)}
+             "Rome": (20, 10), "Rio": (-40, -120)}
 PLANE_START = (0, -170)
+# A flight ends in the jury show of the chosen city.
+JURY_SCENE = "JuryShow"
 
 
 def loc_label(h, name, term, english, size, r, color="#ffffff", bold=True):
@@ -207,13 +209,14 @@ def flight_clip(name, spot):
         {"path": "Plane", "property": "position.x", "keys": [[0, PLANE_START[0]], [2.0, spot[0]]]},
         {"path": "Plane", "property": "position.y", "keys": [[0, PLANE_START[1]], [2.0, spot[1]]]},
         {"path": "Plane", "property": "scale", "keys": [[0, 0.6], [1.0, 1.1], [2.0, 0.7], [2.4, 0.6]]},
-        {"path": "Arrived", "property": "active", "keys": [[0, False], [2.0, True]]}]}
+        {"path": "Arrived", "property": "active", "keys": [[0, False], [2.0, True]]}],
+        "events": [{"time": 2.4, "component": "SceneSwitch", "method": "Load", "arg": JURY_SCENE}]}
 
 
 def air_map_scene(h, ctx, write):
     am = "AirMap"
     bind = lambda method, arg=None: h.bind(am, "AirMapManager", method, arg)
-    names = [c[0] for c in ctx["cities"]] + ["Milan"]
+    names = [c[0] for c in ctx["cities"]]
     arts = {c[0]: c[1] for c in ctx["cities"]}
     city_buttons = []
     for i, name in enumerate(names):
@@ -259,15 +262,15 @@ def air_map_scene(h, ctx, write):
         {"name": "BtnFly", "active": False, "rect": h.rect((0.5, 0), (0.5, 0), (0, 50), (150, 50)),
          "components": [h.image("art/ui/button_pink.svg"), {"type": "Button", "onClick": [bind("BtnFly")]}],
          "children": [loc_label(h, "Label", "ui/fly", "Fly!", 22, h.rect((0, 0), (1, 1)))]},
-        {"name": "PanelAirmap", "active": False, "rect": h.rect((0, 0), (1, 1)), "components": [h.image(None, [0.86, 0.93, 1, 1]), animator],
+        {"name": "PanelAirmap", "active": False, "rect": h.rect((0, 0), (1, 1)), "components": [h.image(None, [0.86, 0.93, 1, 1]), animator, {"type": "SceneSwitch"}],
          "children": [
              {"name": "Map", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 0), (340, 420)), "components": [h.image("art/ui/panel.svg", raycast=False)],
               "children": pins},
              {"name": "Plane", "rect": h.rect((0.5, 0.5), (0.5, 0.5), PLANE_START, (72, 48)),
               "components": [h.image("art/ui/airplane.svg", raycast=False, aspect=True)]},
              {"name": "Arrived", "active": False, "rect": h.rect((0.5, 0), (0.5, 0), (0, 50), (180, 50)),
-              "components": [h.image("art/ui/button_mint.svg"), {"type": "Button", "onClick": [bind("BtnBack")]}],
-              "children": [loc_label(h, "Label", "ui/airmap_home", "To the atelier", 18, h.rect((0, 0), (1, 1)))]}]},
+              "components": [h.image("art/ui/button_mint.svg", raycast=False)],
+              "children": [loc_label(h, "Label", "ui/airmap_landing", "Landing!", 18, h.rect((0, 0), (1, 1)))]}]},
     ]
     write("scenes/AirMap.json", {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
@@ -275,8 +278,7 @@ def air_map_scene(h, ctx, write):
         {"name": am, "components": [{
             "type": "AirMapManager", "panel_pressa": "Canvas/PanelPressa", "UI": "Canvas/UI", "panel_airmap": "Canvas/PanelAirmap",
             "btn_fly": "Canvas/BtnFly",
-            "btn_cityes_lock": [f"Canvas/PanelPressa/BtnCity{n}" for n in names if n != "Milan"],
-            "btn_milan": "Canvas/PanelPressa/BtnCityMilan"}]},
+            "btn_cityes_lock": [f"Canvas/PanelPressa/BtnCity{n}" for n in names]}]},
         {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas", "referenceResolution": [360, 640]}], "children": canvas_children},
     ]})
 

@@ -383,10 +383,15 @@ def build_scene(groups_out, manifest):
     # Colour slider panel
     ui.append({"name": "PanelSliders", "active": False, "rect": rect((0.5, 0), (0.5, 0), (0, 162), (300, 34)),
                "components": [image("art/ui/panel.svg")],
-               "children": [{"name": "SliderHue", "rect": rect((0, 0), (1, 1), (0, 0), (-24, -14)),
-                             "components": [image("art/ui/hue_track.svg"), {"type": "Slider", "value": 0, "handleRect": "Canvas/PanelSliders/SliderHue/Handle"}],
-                             "children": [{"name": "Handle", "rect": rect((0, 0.5), (0, 0.5), (0, 0), (16, 26)),
-                                           "components": [image("art/ui/slider_handle.svg", raycast=False)]}]}]})
+               # The slider answers presses 48 units tall along the whole bar, and its handle 48 x 48 around the knob.
+               "children": [{"name": "SliderHue", "rect": rect((0, 0.5), (1, 0.5), (0, 0), (-24, 48)),
+                             "components": [image(None, [1, 1, 1, 0]), {"type": "Slider", "value": 0, "handleRect": "Canvas/PanelSliders/SliderHue/Handle"}],
+                             "children": [{"name": "Track", "rect": rect((0, 0.5), (1, 0.5), (0, 0), (0, 20)),
+                                           "components": [image("art/ui/hue_track.svg", raycast=False)]},
+                                          {"name": "Handle", "rect": rect((0, 0.5), (0, 0.5), (0, 0), (48, 48)),
+                                           "components": [image(None, [1, 1, 1, 0])],
+                                           "children": [{"name": "Knob", "rect": rect((0.5, 0.5), (0.5, 0.5), (0, 0), (16, 26)),
+                                                         "components": [image("art/ui/slider_handle.svg", raycast=False)]}]}]}]})
     # Variant panel: a row of icon buttons, one per variant of the worn item.
     ui.append({"name": "PanelVariants", "active": False, "rect": rect((0, 0), (0, 0), (92, 214), (168, 54), (0.5, 0.5)),
                "components": [image("art/ui/panel.svg")],
@@ -458,7 +463,8 @@ def build_scene(groups_out, manifest):
              "cameraTransitionDurationSec": 0.35, **ctx["gdu_fields"]},
             {"type": "CameraAudioListner"}]},
         {"name": "GameController", "tag": "GameController", "components": [
-            {"type": "ClorChange", "m_SliderHue": "Canvas/PanelSliders/SliderHue", "panel_sliders": "Canvas/PanelSliders"},
+            # noTintEnd: where the untinted left end of art/ui/hue_track.svg ends (NO_TINT_END of tools/art/gen_panels.py).
+            {"type": "ClorChange", "m_SliderHue": "Canvas/PanelSliders/SliderHue", "panel_sliders": "Canvas/PanelSliders", "noTintEnd": 0.08},
             {"type": "ColorPanelItems", "panelItems": "Canvas/PanelVariants/VariantButtons",
              "btnStubItem": "Canvas/PanelVariants/VariantButtons/BtnVariant", "PanelWindow": "Canvas/PanelVariants"},
             {"type": "CheckItemComplect", "btnRate": "Canvas/BtnRate"},
@@ -517,7 +523,8 @@ def load_plugins():
     import sys
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     out = []
-    for name in ("couples_ui", "podium_ui", "info_ui", "carousel_ui", "rate_ui", "screenshot_ui", "tutorial_ui"):
+    for name in ("couples_ui", "podium_ui", "info_ui", "carousel_ui", "rate_ui", "jury_ui", "screenshot_ui", "outfit_ui",
+                 "tutorial_ui", "store_notice_ui"):
         if os.path.exists(os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".py")):
             out.append(importlib.import_module(name))
     return out

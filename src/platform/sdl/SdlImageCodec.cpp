@@ -12,8 +12,10 @@
 #include <iterator>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "platform/RasterCache.h"
+#include "platform/FileWrite.h"
 #include "platform/RenderBackend.h"
 #include "platform/sdl/SdlSurface.h"
 
@@ -25,6 +27,46 @@ constexpr int kMaxSide = 16384;
 void InitOnce() {
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+// The PNG encoder writes through an SDL stream; this one grows a byte vector, so nothing reaches a file until the
+// picture is complete.
+size_t VectorWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* out = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size * count);
+    return count;
+}
+Sint64 VectorSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1)->size()); }
+Sint64 VectorSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    // libpng only ever asks where it is; an encoder that really seeks gets a refusal, not a wrong file.
+    if (offset == 0 && whence == RW_SEEK_CUR) return VectorSize(rw);
+    return SDL_SetError("the PNG encoder tried to seek");
+}
+size_t NoRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int FreeOnClose(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+bool EncodePNG(SDL_Surface* surface, std::vector<uint8_t>& out, std::string& error) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        error = SDL_GetError();
+        return false;
+    }
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = VectorSize;
+    rw->seek = VectorSeek;
+    rw->read = NoRead;
+    rw->write = VectorWrite;
+    rw->close = FreeOnClose;
+    if (IMG_SavePNG_RW(surface, rw, 1) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    return true;
 }
 
 bool EndsWithNoCase(const std::string& s, const char* suffix) {
@@ -234,21 +276,15 @@ bool ImageCodec::SavePNG(const DecodedImage& image, const std::string& path, std
         error = path + ": " + SDL_GetError();
         return false;
     }
-    // Written beside and renamed over, so an interrupted save never leaves half a picture under the name.
-    std::string temp = path + ".tmp";
-    int rc = IMG_SavePNG(surface, temp.c_str());
+    std::vector<uint8_t> png;
+    bool encoded = EncodePNG(surface, png, error);
     SDL_FreeSurface(surface);
-    std::error_code ec;
-    if (rc != 0) {
-        error = path + ": " + SDL_GetError();
-        std::filesystem::remove(temp, ec);
+    if (!encoded) {
+        error = path + ": " + error;
         return false;
     }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        error = path + ": " + ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
+    // The whole picture is in memory before the file is touched, and the write replaces the old file only once
+    // every byte of the new one is on the disk.
+    if (!FileWrite::Atomically(path, png.data(), png.size(), error)) return false;
     return true;
 }

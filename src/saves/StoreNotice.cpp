@@ -1,0 +1,59 @@
+#include "saves/StoreNotice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/OpacityGroup.h"
+#include "platform/PreferenceStore.h"
+#include "platform/SceneLoader.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+
+DEFINE_TYPE(StoreNotice, TypeBuilder<StoreNotice>("StoreNotice").Base<Component>().Field("showSeconds", &StoreNotice::showSeconds))
+
+namespace {
+constexpr float kFadeSeconds = 0.6f;
+constexpr float kLongestShow = 60;
+}  // namespace
+
+void StoreNotice::ShowIfStoreIsTemporary() {
+    static const PreferenceStore* shownFor = nullptr;
+    Engine& engine = Engine::Current();
+    PreferenceStore* store = engine.GetPreferenceStore();
+    if (!store || store == shownFor || !store->IsTemporary()) return;
+    shownFor = store;
+    std::string error;
+    SceneObject* original = engine.GetTemplates().TryGet("ui/StoreNotice", error);
+    if (!original) {
+        Log::Error("StoreNotice: " + error + "; the player is not told that nothing is saved this session");
+        return;
+    }
+    SceneObject* card = engine.Instantiate(*original, nullptr);
+    engine.DontDestroyOnLoad(card);
+    card->SetActive(true);
+    Log::Info("StoreNotice: the player is told that progress is not saved this session");
+}
+
+void StoreNotice::Start() {
+    // A designer value is never trusted to end: the card must not cover the game for ever.
+    if (!(showSeconds >= 0 && showSeconds <= kLongestShow)) {
+        Log::Error("StoreNotice on object " + Name() + ": showSeconds " + std::to_string(showSeconds) + " is outside 0.." +
+                   std::to_string(static_cast<int>(kLongestShow)) + "; 8 is used");
+        showSeconds = 8;
+    }
+    StartSequence(FadeOut());
+}
+
+Sequence StoreNotice::FadeOut() {
+    co_await WaitSeconds(showSeconds);
+    OpacityGroup* group = GetComponent<OpacityGroup>();
+    for (float t = 0; group && t < kFadeSeconds; t += Time::deltaTime()) {
+        group->alpha = std::max(0.0f, 1.0f - t / kFadeSeconds);
+        co_await NextFrame();
+    }
+    Owner()->SetActive(false);
+}
+
+void StoreNotice::OnPointerDown(PointerEventData&) { Owner()->SetActive(false); }

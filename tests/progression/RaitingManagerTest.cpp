@@ -1,0 +1,106 @@
+// The jury draw: four ratings of 1 to 5 whose sum is the score, held to what four jurors can give, and the
+// same draw again for the same seed.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "../platform/SceneTestWorld.h"
+#include "platform/AudioSource.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "progression/RaitingManager.h"
+
+namespace {
+
+TEST(RaitingManagerDraw, FourRatingsWithinOneToFiveSummingToTheHeldScore) {
+    struct Case {
+        int amount;
+        int sum;
+    };
+    for (Case c : {Case{-3, 4}, Case{0, 4}, Case{1, 4}, Case{4, 4}, Case{9, 9}, Case{14, 14}, Case{15, 15}, Case{16, 16},
+                   Case{20, 20}, Case{25, 20}}) {
+        for (uint32_t seed : {1u, 7u, 99u}) {
+            Random::Seed(seed);
+            RaitingManager show;
+            show.RateMaker(c.amount);
+            SCOPED_TRACE("amount " + std::to_string(c.amount) + ", seed " + std::to_string(seed));
+            ASSERT_EQ(show.raitings_jury.size(), 4u);
+            for (int r : show.raitings_jury) {
+                EXPECT_GE(r, 1);
+                EXPECT_LE(r, 5);
+            }
+            EXPECT_EQ(std::accumulate(show.raitings_jury.begin(), show.raitings_jury.end(), 0), c.sum);
+        }
+    }
+}
+
+TEST(RaitingManagerDraw, TheSameSeedDrawsTheSameJuryAndOthersSpreadTheStars) {
+    auto draw = [](uint32_t seed) {
+        Random::Seed(seed);
+        RaitingManager show;
+        show.RateMaker(12);
+        return show.raitings_jury;
+    };
+    EXPECT_EQ(draw(5), draw(5));
+    bool differs = false;
+    for (uint32_t seed = 1; seed < 20 && !differs; ++seed) differs = draw(seed) != draw(5);
+    EXPECT_TRUE(differs) << "the stars land on different jurors from draw to draw";
+}
+
+// A show whose scene holds fewer jurors, faces and diadem slots than four full turns need: every turn still
+// plays, what is missing is named in the error log, and the awards are made from the stars given.
+TEST(RaitingManagerScene, AShortSceneLogsWhatIsMissingAndStillMakesTheAwards) {
+    SceneTestWorld world;
+    PreferenceStore store((world.dir / "prefs.sqlite3").string());
+    world.engine->SetPreferenceStore(&store);
+    store.SetFloat("amountrate", 16.0f);
+    store.SetInt("muz", 0);
+    std::vector<std::string> errors;
+    int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error) errors.push_back(line);
+    });
+    RaitingManager::index_city = 0;
+    ASSERT_TRUE(world.Load(R"({"objects":[
+      {"name":"Show","components":[{"type":"RaitingManager","stars":["Show/S0","Show/S1"],"avas":["Show/Ava"],
+        "starsOnDiadem":["Show/D0","Show/D1","Show/D2"],"starsOnCavaler":[],"cabaleros":[],"cities":["Show/City"],
+        "speedStars":100000},
+        {"type":"Animator","parameters":["RaitingGo"]}, {"type":"AudioSource","volume":1}],
+       "children":[{"name":"S0","active":false},{"name":"S1","active":false},{"name":"Ava","children":[{"name":"Face1","active":false}]},
+                   {"name":"D0","active":false,"transform":{"position":[1,2,0]}},{"name":"D1","active":false},{"name":"D2","active":false},
+                   {"name":"City","active":false}]}]})")) << world.engine->FatalMessage();
+    world.Frames(2);
+    RaitingManager* show = RaitingManager::Instance;
+    ASSERT_TRUE(show);
+    EXPECT_TRUE(world.Find("Show/City")->ActiveSelf());
+    EXPECT_EQ(world.Get<AudioSource>("Show")->volume, 0.0f) << "the sound switch is off";
+    for (int turn = 0; turn < RaitingManager::kJurors; ++turn) {
+        show->Raiting();
+        show->GetEmoji();
+        world.Frames(1);
+        show->ClearRaiting();
+        show->ShowStarsOnDiadem();
+    }
+    EXPECT_EQ(show->JurorsDone(), RaitingManager::kJurors);
+    EXPECT_EQ(show->contStarsOnDiadem, 16);
+    EXPECT_TRUE(world.Find("Show/D2")->ActiveSelf()) << "every slot there is shows";
+    show->EndRate();
+    EXPECT_EQ(store.GetInt("crowns"), 1);
+    EXPECT_EQ(store.GetInt("presents"), 1);
+    world.Frames(60 * 8);  // crown, hand-over and cavalier stars: none of them are in the scene
+    Log::RemoveSink(sink);
+    auto logged = [&](const std::string& text) {
+        for (auto& e : errors)
+            if (e.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(logged("avas has no entry 1"));
+    EXPECT_TRUE(logged("no CheckDiadem"));
+    EXPECT_TRUE(logged("starsOnCavaler has no entry 0"));
+    EXPECT_TRUE(logged("no cabaleros"));
+}
+
+}  // namespace
