@@ -53,7 +53,7 @@ struct WorldOptions {
     bool ui = true;            // the UI event system on the engine's input phase
     bool components = true;    // every component type of the game registered
     bool shippedData = false;  // the engine reads the game's own data folder, with its settings
-    std::string assets;        // the folder under `dir` the engine reads scenes and templates from; "" is `dir`
+    std::string assets = "";   // the folder under `dir` the engine reads scenes and templates from; "" is `dir`
 };
 
 class TestWorld {
