@@ -36,7 +36,6 @@ struct HeadlessGame {
         store = std::make_unique<PreferenceStore>(dir + "/prefs.sqlite3");
         EngineConfig cfg;
         cfg.assetsDir = ShippedDataDir();
-        cfg.dataDir = dir;
         cfg.fixedStep = fixedStep;
         engine = std::make_unique<Engine>(cfg);
         RenderBackend& backend = backendOverride ? *backendOverride : platform.Renderer();

@@ -73,7 +73,6 @@ void TestWorld::Open() {
     fs::create_directories(userDir);
     config = EngineConfig{};
     config.assetsDir = options.shippedData ? ShippedDataDir() : (options.assets.empty() ? dir : dir / options.assets).string();
-    config.dataDir = userDir.string();
     fs::create_directories(config.assetsDir);
     Application::SetPersistentDataPath(userDir.string());
     if (options.components) RegisterComponentTypes();

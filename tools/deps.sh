@@ -9,7 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libsqlite3-dev fonts-dejavu-core
 )
 if [[ "${1:-}" == "--test" || "${1:-}" == "--bench" ]]; then
-  PACKAGES+=(googletest libgtest-dev libbenchmark-dev desktop-file-utils)
+  PACKAGES+=(googletest libgtest-dev libbenchmark-dev desktop-file-utils python3)
 fi
 
 missing=()

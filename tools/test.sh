@@ -1,9 +1,35 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test (unit tests and headless scenarios).
+# Installs what is missing, builds and runs every test: the unit tests, the headless scenarios and the check that
+# the committed content is what its generators write, in build/ with warnings as errors; then the unit tests and
+# scenarios again under AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan/.
+#
+#   tools/test.sh                    both passes (what CI runs)
+#   tools/test.sh --no-sanitizers    the first pass only
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+sanitizers=1
+for a in "$@"; do
+  case "$a" in
+    --no-sanitizers) sanitizers=0 ;;
+    *) echo "usage: tools/test.sh [--no-sanitizers]" >&2; exit 2 ;;
+  esac
+done
 "$root/tools/deps.sh" --test
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DATELIER_BUILD_BENCH=OFF >/dev/null
-cmake --build "$root/build" -j"$(nproc)"
-cd "$root/build"
-ctest --output-on-failure -j"$(nproc)"
+cd "$root"
+jobs="$(nproc)"
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+
+# One pass: configure preset $1, build it, run its tests (extra arguments go to ctest).
+pass() {
+  local preset="$1"; shift
+  echo "== $preset: build and test"
+  cmake --preset "$preset" "${launcher[@]}" >/dev/null
+  cmake --build --preset "$preset" -j"$jobs"
+  ctest --preset "$preset" -j"$jobs" "$@"
+}
+
+pass ci
+if (( sanitizers )); then
+  pass asan --label-exclude content
+fi

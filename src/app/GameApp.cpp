@@ -122,7 +122,6 @@ bool GameApp::Init(std::string& error) {
 
     EngineConfig cfg;
     cfg.assetsDir = assetsDir_;
-    cfg.dataDir = dataDir_;
     cfg.screenWidth = po.width;
     cfg.screenHeight = po.height;
     cfg.fixedStep = headless;

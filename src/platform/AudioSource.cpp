@@ -25,7 +25,7 @@ namespace {
 float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
 }  // namespace
 
-int AudioSource::Start(AudioClip& c, float vol, bool oneShot, bool loops) {
+int AudioSource::StartVoice(AudioClip& c, float vol, bool oneShot, bool loops) {
     AudioBackend& out = Audio::Backend();
     std::string error;
     if (c.nativeOwner != &out && !out.Load(c, error)) {
@@ -50,7 +50,7 @@ void AudioSource::Play() {
     rt_.voice = 0;
     rt_.paused = false;
     if (!clip) return;
-    rt_.voice = Start(*clip, volume, false, loop);
+    rt_.voice = StartVoice(*clip, volume, false, loop);
     rt_.appliedVolume = volume;
 }
 
@@ -84,7 +84,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
         Log::Warning("AudioSource '" + Name() + "': can't play while its object is inactive or the source disabled");
         return;
     }
-    if (int v = Start(*oneShot, volume * volumeScale, true, false)) rt_.oneShots.emplace_back(v, volumeScale);
+    if (int v = StartVoice(*oneShot, volume * volumeScale, true, false)) rt_.oneShots.emplace_back(v, volumeScale);
 }
 
 bool AudioSource::isPlaying() const {
@@ -118,7 +118,7 @@ void AudioSource::MoveToCurrentOutput() {
     rt_.paused = false;
     rt_.oneShots.clear();
     if (!looping || !IsActiveAndEnabled()) return;
-    rt_.voice = Start(*clip, volume, false, true);
+    rt_.voice = StartVoice(*clip, volume, false, true);
     rt_.appliedVolume = volume;
     if (paused) Pause();
 }

@@ -39,7 +39,8 @@ public:
     void Update() override;
 
 private:
-    int Start(AudioClip& c, float vol, bool oneShot, bool loops);
+    // Starts `c` on a new voice and gives its id (0 when nothing plays).
+    int StartVoice(AudioClip& c, float vol, bool oneShot, bool loops);
     struct Runtime {
         Runtime() = default;
         Runtime(const Runtime&) {}

@@ -42,7 +42,6 @@ private:
 
 struct EngineConfig {
     std::string assetsDir = "data";   // designer data root
-    std::string dataDir;              // persistent data folder (prefs, portraits, game.log)
     int screenWidth = 540;
     int screenHeight = 960;
     // A fixed-step run (tests, the automation script) waits for a background load on the frame its

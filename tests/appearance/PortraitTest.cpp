@@ -89,7 +89,6 @@ protected:
         Application::SetPersistentDataPath((dir / "user").string());
         EngineConfig cfg;
         cfg.assetsDir = (dir / "data").string();
-        cfg.dataDir = (dir / "user").string();
         engine = std::make_unique<Engine>(cfg);
         engine->SetRenderSystem(render.get());
         engine->SetPreferenceStore(store.get());

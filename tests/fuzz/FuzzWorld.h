@@ -21,7 +21,6 @@ struct FuzzWorld {
         store = std::make_unique<PreferenceStore>(dataDir + "/prefs.sqlite3");
         EngineConfig config;
         config.assetsDir = ShippedDataDir();
-        config.dataDir = dataDir;
         engine = std::make_unique<Engine>(config);
         engine->SetPreferenceStore(store.get());
         RegisterComponentTypes();

@@ -87,7 +87,6 @@ struct World {
         store = std::make_unique<PreferenceStore>((dir / "data/prefs.sqlite3").string());
         EngineConfig config;
         config.assetsDir = (dir / "assets").string();
-        config.dataDir = (dir / "data").string();
         engine = std::make_unique<Engine>(config);
         engine->SetPreferenceStore(store.get());
         EventSystem::Install();
@@ -231,6 +230,23 @@ TEST(ScriptRunner, FailureLineHasFileLineExpectedAndSeen) {
 }
 
 // Only one world lives at a time: the engine is process-wide while it exists.
+// A script or a stored value can hold terminal control sequences; the messages print them as escapes, and
+// keep UTF-8 text (Cyrillic here) as it is.
+TEST(ScriptRunner, MessagesEscapeControlBytes) {
+    const std::vector<std::tuple<std::string, int, std::string>> cases = {
+        {"jump\x1b[2J", 2, "t.script:1: unknown command 'jump\\x1b[2J'\n"},
+        {"frames 1\nexpect-scene \"\x1b]0;owned\x07\"", 1, "t.script:2: scene '\\x1b]0;owned\\x07' / scene 'Main'\n"},
+        {"set-pref s string \xd0\xbf\xd1\x80\xc2\x9b\x7f\xff\tx\r\nexpect-pref s string y", 1,
+         "t.script:2: pref 's' = string 'y' / string '\xd0\xbf\xd1\x80\\u009b\\x7f\\xff\\tx'\n"},
+    };
+    for (auto& [script, code, message] : cases) {
+        SCOPED_TRACE(script);
+        World w;
+        EXPECT_EQ(w.Run(script), code);
+        EXPECT_EQ(w.err.str(), message);
+    }
+}
+
 TEST(ScriptRunner, LinesBeforeTheFirstFrameSetUpTheStart) {
     {
         World w;

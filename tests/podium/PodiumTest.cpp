@@ -93,7 +93,7 @@ protected:
             world.engine.reset();
             EventSystem::Reset();
             EngineConfig cfg;
-            cfg.assetsDir = cfg.dataDir = world.dir.string();
+            cfg.assetsDir = world.dir.string();
             world.engine = std::make_unique<Engine>(cfg);
             EventSystem::Install();
         }

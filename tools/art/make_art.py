@@ -40,6 +40,11 @@ def main(argv):
     if only in (None, "dolls"):
         import gen_dolls
         sizes.update(gen_dolls.build(ART))
+    if only is None:
+        with open(os.path.join(ART, "README.md"), "w", encoding="utf-8") as f:
+            f.write("# data/art\n\nEvery file here, `items/manifest.json` included, is written by "
+                    "`python3 tools/art/make_art.py`: edit the generator and rerun it.\n\n"
+                    "`ctest -R generated_content` checks that the committed files are what the generators write.\n")
     for name in sorted(sizes):
         flag = "  (large)" if sizes[name] > 30000 else ""
         print("%-32s %6d bytes%s" % (name + ".svg", sizes[name], flag))

@@ -9,6 +9,9 @@ the outputs."""
 import json
 import os
 import shutil
+import sys
+
+sys.dont_write_bytecode = True  # the plugins are imported from this folder: no __pycache__ in the tree
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DATA = os.path.join(ROOT, "data")
@@ -38,7 +41,15 @@ CITIES = [
 ]
 
 
+GENERATED_BY = "tools/content/gen_content.py"
+# Files people write by hand in the folders this generator writes to. The generator never touches them; the
+# folders' READMEs name them, and tools/check_generated.py leaves them out of its comparison.
+HAND_WRITTEN = ("animations/example_pulse.json", "scenes/Preloader.json", "scenes/Start.json")
+
+
 def write(path, obj):
+    if path.startswith("scenes/"):  # the scene loader reads only "objects": the marker can live in the file
+        obj = {"generatedBy": GENERATED_BY + " (edit the generator, not this file)", **obj}
     full = os.path.join(DATA, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w", encoding="utf-8") as f:
@@ -542,6 +553,21 @@ def main():
     write_animations()
     groups_out = build_templates(manifest)
     build_scene(groups_out, manifest)
+    write_readmes()
+
+
+def write_readmes():
+    """Which files of a folder come from here: the template and clip loaders take no extra keys, so the
+    folder says it instead of each file."""
+    for folder, what in (("templates", "Every template here is"), ("animations", "Every clip here is"),
+                         ("scenes", 'The scenes with a "generatedBy" field are')):
+        lines = ["# data/" + folder, "", f"{what} written by `python3 {GENERATED_BY}`: edit the generator and rerun it."]
+        own = [p.split("/", 1)[1] for p in HAND_WRITTEN if p.startswith(folder + "/")]
+        if own:
+            lines += ["", "Except these, written by hand and left alone by the generator: " + ", ".join(f"`{n}`" for n in own) + "."]
+        lines += ["", "`ctest -R generated_content` checks that the committed files are what the generators write."]
+        with open(os.path.join(DATA, folder, "README.md"), "w", encoding="utf-8") as f:
+            f.write("\n".join(lines) + "\n")
 
 
 if __name__ == "__main__":

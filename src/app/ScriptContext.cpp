@@ -1,0 +1,114 @@
+#include "app/ScriptContext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "app/ScriptParser.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/RenderSystem.h"
+#include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
+
+namespace script {
+
+namespace {
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+}
+
+Context::Context(Engine& engine, PreferenceStore& store, RenderSystem* render)
+    : engine_(engine), store_(store), render_(render), out_(&std::cout), log_(std::make_shared<LogBuffer>()) {
+    // The sink holds the buffer, not the context: a loading thread may still be inside it when the context goes.
+    logSink_ = Log::AddSink([log = log_](LogLevel, const std::string& line) {
+        std::lock_guard lock(log->mutex);
+        log->lines.push_back(line);
+    });
+}
+
+Context::~Context() { Log::RemoveSink(logSink_); }
+
+void Context::Frame() {
+    engine_.RunFrame(kFrameSeconds);
+    engine_.Render();
+}
+
+void Context::Frames(int count) {
+    for (int i = 0; i < count && !engine_.QuitRequested(); ++i) Frame();
+}
+
+int Context::FramesFor(double seconds) {
+    if (seconds <= 0) return 0;
+    return std::max(1, static_cast<int>(std::lround(seconds * 60.0)));
+}
+
+Vec2 Context::ScreenSize() const {
+    // The runner's own renderer, when it has one, is what it captures from.
+    if (render_) return render_->ScreenSize();
+    return engine_.ScreenSize();
+}
+
+Vec2 Context::FromTopLeft(double x, double y) const { return {static_cast<float>(x), static_cast<float>(ScreenSize().y - y)}; }
+
+bool Context::OnScreen(Vec2 p) const {
+    Vec2 s = ScreenSize();
+    return p.x >= 0 && p.y >= 0 && p.x <= s.x && p.y <= s.y;
+}
+
+SceneObject* Context::ActiveObject(const std::string& path, Failure& f) const {
+    SceneObject* o = engine_.FindPath(path);
+    if (!o) {
+        f = {"an object at " + Quoted(path), "none"};
+        return nullptr;
+    }
+    if (!o->ActiveInHierarchy()) {
+        f = {Quoted(path) + " active in the hierarchy", "it is inactive"};
+        return nullptr;
+    }
+    return o;
+}
+
+bool Context::ScreenPointOf(const std::string& path, Vec2& out, Failure& f) const {
+    SceneObject* o = ActiveObject(path, f);
+    if (!o) return false;
+    // The same rectangle the UI raycast tests, so a tap lands where a finger would.
+    if (RectTransform* rt = o->GetRectTransform())
+        if (Canvas* canvas = o->GetComponentInParent<Canvas>()) {
+            out = rt->CanvasRect().Center() * canvas->ScaleFactor();
+            return true;
+        }
+    Camera* cam = Camera::Main();
+    if (!cam) {
+        f = {"a camera showing " + Quoted(path), "no main camera"};
+        return false;
+    }
+    Vec3 world = o->GetTransform().Position();
+    if (auto* sr = o->GetComponent<SpriteRenderer>(); sr && sr->sprite) {
+        Vec2 c = sr->WorldBounds().Center();
+        world = {c.x, c.y, world.z};
+    }
+    out = cam->WorldToScreenPoint(world);
+    return true;
+}
+
+std::string Context::DescribePref(const std::string& key) const {
+    switch (store_.GetKind(key)) {
+    case PreferenceStore::Kind::Int: return "int " + std::to_string(store_.GetInt(key));
+    case PreferenceStore::Kind::Float: return "float " + FloatText(store_.GetFloat(key));
+    case PreferenceStore::Kind::String: return "string " + Quoted(store_.GetString(key));
+    case PreferenceStore::Kind::None: break;
+    }
+    return "absent";
+}
+
+std::vector<std::string> Context::TakeLogLines() {
+    std::vector<std::string> lines;
+    std::lock_guard lock(log_->mutex);
+    lines.swap(log_->lines);
+    return lines;
+}
+
+}  // namespace script

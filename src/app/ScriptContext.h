@@ -1,0 +1,67 @@
+#pragma once
+// The game as a script line sees it: the engine, the store and the renderer, frame stepping at the fixed 60 frames
+// per game second, screen points of objects, and the log lines since the last expect-log.
+#include <iosfwd>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/ScriptCommands.h"
+#include "platform/Math.h"
+
+class Engine;
+class PreferenceStore;
+class RenderSystem;
+class SceneObject;
+
+namespace script {
+
+class Context {
+public:
+    // Log lines are collected for expect-log from here on.
+    Context(Engine& engine, PreferenceStore& store, RenderSystem* render);
+    ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    Engine& GetEngine() const { return engine_; }
+    PreferenceStore& Store() const { return store_; }
+    RenderSystem* Render() const { return render_; }
+    std::ostream& Out() const { return *out_; }
+    void SetOut(std::ostream& out) { out_ = &out; }
+
+    void Frame();
+    // Stops early when the game quits.
+    void Frames(int count);
+    static int FramesFor(double seconds);
+
+    Vec2 ScreenSize() const;
+    // A script's pixel (from the top-left, as in a screenshot) as a screen point (from the bottom-left).
+    Vec2 FromTopLeft(double x, double y) const;
+    bool OnScreen(Vec2 p) const;
+    // The object at `path` when it is active in the hierarchy; else null with `f` saying why.
+    SceneObject* ActiveObject(const std::string& path, Failure& f) const;
+    // Where a finger touches the object: the centre of its UI rectangle or of its sprite.
+    bool ScreenPointOf(const std::string& path, Vec2& out, Failure& f) const;
+    // "int 5", "string 'x'", "absent": a stored value as failures show it.
+    std::string DescribePref(const std::string& key) const;
+    // The log lines since the last call.
+    std::vector<std::string> TakeLogLines();
+
+private:
+    Engine& engine_;
+    PreferenceStore& store_;
+    RenderSystem* render_;
+    std::ostream* out_;
+
+    // Scene loading logs from its own thread.
+    struct LogBuffer {
+        std::mutex mutex;
+        std::vector<std::string> lines;
+    };
+    std::shared_ptr<LogBuffer> log_;
+    int logSink_ = 0;
+};
+
+}  // namespace script
