@@ -49,11 +49,11 @@ private:
 };
 
 struct WorldOptions {
-    bool store = true;         // a preference store on user/prefs.sqlite3, attached to the engine
-    bool ui = true;            // the UI event system on the engine's input phase
-    bool components = true;    // every component type of the game registered
+    bool store = true;  // a preference store on user/prefs.sqlite3, attached to the engine
+    bool ui = true;  // the UI event system on the engine's input phase
+    bool components = true;  // every component type of the game registered
     bool shippedData = false;  // the engine reads the game's own data folder, with its settings
-    std::string assets = "";   // the folder under `dir` the engine reads scenes and templates from; "" is `dir`
+    std::string assets = "";  // the folder under `dir` the engine reads scenes and templates from; "" is `dir`
 };
 
 class TestWorld {
@@ -103,7 +103,7 @@ public:
     void RestartEngine();
 
     WorldOptions options;
-    std::filesystem::path dir;      // removed at the end
+    std::filesystem::path dir;  // removed at the end
     std::filesystem::path userDir;  // dir/user: the persistent data folder
     EngineConfig config;
     LogCapture log;

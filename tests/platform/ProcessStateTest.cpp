@@ -1,6 +1,4 @@
 // One reset puts the process back as a fresh run has it, the game's own statics included.
-#include "platform/ProcessState.h"
-
 #include <gtest/gtest.h>
 
 #include "app/Registration.h"
@@ -8,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/EventSystem.h"
 #include "platform/Localization.h"
+#include "platform/ProcessState.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "saves/RestoringDollState.h"

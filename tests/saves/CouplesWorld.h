@@ -26,7 +26,8 @@
 class CouplesWorld : public WorldTest {
 protected:
     CouplesWorld() {
-        Localization::LoadTableFromText("en", R"({"girls/a/name": "Mia", "girls/a/role": "Student", "girls/a/hobby": "Markets", "girls/b/name": "Sofia",
+        Localization::LoadTableFromText(
+            "en", R"({"girls/a/name": "Mia", "girls/a/role": "Student", "girls/a/hobby": "Markets", "girls/b/name": "Sofia",
             "girls/b/role": "Ballet dancer", "girls/b/hobby": "Painting"})");
         CopyFixture("saves/fixtures/couples", ".");
     }
