@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "HeadlessGame.h"
-#include "saves/OpenDoll.h"
+#include "couples/OpenDoll.h"
 #include "saves/PrefKeys.h"
 
 namespace {

@@ -23,11 +23,11 @@
 #include "appearance/CheckDiadem.h"
 #include "appearance/CheckItemComplect.h"
 #include "appearance/ClorChange.h"
-#include "core/DressingHistory.h"
-#include "core/OutfitRandomizer.h"
 #include "appearance/ColorPanelItems.h"
+#include "appearance/DressingHistory.h"
 #include "appearance/Eyes_Eyelids.h"
 #include "core/DollVoice.h"
+#include "core/OutfitRandomizer.h"
 #include "sound/AudioS.h"
 #include "sound/BtnMusic.h"
 #include "sound/CameraAudioListner.h"
@@ -49,28 +49,28 @@
 #include "podium/ShowAchiv.h"
 #include "podium/ShowAchiveOnPodium.h"
 #include "progression/BGRewardsGetShow.h"
-#include "progression/Panel_BG_Rewards.h"
-#include "core/MotionEventHangler.h"
 #include "progression/ItemForStars.h"
+#include "progression/MotionEventHangler.h"
+#include "progression/Panel_BG_Rewards.h"
 #include "progression/Rate.h"
 
 // Couples, couple selection, cities, texts
+#include "couples/AirMapManager.h"
+#include "couples/ButtonCouples.h"
+#include "couples/DataDoll.h"
+#include "couples/DialogDeleteCouple.h"
+#include "couples/MoveBgAirplane.h"
+#include "couples/OpenDoll.h"
 #include "platform/Localization.h"
-#include "saves/AirMapManager.h"
-#include "saves/ButtonCouples.h"
-#include "saves/DataDoll.h"
-#include "saves/DialogDeleteCouple.h"
-#include "saves/MoveBgAirplane.h"
-#include "saves/OpenDoll.h"
 #include "saves/StoreNotice.h"
 
 // Tutorial and screenshots
 #include "core/StartupHooks.h"
+#include "platform/ScreenshotExporter.h"
 #include "screenshots/ScreenPopupLocalize.h"
 #include "screenshots/ScreenshotButton.h"
 #include "screenshots/ScreenshotsMaker.h"
 #include "screenshots/screenlook.h"
-#include "platform/ScreenshotExporter.h"
 #include "tutorial/SimpleTutor.h"
 #include "tutorial/SkipTutorButton.h"
 #include "tutorial/TutoPart.h"
@@ -81,10 +81,6 @@
 #include "tutorial/TutoPartShowOneTimeInCount.h"
 #include "tutorial/TutorBrain.h"
 // The jury show and the personal area
-#include "progression/RaitingManager.h"
-#include "progression/StarCabaleros.h"
-#include "progression/UnLockPresents_Crown.h"
-
 #include "core/CheckedBehaviour.h"
 #include "core/Game.h"
 #include "core/MainActivity.h"
@@ -111,14 +107,18 @@
 #include "saves/RestoringDollState.h"
 #include "sound/MusicEnable.h"
 #include "sound/MyAudioSettings.h"
+#include "progression/RaitingManager.h"
+#include "progression/StarCabaleros.h"
+#include "progression/UnLockPresents_Crown.h"
 
 void RegisterComponentTypes() {
     // Engine
     for (const TypeInfo* t : {&Transform::Type(), &RectTransform::Type(), &Camera::Type(), &SpriteRenderer::Type(), &Canvas::Type(),
                               &Image::Type(), &Text::Type(), &Button::Type(), &OpacityGroup::Type(), &RectMask::Type()})
         TypeRegistry::Register(*t);
-    for (const TypeInfo* t : {&ScrollView::Type(), &HorizontalLayout::Type(), &Slider::Type(), &Animator::Type(), &ParticleEffect::Type(),
-                              &Collider2D::Type(), &BoxCollider2D::Type(), &SpriteCollider2D::Type(), &AudioSource::Type(), &SceneSwitch::Type()})
+    for (const TypeInfo* t :
+         {&ScrollView::Type(), &HorizontalLayout::Type(), &Slider::Type(), &Animator::Type(), &ParticleEffect::Type(), &Collider2D::Type(),
+          &BoxCollider2D::Type(), &SpriteCollider2D::Type(), &AudioSource::Type(), &SceneSwitch::Type()})
         TypeRegistry::Register(*t);
     AudioClips::InstallSceneLoaderHook();
     // Game
@@ -133,27 +133,26 @@ void RegisterComponentTypes() {
                               &SelectionOrdering::Type(), &CamSize::Type(), &DressingHistory::Type(), &OutfitRandomizer::Type()})
         TypeRegistry::Register(*t);
     // Colours, outfit checks, voice, sound and presentation
-    for (const TypeInfo* t : {&ClorChange::Type(), &ColorPanelItems::Type(), &ChangedIcons::Type(), &Eyes_Eyelids::Type(),
-                              &CheckItemComplect::Type(), &CheckDiadem::Type(), &DollVoice::Type(), &DollVoice::RunnerType(),
-                              &BtnMusic::Type(), &CameraAudioListner::Type(), &AudioS::Type(), &Music::Type(), &PreloaderMusic::Type(),
-                              &SoudsStarter::Type(), &backg::Type()})
+    for (const TypeInfo* t :
+         {&ClorChange::Type(), &ColorPanelItems::Type(), &ChangedIcons::Type(), &Eyes_Eyelids::Type(), &CheckItemComplect::Type(),
+          &CheckDiadem::Type(), &DollVoice::Type(), &DollVoice::RunnerType(), &BtnMusic::Type(), &CameraAudioListner::Type(),
+          &AudioS::Type(), &Music::Type(), &PreloaderMusic::Type(), &SoudsStarter::Type(), &backg::Type()})
         TypeRegistry::Register(*t);
     // Portraits, podium, achievements, background rewards
-    for (const TypeInfo* t : {&CashImageDoll::Type(), &DollImgLoading::Type(), &DataAchives::Type(), &ShowAchiveOnPodium::Type(),
-                              &ShowAchiv::Type(), &Chest::Type(), &PodiumManager::Type(), &PodiumStarter::Type(), &EndAnimations::Type(),
-                              &BGRewardsGetShow::Type(), &CorRunner::Type(), &Panel_BG_Rewards::Type(), &ObjectActivator::Type(),
-                              &SceneCall::Type()})
+    for (const TypeInfo* t :
+         {&CashImageDoll::Type(), &DollImgLoading::Type(), &DataAchives::Type(), &ShowAchiveOnPodium::Type(), &ShowAchiv::Type(),
+          &Chest::Type(), &PodiumManager::Type(), &PodiumStarter::Type(), &EndAnimations::Type(), &BGRewardsGetShow::Type(),
+          &CorRunner::Type(), &Panel_BG_Rewards::Type(), &ObjectActivator::Type(), &SceneCall::Type()})
         TypeRegistry::Register(*t);
     // Rating and the items earned with stars
-    for (const TypeInfo* t : {&Rate::Type(), &ItemForStars::Type(), &MotionEventHangler::Type()})
-        TypeRegistry::Register(*t);
+    for (const TypeInfo* t : {&Rate::Type(), &ItemForStars::Type(), &MotionEventHangler::Type()}) TypeRegistry::Register(*t);
     // Couples, couple selection, cities, texts
     for (const TypeInfo* t : {&OpenDoll::Type(), &DataDoll::Type(), &ButtonCouples::Type(), &DialogDeleteCouple::Type(),
                               &AirMapManager::Type(), &MoveBgAirplane::Type(), &LocalizedText::Type(), &StoreNotice::Type()})
         TypeRegistry::Register(*t);
     // Tutorial and screenshots
-    for (const TypeInfo* t : {&TutoPart::Type(), &TutoPartPressButton::Type(), &TutoPartPressButtonOnScroll::Type(), &TutoPartScroll::Type(),
-                              &TutoPartShowAnimUntilEnd::Type(), &SkipTutorButton::Type(), &SimpleTutor::Type(),
+    for (const TypeInfo* t : {&TutoPart::Type(), &TutoPartPressButton::Type(), &TutoPartPressButtonOnScroll::Type(),
+                              &TutoPartScroll::Type(), &TutoPartShowAnimUntilEnd::Type(), &SkipTutorButton::Type(), &SimpleTutor::Type(),
                               &TutoPartShowOneTimeInCount::Type(), &ScreenshotExporter::Type(), &ScreenshotButton::Type(),
                               &ScreenPopupLocalize::Type(), &ScreenshotsMaker::Type(), &screenlook::Type()})
         TypeRegistry::Register(*t);
@@ -173,6 +172,8 @@ void RegisterProcessResets() {
         DynamicUnloader::instance = nullptr;
         DynamicUnloader::needUnload = false;
         DollVoice::VoiceBeh::dollVoice = nullptr;
+        Doll::OnItemEquipping.Clear();
+        Doll::OnItemWorn.Clear();
     });
     ProcessState::AddReset("appearance", [] {
         ColorPanelItems::instance = nullptr;

@@ -2,9 +2,11 @@
 
 #include <sstream>
 
-#include "core/EquippableItem.h"
+#include "core/Doll.h"
 #include "core/DressingStep.h"
+#include "core/EquippableItem.h"
 #include "core/GameDressUp.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Slider.h"
@@ -20,16 +22,25 @@ DEFINE_TYPE(ClorChange, TypeBuilder<ClorChange>("ClorChange")
                             .Method("BtnChangeColor", &ClorChange::BtnChangeColor))
 
 void ClorChange::Awake() {
-    diaps = {{0.0f, 0.054f, 0}, {0.055f, 0.12f, 9},  {0.121f, 0.177f, 13}, {0.178f, 0.44f, 3},
+    diaps = {{0.0f, 0.054f, 0},  {0.055f, 0.12f, 9},  {0.121f, 0.177f, 13}, {0.178f, 0.44f, 3},
              {0.441f, 0.73f, 2}, {0.731f, 0.76f, 11}, {0.761f, 0.93f, 8},   {0.931f, 1.0f, 4}};
     if (!m_SliderHue) Log::Error("ClorChange on object " + Name() + ": m_SliderHue is not set, items can't be recoloured");
     if (!panel_sliders) Log::Error("ClorChange on object " + Name() + ": panel_sliders is not set");
     if (Slider* slider = m_SliderHue.Get()) releaseSubscription_ = slider->AddReleaseListener([this](float) { OnSliderReleased(); });
+    // The slider serves the copy a doll has just put on, when this is the scene controller's slider.
+    Ref<ClorChange> self(this);
+    wornSubscription_ = Doll::OnItemWorn.Subscribe([self](EquippableItem* copy) {
+        if (!self) return;
+        SceneObject* controller = Engine::Current().FindWithTag("GameController");
+        if (controller && controller->GetComponent<ClorChange>() == self.Get()) self->ChooseColoredGroup(copy);
+    });
 }
 
 void ClorChange::OnDestroy() {
     if (Slider* slider = m_SliderHue.Get(); slider && releaseSubscription_) slider->RemoveReleaseListener(releaseSubscription_);
     releaseSubscription_ = 0;
+    Doll::OnItemWorn.Unsubscribe(wornSubscription_);
+    wornSubscription_ = 0;
 }
 
 void ClorChange::OnSliderReleased() {
@@ -81,10 +92,8 @@ void ClorChange::ChooseColoredGroup(EquippableItem* coloredItem) {
         havechild = true;
     }
     SpriteRenderer* renderer = nullptr;
-    if (coloredItem->colorizide)
-        renderer = copy->GetComponent<SpriteRenderer>();
-    else
-        HideColor();
+    if (coloredItem->colorizide) renderer = copy->GetComponent<SpriteRenderer>();
+    else HideColor();
 
     m_Renderer = Ref<SpriteRenderer>(renderer);
     if (!renderer) return;

@@ -67,4 +67,5 @@ private:
     void ApplyColor(const Color& color);
     int lastDiapCode_ = -1;
     int releaseSubscription_ = 0;
+    int wornSubscription_ = 0;
 };

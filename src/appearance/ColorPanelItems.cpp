@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "appearance/ChangedIcons.h"
+#include "core/Doll.h"
 #include "core/EquippableItem.h"
 #include "core/GameDressUp.h"
 #include "platform/Button.h"
@@ -30,8 +31,7 @@ void MoveToEnd(SceneObject* o) {
 
 void SetButtonIcon(SceneObject* button, SceneObject* variant) {
     auto* icons = variant->GetComponent<ChangedIcons>();
-    if (auto* image = button->GetComponent<Image>())
-        image->sprite = icons ? icons->colorSprite : nullptr;
+    if (auto* image = button->GetComponent<Image>()) image->sprite = icons ? icons->colorSprite : nullptr;
 }
 }  // namespace
 
@@ -41,9 +41,20 @@ void ColorPanelItems::Awake() {
         return;
     }
     instance = this;
+    // Any doll's new item closes the panel; a worn copy with variants opens it again.
+    Ref<ColorPanelItems> self(this);
+    equippingSubscription_ = Doll::OnItemEquipping.Subscribe([self](EquippableItem*) {
+        if (self && instance == self.Get()) self->clear();
+    });
+    wornSubscription_ = Doll::OnItemWorn.Subscribe([self](EquippableItem* copy) {
+        if (self && instance == self.Get()) self->PanelChooseEyes(copy);
+    });
 }
 
 void ColorPanelItems::OnDestroy() {
+    Doll::OnItemEquipping.Unsubscribe(equippingSubscription_);
+    Doll::OnItemWorn.Unsubscribe(wornSubscription_);
+    equippingSubscription_ = wornSubscription_ = 0;
     if (instance == this) instance = nullptr;
 }
 
@@ -98,10 +109,8 @@ void ColorPanelItems::AddButton(SceneObject* variant) {
             SetButtonIcon(made, variant);
             // A pooled button that was destroyed elsewhere is replaced in place, so position i still serves
             // variant i.
-            if (slot < btnItems.size())
-                btnItems[slot] = Ref<Button>(button);
-            else
-                btnItems.emplace_back(button);
+            if (slot < btnItems.size()) btnItems[slot] = Ref<Button>(button);
+            else btnItems.emplace_back(button);
         }
     }
     ++countBtn;

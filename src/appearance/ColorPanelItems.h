@@ -39,4 +39,6 @@ public:
 private:
     void AddButton(SceneObject* variant);
     void OpenVariant(int index);
+    int equippingSubscription_ = 0;
+    int wornSubscription_ = 0;
 };

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "appearance/ClorChange.h"
-#include "appearance/ColorPanelItems.h"
 #include "core/DollVoice.h"
 #include "core/GameDressUp.h"
 #include "core/Hidden.h"
@@ -18,16 +16,18 @@ DEFINE_TYPE(Doll, TypeBuilder<Doll>("Doll")
                       .Field("eyelids_number", &Doll::eyelids_number)
                       .Field("defaultDollSpecificItems", &Doll::defaultDollSpecificItems, CanBeEmpty))
 
+EventList<EquippableItem*> Doll::OnItemEquipping;
+EventList<EquippableItem*> Doll::OnItemWorn;
+
 namespace {
 int CurrentCoupleId() { return GameDressUp::Instance ? GameDressUp::Instance->current_couple_id : 0; }
 std::string SlotText(Slot s) { return std::to_string(static_cast<int>(s)); }
 }  // namespace
 
-Doll::Doll(const Doll& o) : CheckedBehaviour(o), ava(o.ava), eyelids_number(o.eyelids_number), defaultDollSpecificItems(o.defaultDollSpecificItems) {}
+Doll::Doll(const Doll& o)
+    : CheckedBehaviour(o), ava(o.ava), eyelids_number(o.eyelids_number), defaultDollSpecificItems(o.defaultDollSpecificItems) {}
 
 void Doll::Awake() {
-    color.Reset();
-    if (SceneObject* controller = Engine::Current().FindWithTag("GameController")) color = controller->GetComponent<ClorChange>();
     dollVoice = Owner() ? Owner()->GetComponent<DollVoice>() : nullptr;
     if (!dollVoice) Log::Error("Doll on object " + Name() + " has no DollVoice: the doll stays silent");
 }
@@ -48,7 +48,8 @@ bool Doll::HasItemEquipped(EquippableItem* item) const {
 
 bool Doll::HasDisplayedItemEquipped(EquippableItem* displayedItem) const {
     if (!displayedItem) return false;
-    return std::any_of(displayedItems.begin(), displayedItems.end(), [displayedItem](const auto& e) { return e.second.Get() == displayedItem; });
+    return std::any_of(displayedItems.begin(), displayedItems.end(),
+                       [displayedItem](const auto& e) { return e.second.Get() == displayedItem; });
 }
 
 void Doll::EquipItem(EquippableItem* newItem, bool needSave) {
@@ -63,7 +64,7 @@ void Doll::EquipItem(EquippableItem* newItem, bool needSave) {
 
     UnequipAllItemsSharingSlotWith(newItem, needSave);
 
-    if (ColorPanelItems::instance) ColorPanelItems::instance->clear();
+    OnItemEquipping.Raise(newItem);
 
     for (Slot s : newItem->neededSlots) {
         if (!IsValidSlot(s)) {
@@ -80,10 +81,8 @@ void Doll::EquipItem(EquippableItem* newItem, bool needSave) {
             // Collected first: equipping may change what the template's children are.
             std::vector<Ref<EquippableItem>> parts;
             for (auto& child : templateObject->Children()) {
-                if (auto* part = child->GetComponent<EquippableItem>())
-                    parts.emplace_back(part);
-                else
-                    Log::Error("The set " + newItem->Name() + " has a child " + child->name + " without an EquippableItem; skipped");
+                if (auto* part = child->GetComponent<EquippableItem>()) parts.emplace_back(part);
+                else Log::Error("The set " + newItem->Name() + " has a child " + child->name + " without an EquippableItem; skipped");
             }
             for (auto& part : parts)
                 if (part) EquipItem(part.Get(), false);
@@ -95,16 +94,13 @@ void Doll::EquipItem(EquippableItem* newItem, bool needSave) {
         SetInDisplayedObj(newItem, copy);
     }
 
-    if (copy) {
-        if (ClorChange* c = color.Get()) c->ChooseColoredGroup(copy);
-        if (ColorPanelItems::instance) ColorPanelItems::instance->PanelChooseEyes(copy);
-    }
+    if (copy) OnItemWorn.Raise(copy);
 
     ProcessHiding();
 
     if (needSave) {
         try {
-            RestoringDollState::Inst().AddToSaved(newItem, CurrentCoupleId());
+            RestoringDollState::Inst().AddToSaved(newItem->itemId, CurrentCoupleId());
         } catch (const SplittingError&) {
             // An object name with a "/" (or an item never given an id) can't be stored; the doll still wears it.
             Log::Error("Doll on object " + Name() + ": the item " + newItem->Name() + " has the id '" + newItem->itemId +
@@ -131,7 +127,7 @@ void Doll::UnequipItem(EquippableItem* item, bool needSave) {
     auto it = std::find_if(displayedItems.begin(), displayedItems.end(), [item](const auto& e) { return e.first.Get() == item; });
     if (it != displayedItems.end()) {
         if (EquippableItem* copy = it->second.Get()) {
-            if (needSave) RestoringDollState::Inst().RemoveFromSaved(item, CurrentCoupleId());
+            if (needSave) RestoringDollState::Inst().RemoveFromSaved(item->itemId, CurrentCoupleId());
             Engine::Current().Destroy(copy->Owner());
         }
         // An entry whose copy is already gone is dropped too: it can't be shown or checked any more.
@@ -153,7 +149,8 @@ void Doll::UnequipAllItemsSharingSlotWith(EquippableItem* item, bool needSave) {
 
 void Doll::UnequipDisplayedItem(EquippableItem* displayedItem) {
     if (!displayedItem) return;
-    auto it = std::find_if(displayedItems.begin(), displayedItems.end(), [displayedItem](const auto& e) { return e.second.Get() == displayedItem; });
+    auto it = std::find_if(displayedItems.begin(), displayedItems.end(),
+                           [displayedItem](const auto& e) { return e.second.Get() == displayedItem; });
     if (it == displayedItems.end()) return;
     if (EquippableItem* item = it->first.Get()) UnequipItem(item, true);
 }
@@ -162,10 +159,8 @@ void Doll::EquipDefaultDollSpecificItems() {
     // A copy of the list: a handler may change the doll's data while it dresses.
     const auto items = defaultDollSpecificItems;
     for (auto& item : items) {
-        if (item)
-            EquipItem(item.Get(), true);
-        else
-            Log::Error("Doll on object " + Name() + ": an entry of defaultDollSpecificItems is missing; skipped");
+        if (item) EquipItem(item.Get(), true);
+        else Log::Error("Doll on object " + Name() + ": an entry of defaultDollSpecificItems is missing; skipped");
     }
 }
 
@@ -180,10 +175,8 @@ void Doll::SetInDisplayedObj(EquippableItem* key, EquippableItem* copy) {
     if (!key) return;
     auto it = std::find_if(displayedItems.begin(), displayedItems.end(), [key](const auto& e) { return e.first.Get() == key; });
     if (copy) {
-        if (it != displayedItems.end())
-            it->second = copy;
-        else
-            displayedItems.emplace_back(key, copy);
+        if (it != displayedItems.end()) it->second = copy;
+        else displayedItems.emplace_back(key, copy);
     } else if (it != displayedItems.end()) {
         displayedItems.erase(it);
     }

@@ -7,9 +7,9 @@
 #include "core/CheckedBehaviour.h"
 #include "core/EquippableItem.h"
 #include "core/Slot.h"
+#include "platform/EventList.h"
 #include "platform/Resources.h"
 
-class ClorChange;
 class DollVoice;
 class SceneObject;
 
@@ -20,6 +20,11 @@ public:
     std::shared_ptr<Sprite> ava;
     int eyelids_number = 0;
     std::vector<Ref<EquippableItem>> defaultDollSpecificItems;
+
+    // Raised by every doll: when an item is about to take its slots (the template), and once its copy is shown
+    // (the copy). The colour and variant panels listen; the doll does not know them.
+    static EventList<EquippableItem*> OnItemEquipping;
+    static EventList<EquippableItem*> OnItemWorn;
 
     Doll() = default;
     // A copy (a doll instantiated from its template) starts undressed: worn copies belong to the original.
@@ -46,6 +51,5 @@ public:
 private:
     std::array<Ref<EquippableItem>, 35> itemsForSlots;
     std::vector<std::pair<Ref<EquippableItem>, Ref<EquippableItem>>> displayedItems;  // template -> its copy
-    Ref<ClorChange> color;
     Ref<DollVoice> dollVoice;
 };

@@ -2,16 +2,16 @@
 
 #include <filesystem>
 
-#include "appearance/PathSetting.h"
 #include "core/DynamicUnloader.h"
+#include "core/PathSetting.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
 
-DEFINE_TYPE(DynamicSprite, TypeBuilder<DynamicSprite>("DynamicSprite").Base<Component>().Field("texturePath", &DynamicSprite::texturePath, CanBeEmpty))
-
+DEFINE_TYPE(DynamicSprite,
+            TypeBuilder<DynamicSprite>("DynamicSprite").Base<Component>().Field("texturePath", &DynamicSprite::texturePath, CanBeEmpty))
 
 // The same resource-path rule as the portraits'.
 std::string DynamicSprite::ResourcePath(const std::string& texturePath) {

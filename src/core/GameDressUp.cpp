@@ -1,19 +1,17 @@
 #include "core/GameDressUp.h"
 
-#include "appearance/CashImageDoll.h"
-#include "appearance/ColorKeyCheck.h"
-#include "appearance/DollImgLoading.h"
-
 #include <algorithm>
-#include <optional>
-#include <unordered_set>
 
+#include "appearance/CashImageDoll.h"
 #include "appearance/CheckItemComplect.h"
 #include "appearance/ClorChange.h"
+#include "appearance/ColorKeyCheck.h"
+#include "appearance/DollImgLoading.h"
 #include "core/Doll.h"
 #include "core/EquippableItem.h"
 #include "core/EquippableItemGroup.h"
 #include "core/EquippableItemGroupList.h"
+#include "core/OutfitRestore.h"
 #include "core/TouchScreen.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
@@ -22,62 +20,58 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/ScrollView.h"
-#include "platform/Time.h"
 #include "progression/ItemForStars.h"
-#include "saves/OpenDoll.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 #include "saves/RestoringDollState.h"
 #include "sound/WebLinks.h"
 #include "sound/backg.h"
 
-DEFINE_TYPE(GameDressUp,
-            TypeBuilder<GameDressUp>("GameDressUp")
-                .Base<Game>()
-                .Require<Camera>()
-                .Require<TouchScreen>()
-                // Linked from this object at creation: whatever a file says here is overwritten then.
-                .Field("touchScreen", &GameDressUp::touchScreen, AutoLink)
-                .Field("panelDollSelection", &GameDressUp::panelDollSelection)
-                .Field("doll_1", &GameDressUp::doll_1, HiddenFromDesigner)
-                .Field("dollInsteadOfSelector", &GameDressUp::dollInsteadOfSelector, CanBeNull)
-                .Field("itemGroupsLists", &GameDressUp::itemGroupsLists)
-                .Field("viewedItemGroups", &GameDressUp::viewedItemGroups, HiddenFromDesigner)
-                .Field("itemsInSelectedGroup", &GameDressUp::itemsInSelectedGroup, HiddenFromDesigner)
-                .Field("itemsEquippedByDefault", &GameDressUp::itemsEquippedByDefault, CanBeEmpty)
-                .Field("slotsThatCantBeEmpty", &GameDressUp::slotsThatCantBeEmpty, CanBeEmpty)
-                .Field("popupScreenshot", &GameDressUp::popupScreenshot)
-                .Field("popupUnequipQ", &GameDressUp::popupUnequipQ)
-                .Field("displayedItemToUnequip", &GameDressUp::displayedItemToUnequip, HiddenFromDesigner)
-                .Field("imgItemToUnequip", &GameDressUp::imgItemToUnequip)
-                .Field("scrollRectDoll", &GameDressUp::scrollRectDoll)
-                .Field("opendoll", &GameDressUp::opendoll)
-                .Field("is_active_doll", &GameDressUp::is_active_doll)
-                .Field("colorChange", &GameDressUp::colorChange)
-                .Field("cashImageDoll", &GameDressUp::cashImageDoll, CanBeNull)
-                .Field("itemForStars", &GameDressUp::itemForStars)
-                // Set by the couple selection before a start; the scene gives the first couple for direct starts.
-                .Field("current_couple_id", &GameDressUp::current_couple_id, CanBeZero)
-                .Field("cameraTransitionDurationSec", &GameDressUp::cameraTransitionDurationSec, CanBeZero)
-                .Method("StartGameWithDoll", &GameDressUp::StartGameWithDoll)
-                .Method("ResetDressUp", &GameDressUp::ResetDressUp)
-                .Method("MakePicture", &GameDressUp::MakePicture)
-                .Method("SetCameraParamsForItemGroup", &GameDressUp::SetCameraParamsForItemGroup)
-                .Method("BtnEnumGirl", &GameDressUp::BtnEnumGirl)
-                .Method("BtnEnumBoy", &GameDressUp::BtnEnumBoy)
-                .Method("BtnEndOfRate", &GameDressUp::BtnEndOfRate)
-                .Method("BtnBackInStartMenu", &GameDressUp::BtnBackInStartMenu)
-                .Method("PrivacyPol", &GameDressUp::PrivacyPol)
-                .Method("OnBtnMoreGamesPressed", &GameDressUp::OnBtnMoreGamesPressed)
-                .Method("OnBtnGiveRatingPressed", &GameDressUp::OnBtnGiveRatingPressed)
-                .Method("ViewItemGroupList", &GameDressUp::ViewItemGroupList)
-                .Method("CycleItemGroupList", &GameDressUp::CycleItemGroupList)
-                .Method("SelectItemGroup", &GameDressUp::SelectItemGroup)
-                .Method("OnItemGroupBtnPressed", &GameDressUp::OnItemGroupBtnPressed)
-                .Method("OnItemBtnPressed", &GameDressUp::OnItemBtnPressed)
-                .Method("ScrollLeftItemGroupsList", &GameDressUp::ScrollLeftItemGroupsList)
-                .Method("ScrollRightItemGroupsList", &GameDressUp::ScrollRightItemGroupsList)
-                .Method("OnUnequipItemA", &GameDressUp::OnUnequipItemA))
+DEFINE_TYPE(GameDressUp, TypeBuilder<GameDressUp>("GameDressUp")
+                             .Base<Game>()
+                             .Require<Camera>()
+                             .Require<TouchScreen>()
+                             // Linked from this object at creation: whatever a file says here is overwritten then.
+                             .Field("touchScreen", &GameDressUp::touchScreen, AutoLink)
+                             .Field("panelDollSelection", &GameDressUp::panelDollSelection)
+                             .Field("doll_1", &GameDressUp::doll_1, HiddenFromDesigner)
+                             .Field("dollInsteadOfSelector", &GameDressUp::dollInsteadOfSelector, CanBeNull)
+                             .Field("itemGroupsLists", &GameDressUp::itemGroupsLists)
+                             .Field("viewedItemGroups", &GameDressUp::viewedItemGroups, HiddenFromDesigner)
+                             .Field("itemsInSelectedGroup", &GameDressUp::itemsInSelectedGroup, HiddenFromDesigner)
+                             .Field("itemsEquippedByDefault", &GameDressUp::itemsEquippedByDefault, CanBeEmpty)
+                             .Field("slotsThatCantBeEmpty", &GameDressUp::slotsThatCantBeEmpty, CanBeEmpty)
+                             .Field("popupScreenshot", &GameDressUp::popupScreenshot)
+                             .Field("popupUnequipQ", &GameDressUp::popupUnequipQ)
+                             .Field("displayedItemToUnequip", &GameDressUp::displayedItemToUnequip, HiddenFromDesigner)
+                             .Field("imgItemToUnequip", &GameDressUp::imgItemToUnequip)
+                             .Field("scrollRectDoll", &GameDressUp::scrollRectDoll)
+                             .Field("is_active_doll", &GameDressUp::is_active_doll)
+                             .Field("colorChange", &GameDressUp::colorChange)
+                             .Field("cashImageDoll", &GameDressUp::cashImageDoll, CanBeNull)
+                             .Field("itemForStars", &GameDressUp::itemForStars)
+                             // Set by the couple selection before a start; the scene gives the first couple for direct starts.
+                             .Field("current_couple_id", &GameDressUp::current_couple_id, CanBeZero)
+                             .Field("cameraTransitionDurationSec", &GameDressUp::cameraTransitionDurationSec, CanBeZero)
+                             .Method("StartGameWithDoll", &GameDressUp::StartGameWithDoll)
+                             .Method("ResetDressUp", &GameDressUp::ResetDressUp)
+                             .Method("MakePicture", &GameDressUp::MakePicture)
+                             .Method("SetCameraParamsForItemGroup", &GameDressUp::SetCameraParamsForItemGroup)
+                             .Method("BtnEnumGirl", &GameDressUp::BtnEnumGirl)
+                             .Method("BtnEnumBoy", &GameDressUp::BtnEnumBoy)
+                             .Method("BtnEndOfRate", &GameDressUp::BtnEndOfRate)
+                             .Method("BtnBackInStartMenu", &GameDressUp::BtnBackInStartMenu)
+                             .Method("PrivacyPol", &GameDressUp::PrivacyPol)
+                             .Method("OnBtnMoreGamesPressed", &GameDressUp::OnBtnMoreGamesPressed)
+                             .Method("OnBtnGiveRatingPressed", &GameDressUp::OnBtnGiveRatingPressed)
+                             .Method("ViewItemGroupList", &GameDressUp::ViewItemGroupList)
+                             .Method("CycleItemGroupList", &GameDressUp::CycleItemGroupList)
+                             .Method("SelectItemGroup", &GameDressUp::SelectItemGroup)
+                             .Method("OnItemGroupBtnPressed", &GameDressUp::OnItemGroupBtnPressed)
+                             .Method("OnItemBtnPressed", &GameDressUp::OnItemBtnPressed)
+                             .Method("ScrollLeftItemGroupsList", &GameDressUp::ScrollLeftItemGroupsList)
+                             .Method("ScrollRightItemGroupsList", &GameDressUp::ScrollRightItemGroupsList)
+                             .Method("OnUnequipItemA", &GameDressUp::OnUnequipItemA))
 
 GameDressUp* GameDressUp::Instance = nullptr;
 
@@ -97,9 +91,7 @@ void Show(const Ref<SceneObject>& o, bool on) {
 
 void GameDressUp::OnAwake() {
     Preferences::SetInt(PrefKeys::hasentered, 0);
-    camera = GetComponent<Camera>();
-    defaultCameraPos = GetTransform().Position();
-    if (Camera* cam = camera.Get()) defaultCameraOrthoSize = cam->orthographicSize;
+    framing_.Init(*this, GetComponent<Camera>());
 
     panelItemGroups = FindPanelObject("PanelItemGroups");
     btnItemGroup0 = FindPanelObject("BtnItemGroup0");
@@ -151,9 +143,8 @@ void GameDressUp::BuildItemIds() {
         for (auto& groupRef : list->groups) {
             EquippableItemGroup* group = groupRef.Get();
             if (!group) continue;
-            const bool holdsBackdrops = std::any_of(group->items.begin(), group->items.end(), [](const Ref<EquippableItem>& i) {
-                return i && i->Owner()->GetComponent<backg>();
-            });
+            const bool holdsBackdrops = std::any_of(group->items.begin(), group->items.end(),
+                                                    [](const Ref<EquippableItem>& i) { return i && i->Owner()->GetComponent<backg>(); });
             if (holdsBackdrops && !backdropsFound) {
                 backdropsFound = true;
                 backdropDoll_ = listIndex == 0 ? 0 : 1;
@@ -240,10 +231,8 @@ void GameDressUp::StartGameWithDoll(Doll* dollTemplate) {
     RestoringDollState& store = RestoringDollState::Inst();
     const int savedCount = store.GetSavedCount(current_couple_id);
     store.ClearTempSave();
-    if (savedCount != 0)
-        RestoreSavedOutfit();
-    else
-        EquipDefaultItems(false);
+    if (savedCount != 0) RestoreSavedOutfit();
+    else EquipDefaultItems(false);
 
     Preferences::SetInt(PrefKeys::FirstLaunch, 1);
     StartSequence(TakePortraitOfNewCouple());
@@ -255,37 +244,7 @@ void GameDressUp::StartGameWithDoll(Doll* dollTemplate) {
 
 void GameDressUp::RestoreSavedOutfit() {
     using Item = RestoringDollState::Item;
-    RestoringDollState& store = RestoringDollState::Inst();
-    const std::string listName = PrefKeys::OutfitListName(current_couple_id);
-
-    // Mend: an element that doesn't split into "<group>/<item>" is dropped with an error line; the rest of
-    // the outfit still comes back.
-    std::vector<std::optional<Item>> loaded = RestoringDollState::LoadList<std::optional<Item>>(listName, [](const std::string& key) {
-        std::string text = Preferences::GetString(key);
-        try {
-            return std::optional<Item>(Item(text));
-        } catch (const SplittingError&) {
-            Log::Error("GameDressUp: saved outfit element " + key + " = '" + Log::Excerpt(text) + "' is not <group>/<item>; it is skipped");
-            return std::optional<Item>();
-        }
-    });
-    // An outfit holds each item once (adding one twice is refused), so a repeat is damage: restoring it would toggle
-    // the item off again and cost a full equip per copy.
-    store.tempSave.clear();
-    std::unordered_set<std::string> seen;
-    size_t repeats = 0;
-    for (auto& e : loaded) {
-        if (!e) continue;
-        if (!seen.insert(e->ToString()).second) {
-            ++repeats;
-            continue;
-        }
-        store.tempSave.push_back(std::move(*e));
-    }
-    if (repeats > 0)
-        Log::Error("GameDressUp: the saved outfit " + listName + " lists " + std::to_string(repeats) +
-                   " items more than once; each is restored once");
-    const std::vector<Item> entries = store.tempSave;
+    const std::vector<Item> entries = OutfitRestore::LoadPending(current_couple_id);
 
     for (const Item& entry : entries) {
         auto it = restoreDict.find(entry.ToString());
@@ -303,13 +262,10 @@ void GameDressUp::RestoreSavedOutfit() {
     // The background of the chosen city goes on the doll that wears the backdrops. A start with no city chosen
     // (a direct start) keeps the scene's default background, entry 0 of the defaults.
     EquippableItem* cityBackground = nullptr;
-    if (OpenDoll* selection = opendoll.Get(); selection && selection->select_bg)
-        cityBackground = selection->select_bg->GetComponent<EquippableItem>();
+    if (SceneObject* city = chosenCity.Get()) cityBackground = city->GetComponent<EquippableItem>();
     if (!cityBackground && !itemsEquippedByDefault.empty()) cityBackground = itemsEquippedByDefault[0].Get();
-    if (cityBackground)
-        ToggleItemEquippedState(cityBackground, false);
-    else
-        Log::Error("GameDressUp: no city is chosen and itemsEquippedByDefault has no background in entry 0; the restored outfit has none");
+    if (cityBackground) ToggleItemEquippedState(cityBackground, false);
+    else Log::Error("GameDressUp: no city is chosen and itemsEquippedByDefault has no background in entry 0; the restored outfit has none");
 }
 
 Sequence GameDressUp::TakePortraitOfNewCouple() {
@@ -323,10 +279,8 @@ Sequence GameDressUp::TakePortraitOfNewCouple() {
 void GameDressUp::MakePicture(int id) {
     Log::Info("MakePicture " + std::to_string(id));
     CashImageDoll::saveFileName = DollImgLoading::CreateCoupleImagePath(id);
-    if (CashImageDoll* maker = cashImageDoll.Get())
-        maker->Cash(true);
-    else
-        Log::Error("GameDressUp: cashImageDoll is not set; no portrait of couple " + std::to_string(id) + " is taken");
+    if (CashImageDoll* maker = cashImageDoll.Get()) maker->Cash(true);
+    else Log::Error("GameDressUp: cashImageDoll is not set; no portrait of couple " + std::to_string(id) + " is taken");
 }
 
 void GameDressUp::EquipDefaultItems(bool /*needSave: the defaults are always recorded*/) {
@@ -409,20 +363,16 @@ void GameDressUp::BtnEnumGirl() {
     ready_zoom_boy = false;
     // The doll first: the panels mark what the doll being shown wears.
     Preferences::SetInt(PrefKeys::is_active_doll, 0);
-    if (ready_zoom_girl)
-        MoveCameraToFullView();
-    else
-        ViewItemGroupList(0);
+    if (ready_zoom_girl) MoveCameraToFullView();
+    else ViewItemGroupList(0);
     ready_zoom_girl = true;
 }
 
 void GameDressUp::BtnEnumBoy() {
     ready_zoom_girl = false;
     Preferences::SetInt(PrefKeys::is_active_doll, 1);
-    if (ready_zoom_boy)
-        MoveCameraToFullView();
-    else
-        ViewItemGroupList(Preferences::GetInt(PrefKeys::enum_boy, 0));
+    if (ready_zoom_boy) MoveCameraToFullView();
+    else ViewItemGroupList(Preferences::GetInt(PrefKeys::enum_boy, 0));
     ready_zoom_boy = true;
 }
 
@@ -434,53 +384,11 @@ void GameDressUp::SetCameraParamsForItemGroup(int groupIndex) {
     EquippableItemGroup* group = viewedItemGroups[static_cast<size_t>(groupIndex)].Get();
     // A preset may sit on an inactive object so that it never draws.
     Camera* preset = group->Owner()->GetComponentInChildren<Camera>(true);
-    if (!preset)
-        MoveCameraToFullView();
-    else
-        MoveCamera(preset->GetTransform().Position(), preset->orthographicSize);
+    if (!preset) MoveCameraToFullView();
+    else framing_.MoveTo(preset->GetTransform().Position(), preset->orthographicSize, cameraTransitionDurationSec);
 }
 
-bool GameDressUp::IsCameraMoving() const { return lerpCor != 0 && IsSequenceRunning(lerpCor); }
-
-void GameDressUp::MoveCamera(Vec3 position, float size) {
-    Camera* cam = camera.Get();
-    if (!cam) return;
-    Vec3 d = GetTransform().Position() - position;
-    if (d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f && cam->orthographicSize == size) return;
-    if (cameraTransitionDurationSec == 0) {
-        GetTransform().SetPosition(position);
-        cam->orthographicSize = size;
-        return;
-    }
-    if (lerpCor) StopSequence(lerpCor);
-    lerpCor = 0;
-    lerpCor = StartSequence(CameraTransition(position, size));
-}
-
-Sequence GameDressUp::CameraTransition(Vec3 target, float targetSize) {
-    const double duration = cameraTransitionDurationSec;
-    const double t0 = Time::timePrecise();
-    const double end = t0 + duration;
-    Camera* cam = camera.Get();
-    const Vec3 p0 = GetTransform().Position();
-    const float s0 = cam ? cam->orthographicSize : targetSize;
-    while (true) {
-        cam = camera.Get();
-        if (!cam) co_return;
-        const double now = Time::timePrecise();
-        if (now < end) {
-            float t = static_cast<float>(std::clamp((now - t0) / duration, 0.0, 1.0));
-            GetTransform().SetPosition(p0 + (target - p0) * t);
-            cam->orthographicSize = s0 + (targetSize - s0) * t;
-            co_await NextFrame();
-        } else {
-            GetTransform().SetPosition(target);
-            cam->orthographicSize = targetSize;
-            lerpCor = 0;
-            co_return;
-        }
-    }
-}
+bool GameDressUp::IsCameraMoving() const { return framing_.IsMoving(); }
 
 // ---------------------------------------------------------------- leaving a couple, buttons
 
@@ -489,17 +397,11 @@ void GameDressUp::BtnEndOfRate() {
         if (Doll* girl = doll_1.Get()) Engine::Current().Destroy(girl->Owner());
         is_active_doll[0] = nullptr;
     }
-    OnDressingEnded.Raise();
     Show(panelDollSelection, true);
-    OpenDoll* selection = opendoll.Get();
-    if (selection) selection->ResetDollSelection();
+    // The couple selection listens: it goes back to the couple list and checks the city counter.
+    if (OnDressingEnded.Empty()) Log::Error("GameDressUp: nothing listens for the end of a couple; the couple selection is not reset");
+    OnDressingEnded.Raise();
     Preferences::DeleteKey(PrefKeys::group_index);
-    if (!selection) {
-        Log::Error("GameDressUp: opendoll is not set; the couple selection is not reset");
-        return;
-    }
-    if (Image* icon = selection->icon_girl.Get()) Show(icon->Owner(), false);
-    selection->CheckingLockCity();
 }
 
 void GameDressUp::BtnBackInStartMenu() { Engine::Current().LoadScene("Start"); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CameraFraming.h"
 #include "core/DressingStep.h"
 #include "core/Game.h"
 #include "core/Slot.h"
@@ -21,7 +22,6 @@ class EquippableItemGroup;
 class EquippableItemGroupList;
 class Image;
 class ItemForStars;
-class OpenDoll;
 class ScrollView;
 class SpriteRenderer;
 class TouchScreen;
@@ -44,8 +44,6 @@ public:
     Ref<SceneObject> popupUnequipQ;
     Ref<Image> imgItemToUnequip;
     Ref<ScrollView> scrollRectDoll;
-    // The couple and city selection: the restore takes the chosen city from it, leaving dressing resets it.
-    Ref<OpenDoll> opendoll;
     // Entry 0 is the girl (filled when a couple starts), entry 1 the boy of the scene.
     std::vector<Ref<Doll>> is_active_doll;
     Ref<ClorChange> colorChange;
@@ -58,6 +56,8 @@ public:
     int current_couple_id = 0;
     bool new_start = false;
     std::vector<Ref<SceneObject>> btnItems;
+    // The city the couple selection last chose: the background of its EquippableItem goes on a restored outfit.
+    Ref<SceneObject> chosenCity;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -89,13 +89,13 @@ public:
     // The panels' marks and the outfit check of the active doll, as after a tap: for changes made by code
     // (undo, randomize) rather than by an item button.
     void RefreshAfterOutfitChange();
-    void MoveCameraToFullView() { MoveCamera(defaultCameraPos, defaultCameraOrthoSize); }
+    void MoveCameraToFullView() { framing_.MoveToFullView(cameraTransitionDurationSec); }
 
     // ---- dressing events. A step is raised once it is done, one per player action (a tap, an answer, a
     // slider release, a variant, a randomize), never for the outfit a start puts on.
     EventList<DressingStep> OnDressingStep;
     EventList<> OnDressingStarted;  // a couple's outfit is on and the player may dress
-    EventList<> OnDressingEnded;    // the couple is left; its girl is on her way out
+    EventList<> OnDressingEnded;  // the couple is left: its girl is on her way out, the couple selection shows
     void RaiseDressingStep(DressingStep step) { OnDressingStep.Raise(step); }
 
     void BtnEnumGirl();
@@ -140,8 +140,6 @@ protected:
 
 private:
     void BuildItemIds();
-    void MoveCamera(Vec3 position, float size);
-    Sequence CameraTransition(Vec3 target, float targetSize);
     Sequence TakePortraitOfNewCouple();
     void RestoreSavedOutfit();
     // The group whose items the item panel shows, or nullptr when none is selected.
@@ -169,10 +167,7 @@ private:
     Ref<EquippableItem> displayedItemToUnequip;
     bool ready_zoom_boy = false;
     bool ready_zoom_girl = false;
-    float defaultCameraOrthoSize = 8;
-    Vec3 defaultCameraPos{0, 0, -10};
-    Ref<Camera> camera;
-    SequenceId lerpCor = 0;
+    CameraFraming framing_;
     std::map<std::string, Ref<EquippableItem>> restoreDict;
     // The entry of is_active_doll that wears the backdrops; found with the item ids at creation.
     int backdropDoll_ = 0;

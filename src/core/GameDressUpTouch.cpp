@@ -15,7 +15,7 @@ SpriteRenderer* GameDressUp::GetFrontmostSpriteFromColliders(const std::vector<C
 }
 
 SpriteRenderer* GameDressUp::GetFrontmostSpriteAtTapPos(Vec3 tapPos) {
-    Camera* cam = camera.Get();
+    Camera* cam = framing_.GetCamera();
     if (!cam) return nullptr;
     Vec3 world = cam->ScreenToWorldPoint(tapPos.XY());
     return GetFrontmostSpriteFromColliders(Physics2D::OverlapPointAll(world.XY()));

@@ -34,7 +34,8 @@ Canvas* Canvas::Of(const Component& c) { return c.Owner() ? c.Owner()->GetCompon
 DEFINE_TYPE(Graphic, TypeBuilder<Graphic>("Graphic")
                          .Base<Component>()
                          .Field("color", &Graphic::color)
-                         .Field("raycastTarget", &Graphic::raycastTarget))
+                         .Field("raycastTarget", &Graphic::raycastTarget)
+                         .Field("minHitSize", &Graphic::minHitSize, CanBeZero))
 
 Rect Graphic::ScreenRect() const {
     RectTransform* rt = Owner() ? Owner()->GetRectTransform() : nullptr;
@@ -45,4 +46,12 @@ Rect Graphic::ScreenRect() const {
     return {r.x * s, r.y * s, r.w * s, r.h * s};
 }
 
-bool Graphic::ContainsScreenPoint(Vec2 p) const { return ScreenRect().Contains(p); }
+Rect Graphic::HitRect() const {
+    Rect r = ScreenRect();
+    Canvas* canvas = Canvas::Of(*this);
+    float s = canvas ? canvas->ScaleFactor() : 1;
+    float w = std::max(r.w, minHitSize.x * s), h = std::max(r.h, minHitSize.y * s);
+    return {r.x - (w - r.w) / 2, r.y - (h - r.h) / 2, w, h};
+}
+
+bool Graphic::ContainsScreenPoint(Vec2 p) const { return HitRect().Contains(p); }

@@ -28,9 +28,14 @@ class Graphic : public Component {
 public:
     Color color;
     bool raycastTarget = true;
+    // The smallest area, in canvas units, that a press on this target hits: a small picture keeps its size
+    // while the hit rectangle grows around its centre to a comfortable touch size. 0 keeps the picture's own.
+    Vec2 minHitSize{0, 0};
 
     // Screen rectangle in pixels, origin bottom-left.
     Rect ScreenRect() const;
+    // The screen rectangle that presses hit: ScreenRect grown to minHitSize.
+    Rect HitRect() const;
     bool ContainsScreenPoint(Vec2 p) const;
     // The product of the opacity of the enclosing opacity groups.
     float InheritedAlpha() const;

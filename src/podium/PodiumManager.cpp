@@ -114,7 +114,16 @@ Sequence PodiumManager::FocusOnElementOnStart(int index) {
         const Vec2 world = element->GetTransform().Position().XY();
         const float x = content->LocalToWorld().Inverse().Apply(world).x;
         Log::Info("posf" + std::to_string(index) + "= " + Number(-x));
-        content->anchoredPosition = {-x, content->anchoredPosition.y};
+        // Lining the element's centre up with the content's anchor would leave it half off the list. The list
+        // scrolls from its start only as far as the element needs to be whole in view, so with a few couples
+        // every card shows and the first is never cut. Placed, not thrown: any glide left over stops.
+        const float viewWidth = scrollRect && scrollRect->Owner()->GetRectTransform() ? scrollRect->Owner()->GetRectTransform()->LocalRect().w : 0;
+        const float room = content->LocalRect().w - viewWidth;
+        const float right = x + (element->GetRectTransform() ? element->GetRectTransform()->LocalRect().w / 2 : 0) + kFocusMargin;
+        if (scrollRect && viewWidth > 0)
+            scrollRect->SetHorizontalNormalizedPosition(room > 0 ? std::clamp((right - viewWidth) / room, 0.0f, 1.0f) : 0.0f);
+        else
+            content->anchoredPosition = {-x, content->anchoredPosition.y};
     } else if (!content) {
         Log::Error("PodiumManager on object " + Name() + ": contentPanel is not set; the list is not scrolled");
     }

@@ -13,6 +13,8 @@ class PodiumManager : public Component {
     COMPONENT_TYPE(PodiumManager)
 public:
     static PodiumManager* instance;
+    // Room left after the focused element when the list scrolls to it, in canvas units.
+    static constexpr float kFocusMargin = 14;
 
     Ref<SceneObject> podium_default;  // the element template (inactive)
     Ref<SceneObject> panelPodiums;    // the list content the elements go under

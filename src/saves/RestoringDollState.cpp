@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/EquippableItem.h"
 #include "platform/Log.h"
 
 namespace {
@@ -35,9 +34,7 @@ RestoringDollState& RestoringDollState::Inst() {
     return *inst;
 }
 
-void RestoringDollState::AddToSaved(EquippableItem* item, int /*coupleId*/) {
-    if (!item) return;
-    const std::string& id = item->itemId;
+void RestoringDollState::AddToSaved(const std::string& id, int /*coupleId*/) {
     if (std::any_of(tempSave.begin(), tempSave.end(), [&id](const Item& i) { return i.ToString() == id; })) {
         Log::Error("Alredy added!");
         return;
@@ -47,9 +44,7 @@ void RestoringDollState::AddToSaved(EquippableItem* item, int /*coupleId*/) {
     tempSave.push_back(std::move(entry));
 }
 
-void RestoringDollState::RemoveFromSaved(EquippableItem* item, int /*coupleId*/) {
-    if (!item) return;
-    const std::string& id = item->itemId;
+void RestoringDollState::RemoveFromSaved(const std::string& id, int /*coupleId*/) {
     std::erase_if(tempSave, [&id](const Item& i) { return i.ToString() == id; });
 }
 
@@ -105,7 +100,9 @@ void RestoringDollState::SaveEyesPuple(const std::string& name, int coupleId, in
     Preferences::SetInt(PrefKeys::ItemChoice(name, coupleId), number);
 }
 
-int RestoringDollState::LoadEyeespuple(const std::string& name, int coupleId) { return Preferences::GetInt(PrefKeys::ItemChoice(name, coupleId), 0); }
+int RestoringDollState::LoadEyeespuple(const std::string& name, int coupleId) {
+    return Preferences::GetInt(PrefKeys::ItemChoice(name, coupleId), 0);
+}
 
 void RestoringDollState::SaveItemForStar(int alreadyOpen, float progessOpen) {
     Preferences::SetInt(PrefKeys::alreadyOpen, alreadyOpen);

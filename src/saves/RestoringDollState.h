@@ -7,8 +7,6 @@
 #include "platform/Application.h"
 #include "saves/PrefKeys.h"
 
-class EquippableItem;
-
 // A saved item text that is not "<group>/<item>".
 class SplittingError : public std::runtime_error {
 public:
@@ -42,9 +40,11 @@ public:
     std::vector<Item> tempSave;
     const std::string strEquippedItemsList = "EquippedItemsList_couple{0}";
 
-    // The couple id is accepted and not used: the pending list always belongs to the couple being dressed.
-    void AddToSaved(EquippableItem* item, int coupleId);
-    void RemoveFromSaved(EquippableItem* item, int coupleId);
+    // An item is known here by its id, "<group>/<item>" (the item model hands it over), so the store sits below
+    // the items. The couple id is accepted and not used: the pending list always belongs to the couple being
+    // dressed.
+    void AddToSaved(const std::string& itemId, int coupleId);
+    void RemoveFromSaved(const std::string& itemId, int coupleId);
     void ClearTempSave();
     void SaveEquipped(int coupleId, const std::vector<Item>& list);
     void SaveNow(int coupleId);

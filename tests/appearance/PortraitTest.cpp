@@ -15,7 +15,7 @@
 #include "app/Registration.h"
 #include "appearance/CashImageDoll.h"
 #include "appearance/DollImgLoading.h"
-#include "appearance/PathSetting.h"
+#include "core/PathSetting.h"
 #include "core/GameDressUp.h"
 #include "platform/Application.h"
 #include "platform/Audio.h"

@@ -249,7 +249,7 @@ TEST_F(DollTest, ItemsSharingAnIdShareOnePendingEntry) {
 TEST_F(DollTest, UnequipRecordsOnlyItemsThatHadACopy) {
     Doll* doll = MakeDoll();
     EquippableItem* bag = MakeItem("Bag1", {Slot::Girl_Bag});
-    RestoringDollState::Inst().AddToSaved(bag, 0);
+    RestoringDollState::Inst().AddToSaved(bag->itemId, 0);
     doll->UnequipItem(bag, true);  // never worn: no copy
     EXPECT_EQ(Pending(), std::vector<std::string>{"Group_girl_1/Bag1"});
 

@@ -5,7 +5,7 @@
 
 #include "../app/ShippedDataFixture.h"
 #include "core/Doll.h"
-#include "core/DressingHistory.h"
+#include "appearance/DressingHistory.h"
 #include "core/EquippableItem.h"
 #include "core/EquippableItemGroup.h"
 #include "core/GameDressUp.h"

@@ -141,15 +141,18 @@ TEST_F(PodiumTest, TheListMirrorsTheRegistryAndScrollsToTheCouplePlayedLast) {
     EXPECT_EQ(PodiumManager::instance, nullptr);  // published on its first frame
     EXPECT_EQ(Alpha(), 0);
 
-    // Two frames for the layout, then the element lines up with the content's anchor (the list's left edge).
+    // Two frames for the layout, then the list scrolls from its start only as far as the element needs to be
+    // whole in view: Podium2 already is, with room after it, so the first card stays whole too.
     world.Frames(2);
     EXPECT_EQ(PodiumManager::instance, Manager());
     auto posf = std::find_if(infos.begin(), infos.end(), [](const std::string& l) { return l.rfind("posf2= ", 0) == 0; });
     ASSERT_NE(posf, infos.end());
     EXPECT_EQ(*posf, "posf2= -270");  // 2 x (100 + 10) + 50: its centre
-    EXPECT_FLOAT_EQ(world.Get<RectTransform>("Canvas/List/Content")->anchoredPosition.x, -270);
-    const float listLeft = world.Get<RectTransform>("Canvas/List")->CanvasRect().x;
-    EXPECT_NEAR(Element(2)->GetTransform().Position().x, listLeft, 0.01);
+    EXPECT_FLOAT_EQ(world.Get<RectTransform>("Canvas/List/Content")->anchoredPosition.x, 0);
+    const Rect list = world.Get<RectTransform>("Canvas/List")->CanvasRect();
+    const Rect card = Element(2)->GetRectTransform()->CanvasRect();
+    EXPECT_GE(card.x, list.x);
+    EXPECT_LE(card.x + card.w, list.x + list.w);
     // Then it fades in over 20 frames.
     EXPECT_NEAR(Alpha(), 0.05, 1e-5);
     world.Frames(18);
@@ -218,6 +221,19 @@ TEST_F(PodiumTest, TheCouplePlayedLastIsFoundByItsIdAfterDeletions) {
         }
         EXPECT_EQ(errors, std::vector<std::string>{}) << "a deleted couple is no fault";
     }
+}
+
+TEST_F(PodiumTest, ALongListScrollsJustFarEnoughToShowTheCouplePlayedLastWhole) {
+    Couples(6);
+    Prefs::current_couple_id(5);
+    Preferences::SetInt(PrefKeys::finger_trash, 1);
+    Open();
+    world.Frames(2);
+    const Rect list = world.Get<RectTransform>("Canvas/List")->CanvasRect();
+    const Rect card = Element(5)->GetRectTransform()->CanvasRect();
+    EXPECT_LT(world.Get<RectTransform>("Canvas/List/Content")->anchoredPosition.x, 0);
+    EXPECT_GE(card.x, list.x);
+    EXPECT_NEAR(card.x + card.w, list.x + list.w - PodiumManager::kFocusMargin, 0.01);
 }
 
 TEST_F(PodiumTest, APendingAchievementIsGrantedWhenTheListIsBuiltAndAnnouncedByTheChest) {

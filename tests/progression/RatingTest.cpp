@@ -8,7 +8,7 @@
 #include "core/Doll.h"
 #include "core/DollVoice.h"
 #include "core/EquippableItem.h"
-#include "core/MotionEventHangler.h"
+#include "progression/MotionEventHangler.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Image.h"

@@ -10,8 +10,8 @@
 #include "platform/Animator.h"
 #include "platform/ScrollView.h"
 #include "progression/Panel_BG_Rewards.h"
-#include "saves/AirMapManager.h"
-#include "saves/MoveBgAirplane.h"
+#include "couples/AirMapManager.h"
+#include "couples/MoveBgAirplane.h"
 #include "saves/SaveManager.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "CouplesWorld.h"
 #include "core/Doll.h"
 #include "core/EquippableItem.h"
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/SceneLoader.h"
 #include "platform/Text.h"
@@ -37,7 +38,11 @@ protected:
         Click(kPanel + "/DialogDeleteCouple/BtnNo");
         EXPECT_FALSE(Active(kPanel + "/DialogDeleteCouple"));
         EXPECT_EQ(SaveManager::GetSavesCount(), 1);
+        // Kept: the delete button goes away and the couple button is live again (no extra press to wake it).
+        EXPECT_FALSE(Active(element + "/BtnDelete"));
+        EXPECT_TRUE(Find(element + "/CoupleButton")->GetComponent<Button>()->Enabled());
 
+        Hold(element + "/CoupleButton", 0.6f);
         Click(element + "/BtnDelete");
         Click(kPanel + "/DialogDeleteCouple/BtnYes");
         EXPECT_EQ(SaveManager::GetSavesCount(), 0);

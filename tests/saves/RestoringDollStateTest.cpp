@@ -138,18 +138,18 @@ TEST_F(RestoringDollStateTest, ThePendingListHoldsEachTextOnce) {
     EquippableItem* hat = MakeItem("Hat1", {Slot::Girl_Hat});
     EquippableItem* bag = MakeItem("Bag1", {Slot::Girl_Bag});
     EquippableItem* broken = MakeItem("Broken", {Slot::Girl_Bag}, "no-group");
-    state.AddToSaved(hat, 1);
-    state.AddToSaved(bag, 1);
-    state.AddToSaved(hat, 9);
+    state.AddToSaved(hat->itemId, 1);
+    state.AddToSaved(bag->itemId, 1);
+    state.AddToSaved(hat->itemId, 9);
     EXPECT_EQ(log.Count(LogLevel::Error, "Alredy added!"), 1);
-    EXPECT_THROW(state.AddToSaved(broken, 1), SplittingError);
+    EXPECT_THROW(state.AddToSaved(broken->itemId, 1), SplittingError);
     EXPECT_EQ(Pending(), (std::vector<std::string>{"Group_girl_1/Hat1", "Group_girl_1/Bag1"}));
 
     // Repeats can come from elsewhere (a stored list); removal takes them all.
     state.tempSave.emplace_back("Group_girl_1/Hat1");
-    state.RemoveFromSaved(hat, 1);
+    state.RemoveFromSaved(hat->itemId, 1);
     EXPECT_EQ(Pending(), std::vector<std::string>{"Group_girl_1/Bag1"});
-    state.RemoveFromSaved(hat, 1);
+    state.RemoveFromSaved(hat->itemId, 1);
     EXPECT_EQ(Pending(), std::vector<std::string>{"Group_girl_1/Bag1"});
 }
 

@@ -149,10 +149,12 @@ def progress_fill():
     return s
 
 
+# Button fills carry white bold labels: every stop of the face keeps at least 4.5 : 1 against white, so
+# small labels read as well as large ones (tools/contrast.py measures it on the shipped scenes).
 BUTTONS = {
-    "pink": ("#FDD3E0", "#F4A1BC", "#D9789A"),
-    "lavender": ("#E6DBFB", "#C1ABEC", "#977CD0"),
-    "mint": ("#D2F5E7", "#98DDC2", "#5DB893"),
+    "pink": ("#C64877", "#B23666", "#86204A"),
+    "lavender": ("#7C5CC3", "#6748AE", "#4A2F8C"),
+    "mint": ("#23836A", "#1B7257", "#12553F"),
 }
 
 
@@ -161,7 +163,8 @@ def button(kind):
     s = Svg(360, 96)
     s.add(rect(3, 4, 354, 89, 44.5, fill=dark, stroke=PLUM, stroke_width=3.0))
     s.add(rect(4.5, 5.5, 351, 76, 38, fill=s.lin([(0, light), (100, mid)])))
-    s.add(rect(26, 12, 308, 24, 12, fill=WHITE, opacity="0.5"))
+    # A thin gloss along the top edge, above where the label's letters start.
+    s.add(rect(40, 9, 280, 12, 6, fill=WHITE, opacity="0.3"))
     s.add(sparkle(32, 30, 9, fill=WHITE, opacity="0.95"))
     s.add(circle(50, 20, 2.5, fill=WHITE, opacity="0.9"))
     return s
@@ -503,6 +506,15 @@ def curtain(s, x0, x1, top, bottom, tie_y, left_side):
     return group(items)
 
 
+def heart_wallpaper(s, rows, top, colour, opacity):
+    """Small hearts in offset rows across the width of a 540-wide backdrop."""
+    for row in range(rows):
+        for col in range(8):
+            x = 54 + col * 72 + (36 if row % 2 else 0) - 36
+            if 0 <= x <= 540:
+                s.add(heart(x, top + row * 56, 5, fill=colour, opacity=opacity))
+
+
 def dressup_bg():
     s = Svg(540, 960)
     rng = random.Random(5)
@@ -510,12 +522,7 @@ def dressup_bg():
     s.add(rect(0, 0, 540, 620, fill=s.lin([(0, "#E7DDF7"), (100, "#F6EEF6")])))
     s.add(path("".join("M%d 0h36v620h-36Z" % x for x in range(0, 540, 72)), fill=WHITE, opacity="0.45"))
     # tiny hearts on the wallpaper, in a calm grid
-    for row in range(9):
-        for col in range(8):
-            x = 54 + col * 72 + (36 if row % 2 else 0) - 36
-            y = 110 + row * 56
-            if 0 <= x <= 540:
-                s.add(heart(x, y, 5, fill=LAV_D, opacity="0.25"))
+    heart_wallpaper(s, 9, 110, LAV_D, "0.25")
     # soft spotlight behind the dolls
     s.add(ellipse(270, 520, 240, 320, fill=s.rad([(0, WHITE, 0.85), (100, WHITE, 0)])))
     # wainscot
@@ -554,11 +561,39 @@ def dressup_bg():
     return s
 
 
+def selection_bg():
+    """The couple and girl selection's own backdrop: a quiet boutique wall with a bunting, so the cards read
+    clearly and nothing of the dressing screen shows behind them."""
+    s = Svg(540, 960)
+    rng = random.Random(23)
+    o = dict(stroke=PLUM, stroke_width=3.0, stroke_linejoin="round")
+    s.add(rect(0, 0, 540, 960, fill=s.lin([(0, "#F3E9FB"), (100, "#FCE8EF")])))
+    s.add(path("".join("M%d 0h30v960h-30Z" % x for x in range(15, 540, 60)), fill=WHITE, opacity="0.4"))
+    heart_wallpaper(s, 14, 150, PINK_D, "0.18")
+    # a soft light where the cards stand
+    s.add(ellipse(270, 500, 300, 260, fill=s.rad([(0, WHITE, 0.8), (100, WHITE, 0)])))
+    # bunting along the top
+    s.add(path("M-10 40Q270 110 550 40", fill="none", stroke=PLUM, stroke_width=2.5))
+    flags = ""
+    for i in range(9):
+        t = (i + 0.5) / 9
+        x = -10 + 560 * t
+        y = 40 + 140 * t * (1 - t)  # on the string's curve
+        flags += "M%s %sL%s %sL%s %sZ" % (f(x - 18), f(y), f(x + 18), f(y), f(x), f(y + 34))
+    s.add(path(flags, fill=PINK, **o))
+    # a skirting and floor strip at the bottom
+    s.add(rect(0, 860, 540, 100, fill=s.lin([(0, "#F5DCCB"), (100, "#EDC9B4")])))
+    s.add(rect(0, 852, 540, 12, fill=WHITE, stroke=PLUM, stroke_width=2.0))
+    s.add(sparkle_field(rng, 40, 150, 500, 820, 14, 4, 9, colors=(WHITE, WHITE, GOLD), opmin=0.5))
+    return s
+
+
 def build(out_dir):
     sizes = {}
     jobs = {
         "preloader_bg": preloader_bg, "title_emblem": title_emblem, "progress_frame": progress_frame,
         "progress_fill": progress_fill, "panel": panel, "start_bg": start_bg, "dressup_bg": dressup_bg,
+        "selection_bg": selection_bg,
     }
     for name, fn in jobs.items():
         sizes[name] = fn().save("%s/%s.svg" % (out_dir, name))

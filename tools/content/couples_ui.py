@@ -27,6 +27,11 @@ def loc_label(h, name, term, english, size, r, color="#ffffff", bold=True):
     return {"name": name, "rect": r, "components": [h.text(english, size, color, bold), {"type": "LocalizedText", "term": term}]}
 
 
+def one_line(node):
+    node["components"][0]["wrap"] = False
+    return node
+
+
 def op(method, arg=None):
     return {"target": CTRL, "component": "OpenDoll", "method": method, **({} if arg is None else {"arg": arg})}
 
@@ -67,13 +72,19 @@ def girls_list(h, girls):
                            {"type": "DataDoll", "id": i, "name_doll": f"girls/{gid}/name", "ageDoll": GIRL_AGES.get(gid, 20),
                             "amplua_doll": f"girls/{gid}/role", "hobby_text": f"girls/{gid}/hobby", "ava": d["avatar"],
                             "template_doll": f"template:dolls/{gid.capitalize()}",
-                            "snicker": GIRL_VOICES.get(gid, "audio/voice/girl_fun_1.ogg")}],
-            "children": [{"name": "Avatar", "rect": h.rect((0.5, 1), (0.5, 1), (0, -56), (92, 92)),
+                            "snicker": GIRL_VOICES.get(gid, "audio/voice/girl_fun_1.ogg"),
+                            "chosenMark": f"{PANEL}/GirlsList/ScrollGirls/Content/Girl{i + 1}/Chosen"}],
+            "children": [{"name": "Chosen", "active": False, "rect": h.rect((0, 0), (1, 1)),
+                          "components": [h.image("art/ui/item_bg_equipped.svg", raycast=False)],
+                          "children": [{"name": "Check", "rect": h.rect((1, 1), (1, 1), (-12, -12), (30, 30)),
+                                        "components": [h.image("art/ui/icon_check.svg", raycast=False)]}]},
+                         {"name": "Avatar", "rect": h.rect((0.5, 1), (0.5, 1), (0, -56), (92, 92)),
                           "components": [h.image(d["avatar"], raycast=False, aspect=True)]},
                          loc_label(h, "Name", f"girls/{gid}/name", d["name"], 16, h.rect((0.5, 0), (0.5, 0), (0, 22), (104, 24)), PLUM)]})
     scroll = scroll_list(h, "GirlsList", "ScrollGirls", entries, spacing=8)
     return {"name": "GirlsList", "active": False, "rect": h.rect((0, 0), (1, 1)), "children": [
-        loc_label(h, "Title", "ui/girls_title", "Choose a girl", 21, h.rect((0.5, 1), (0.5, 1), (22, -96), (270, 40)), PLUM),
+        # Centred on the screen, on one line, clear of the back button.
+        one_line(loc_label(h, "Title", "ui/girls_title", "Choose a girl", 19, h.rect((0.5, 1), (0.5, 1), (0, -96), (236, 40)), PLUM)),
         h.button("BtnBack", h.rect((0, 1), (0, 1), (34, -96), (44, 44)), "art/ui/icon_back.svg", [op("BtnBack")]),
         scroll]}
 
@@ -88,9 +99,9 @@ def preview(h):
                   {"name": "Ava", "rect": h.rect((0.5, 1), (0.5, 1), (0, -86), (128, 128)), "components": [h.image(None, raycast=False, aspect=True)]},
                   {"name": "NameText", "rect": h.rect((0.5, 1), (0.5, 1), (0, -170), (280, 34)), "components": [h.text("", 24, PLUM)]},
                   *row("Age", "ui/age", "Age", -206), *row("Role", "ui/role", "Role", -236), *row("Hobby", "ui/hobby", "Hobby", -266),
-                  h.button("BtnYes", h.rect((0.5, 0), (0.5, 0), (-66, 40), (120, 44)), "art/ui/button_pink.svg", [op("Yes")],
-                           [loc_label(h, "Label", "ui/choose_her", "Choose her", 15, h.rect((0, 0), (1, 1)))]),
-                  h.button("BtnNo", h.rect((0.5, 0), (0.5, 0), (66, 40), (120, 44)), "art/ui/button_lavender.svg", [op("No")],
+                  h.button("BtnYes", h.rect((0.5, 0), (0.5, 0), (-70, 40), (132, 48)), "art/ui/button_pink.svg", [op("Yes")],
+                           [loc_label(h, "Label", "ui/choose_her", "Choose her", 15, h.rect((0, 0), (1, 1), (0, 0), (-24, 0)))]),
+                  h.button("BtnNo", h.rect((0.5, 0), (0.5, 0), (70, 40), (132, 48)), "art/ui/button_lavender.svg", [op("No")],
                            [loc_label(h, "Label", "ui/back", "Back", 17, h.rect((0, 0), (1, 1)))])]}
     node = dim(h, "WinPreview", [window])
     node["components"].append({"type": "AudioSource", "playOnAwake": False, "volume": 1})
@@ -129,9 +140,12 @@ def city_panel(h, cities):
 
 def delete_dialog(h):
     me = f"{PANEL}/DialogDeleteCouple"
-    window = {"name": "Window", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 30), (270, 180)), "components": [h.image("art/ui/panel.svg")],
+    window = {"name": "Window", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 30), (270, 290)), "components": [h.image("art/ui/panel.svg")],
               "children": [
-                  loc_label(h, "Question", "ui/delete_question", "Delete this couple?", 20, h.rect((0.5, 1), (0.5, 1), (0, -48), (250, 60)), PLUM),
+                  loc_label(h, "Question", "ui/delete_question", "Delete this couple?", 20, h.rect((0.5, 1), (0.5, 1), (0, -40), (250, 44)), PLUM),
+                  # Which couple the question is about: the picture of its podium element.
+                  {"name": "Portrait", "active": False, "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 14), (104, 120)),
+                   "components": [h.image(None, raycast=False, aspect=True)]},
                   h.button("BtnYes", h.rect((0.5, 0), (0.5, 0), (-60, 36), (104, 42)), "art/ui/button_pink.svg",
                            [h.bind(me, "DialogDeleteCouple", "OnBtnYes")],
                            [loc_label(h, "Label", "ui/delete_yes", "Delete", 17, h.rect((0, 0), (1, 1)))]),
@@ -139,7 +153,7 @@ def delete_dialog(h):
                            [h.bind(me, "DialogDeleteCouple", "OnBtnNo")],
                            [loc_label(h, "Label", "ui/delete_no", "Keep", 17, h.rect((0, 0), (1, 1)))])]}
     node = dim(h, "DialogDeleteCouple", [window])
-    node["components"].append({"type": "DialogDeleteCouple"})
+    node["components"].append({"type": "DialogDeleteCouple", "portrait": f"{me}/Window/Portrait"})
     return node
 
 
@@ -147,7 +161,8 @@ def selection_panel(h, ctx):
     cities_node, glows, locks = city_panel(h, ctx["cities"])
     couples = couples_list(h)
     girls = girls_list(h, ctx["girls"])
-    panel = {"name": "PanelDollSelection", "rect": h.rect((0, 0), (1, 1)), "components": [h.image(None, [0.97, 0.9, 0.94, 0.92])],
+    # A backdrop of its own: nothing of the dressing screen (an undressed doll, empty item rows) shows through.
+    panel = {"name": "PanelDollSelection", "rect": h.rect((0, 0), (1, 1)), "components": [h.image("art/ui/selection_bg.svg")],
              "children": [
                  couples, girls,
                  {"name": "IconGirl", "active": False, "rect": h.rect((0.5, 0), (0.5, 0), (-70, 110), (84, 84)),
@@ -288,6 +303,5 @@ def extend(ctx):
     panel, opendoll, selection = selection_panel(h, ctx)
     ctx["ui"].append(panel)
     ctx["controller"].append(opendoll)
-    ctx["gdu_fields"]["opendoll"] = CTRL
     ctx["selection"] = selection
     air_map_scene(h, ctx, ctx["write"])

@@ -21,12 +21,21 @@ PPU = 100.0
 # child of whichever doll wears it) line up whoever wears them.
 DOLL_OFFSET = {"girl": (-1.3, 0.9), "boy": (1.3, 0.9)}
 
-# Screen framing per kind of group: (what to look at, y in doll canvas pixels; orthographic size). The item
-# rows cover about the bottom fifth of the screen, so the camera sits a little lower than its target.
-FRAMING = {
-    "head": (110, 1.55), "upper": (300, 2.3), "lower": (470, 2.9), "feet": (680, 1.7), "full": (360, 4.0),
-}
-UI_LIFT = 0.2  # of the orthographic size
+# Screen framing. The item rows, the colour slider and the rate button cover the bottom 30 % of the screen and
+# the top bar the top 9.5 %: a group's preset fits the whole garment (every item of the group) into the band
+# between them, with what the garment belongs with (the face for head and upper-body groups), and never looks
+# past the backdrop (BG_SCALE times the 5.4 x 9.6 unit screen, centred on the dolls' root).
+BAND_BOTTOM, BAND_TOP = 0.30, 0.905
+BG_SCALE = 1.4
+BG_HALF = (2.7 * BG_SCALE, 4.8 * BG_SCALE)
+SCREEN_ASPECT = 540 / 960
+# Canvas rows (doll canvas pixels) a kind of group always shows beside its own garment, and the least size.
+CONTEXT = {"head": ((29, 185), 1.45), "upper": ((24, None), 1.8), "lower": ((None, None), 2.2), "feet": ((None, None), 1.3),
+           "full": ((24, None), 1.8)}
+MARGIN = 1.1
+# The full view (the camera's own framing): both dolls whole, feet to crown, inside the band.
+FULL_VIEW_SIZE = 6.3
+FULL_VIEW_Y = -0.39
 GROUP_KIND = {
     "Hair": "head", "Brows": "head", "Eyes": "head", "Lips": "head", "EarRings": "head", "Glasses": "head",
     "Hats": "head", "Necklace": "upper", "Tops": "upper", "Shirts": "upper", "Jackets": "upper",
@@ -48,6 +57,11 @@ HAND_WRITTEN = ("animations/example_pulse.json", "scenes/Preloader.json", "scene
 
 
 def write(path, obj):
+    # Plugins may touch up every scene and template on its way out (look_ui: touch sizes).
+    for module in PLUGINS:
+        hook = getattr(module, "finish_scene" if path.startswith("scenes/") else "finish_template", None)
+        if hook and path.startswith(("scenes/", "templates/")):
+            hook(path, obj)
     if path.startswith("scenes/"):  # the scene loader reads only "objects": the marker can live in the file
         obj = {"generatedBy": GENERATED_BY + " (edit the generator, not this file)", **obj}
     full = os.path.join(DATA, path)
@@ -284,7 +298,8 @@ def background_template(name, art, reaction):
         b["particle"] = "./Sparkles"
         comps.append({"type": "SoudsStarter", "pairs": [{"name": "back", "audioSource": "./BackSound"}]})
     comps.append(b)
-    node = {"name": name, "transform": {"position": [0, 0, 0]}, "components": comps}
+    # Larger than the screen, so that every camera framing (the full view too) sees backdrop to its edges.
+    node = {"name": name, "transform": {"position": [0, 0, 0], "scale": [BG_SCALE, BG_SCALE, 1]}, "components": comps}
     if children:
         node["children"] = children
     return node
@@ -300,6 +315,49 @@ def write_animations():
         {"path": "Glow", "property": "color.a", "keys": [[0, 0], [0.3, 1], [1.3, 1], [1.6, 0]]}]})
     write("animations/tab_pulse.json", {"name": "tab_pulse", "length": 0.3, "loop": False,
                                         "tracks": [{"path": "", "property": "scale", "keys": [[0, 1], [0.15, 1.12], [0.3, 1]]}]})
+
+
+def svg_size(svg):
+    import re
+    with open(os.path.join(DATA, svg), encoding="utf-8") as f:
+        head = f.read(600)
+    w, h = re.search(r'width="([\d.]+)', head), re.search(r'height="([\d.]+)', head)
+    return float(w.group(1)), float(h.group(1))
+
+
+def garment_box(g):
+    """The doll-canvas box (x0, y0, x1, y1) that every picture of every item of the group covers."""
+    box = [1e9, 1e9, -1e9, -1e9]
+    for item in g.get("items", []):
+        for part in [item] + item.get("children", []):
+            if not part.get("svg"):
+                continue
+            w, h = svg_size(part["svg"])
+            cx, cy = part.get("center", item.get("center", [130, 360]))
+            box = [min(box[0], cx - w / 2), min(box[1], cy - h / 2), max(box[2], cx + w / 2), max(box[3], cy + h / 2)]
+    return box
+
+
+def framing(g, kind, offset):
+    """Camera position and orthographic size that show the group's garment whole, clear of the panels."""
+    x0, y0, x1, y1 = garment_box(g)
+    (top, bottom), least = CONTEXT[kind]
+    if top is not None:
+        y0 = min(y0, top)
+    if bottom is not None:
+        y1 = max(y1, bottom)
+    band = BAND_TOP - BAND_BOTTOM
+    size = max(least, MARGIN * (y1 - y0) / PPU / (2 * band), MARGIN * (x1 - x0) / PPU / (2 * SCREEN_ASPECT))
+    size = min(size, BG_HALF[1], BG_HALF[0] / SCREEN_ASPECT)
+    # The garment's middle goes to the middle of the band.
+    world_mid = (360 - (y0 + y1) / 2) / PPU + offset[1]
+    cam_y = world_mid - (BAND_BOTTOM + band / 2 - 0.5) * 2 * size
+    cam_x = offset[0] + ((x0 + x1) / 2 - 130) / PPU
+    # Never past the backdrop's edges.
+    lim_x, lim_y = BG_HALF[0] - SCREEN_ASPECT * size, BG_HALF[1] - size
+    cam_x = max(-lim_x, min(lim_x, cam_x))
+    cam_y = max(-lim_y, min(lim_y, cam_y))
+    return [r3(cam_x), r3(cam_y), -10], r3(size)
 
 
 # ------------------------------------------------------------------ the scene
@@ -360,9 +418,7 @@ def build_scene(groups_out, manifest):
     for g, refs in groups_out:
         base = g["name"].split("_")[0]
         kind = g.get("doll", "girl")
-        cy, size = FRAMING[GROUP_KIND.get(base, "full")]
-        x, y0 = DOLL_OFFSET[kind]
-        pos = [r3(x), r3((360 - cy) / PPU + y0 - UI_LIFT * size), -10]
+        pos, size = framing(g, GROUP_KIND.get(base, "full"), DOLL_OFFSET[kind])
         node = {"name": g["name"], "components": [{
             "type": "EquippableItemGroup", "icon": g["icon"], "bg": "art/ui/tab_bg.svg", "bgSelected": "art/ui/tab_bg_selected.svg",
             "itemBg": "art/ui/item_bg.svg", "itemBgEquipped": "art/ui/item_bg_equipped.svg", "items": refs}]}
@@ -457,8 +513,8 @@ def build_scene(groups_out, manifest):
         ui.append(placeholder_selection(girls))
 
     scene = {"objects": [
-        {"name": CAM, "tag": "MainCamera", "transform": {"position": [0, 0, -10]}, "components": [
-            {"type": "Camera", "orthographicSize": 4.8, "backgroundColor": "#f7e6ef"},
+        {"name": CAM, "tag": "MainCamera", "transform": {"position": [0, FULL_VIEW_Y, -10]}, "components": [
+            {"type": "Camera", "orthographicSize": FULL_VIEW_SIZE, "backgroundColor": "#f7e6ef"},
             {"type": "TouchScreen", "tapTolerancePixels": 10, "rootUICanvas": "Canvas"},
             {"type": "GameDressUp",
              "panelDollSelection": "Canvas/PanelDollSelection",
@@ -534,8 +590,9 @@ def load_plugins():
     import sys
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     out = []
+    # look_ui last: its finishing pass sees every control the others made.
     for name in ("couples_ui", "podium_ui", "info_ui", "carousel_ui", "rate_ui", "jury_ui", "screenshot_ui", "outfit_ui",
-                 "tutorial_ui", "store_notice_ui"):
+                 "tutorial_ui", "store_notice_ui", "look_ui"):
         if os.path.exists(os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".py")):
             out.append(importlib.import_module(name))
     return out

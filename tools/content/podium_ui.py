@@ -170,7 +170,8 @@ def podium_element(h):
                 {"name": "BtnDelete", "active": False, "rect": h.rect((1, 1), (1, 1), (-16, -16), (36, 36)),
                  "components": [h.image("art/ui/icon_trash.svg")] + scene_call(h, f"{ELEMENT}/BtnDelete", "DeleteCouple")},
                 chest(h),
-                {"name": "Block", "active": False, "rect": h.rect((0, 0), (1, 1)), "components": [h.image(None, [1, 1, 1, 0])]},
+                # The hint's veil lets presses through: a player is never kept waiting for the hint to end.
+                {"name": "Block", "active": False, "rect": h.rect((0, 0), (1, 1)), "components": [h.image(None, [1, 1, 1, 0], raycast=False)]},
                 {"name": "FingerTrash", "active": False, "rect": h.rect((0.5, 0.5), (0.5, 0.5), (26, 4), (44, 55)),
                  "components": [h.image("art/ui/finger.svg", raycast=False),
                                 states_animator([], [("Press", "finger_press", True)], [], "Press")]}]}
@@ -199,19 +200,21 @@ def rewards_panel(h, cities):
     cells = [reward_cell(h, k, art) for k, (_name, art, _r) in enumerate(cities)]
     return {"name": "PanelBGRewards", "active": False, "rect": h.rect((0, 0), (1, 1)),
             "components": [h.image(None, [0.2, 0.08, 0.18, 0.6]),
-                           {"type": "ScrollView", "content": f"{me}/Content", "horizontal": True, "vertical": False},
+                           {"type": "ScrollView", "content": f"{me}/Viewport/Content", "horizontal": True, "vertical": False},
                            {"type": "AudioSource", "clip": "audio/sfx/sparkle.ogg", "playOnAwake": False},
-                           {"type": "Panel_BG_Rewards", "scrollRect": me, "contentPanel": f"{me}/Content", "audios": me,
-                            "rewards": [f"{me}/Content/Reward{k}" for k in range(len(cells))]}],
+                           {"type": "Panel_BG_Rewards", "scrollRect": me, "contentPanel": f"{me}/Viewport/Content", "audios": me,
+                            "rewards": [f"{me}/Viewport/Content/Reward{k}" for k in range(len(cells))]}],
             "children": [
-                {"name": "Band", "rect": h.rect((0, 0.5), (1, 0.5), (0, 0), (0, 200)), "components": [h.image("art/ui/row_bg.svg", raycast=False)]},
+                # The band stops short of the screen's edges and the rewards are clipped to it: the panel has ends.
+                {"name": "Band", "rect": h.rect((0, 0.5), (1, 0.5), (0, 0), (-20, 200)), "components": [h.image("art/ui/row_bg.svg", raycast=False)]},
                 {"name": "Trophy", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 140), (64, 64)),
                  "components": [h.image("art/ui/icon_trophy.svg", raycast=False)]},
-                # Focusing puts a reward at the content's origin: the content hangs from the middle of the screen.
-                {"name": "Content", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 0), (0, 170), (0, 0.5)),
-                 "components": [{"type": "HorizontalLayout", "spacing": 14, "padding": [16, 16, 10, 10],
-                                 "childAlignment": "MiddleLeft", "fitWidth": True}],
-                 "children": cells},
+                {"name": "Viewport", "rect": h.rect((0, 0.5), (1, 0.5), (0, 0), (-32, 190)), "components": [{"type": "RectMask"}],
+                 # Focusing puts a reward at the content's origin: the content hangs from the middle of the screen.
+                 "children": [{"name": "Content", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 0), (0, 170), (0, 0.5)),
+                               "components": [{"type": "HorizontalLayout", "spacing": 14, "padding": [16, 16, 10, 10],
+                                               "childAlignment": "MiddleLeft", "fitWidth": True}],
+                               "children": cells}]},
                 h.button("BtnClose", h.rect((1, 0.5), (1, 0.5), (-30, 140), (40, 40)), "art/ui/icon_close.svg",
                          [h.bind(me, "Panel_BG_Rewards", "ClosePanelBGReward")])]}
 

@@ -1,4 +1,4 @@
-#include "saves/DataDoll.h"
+#include "couples/DataDoll.h"
 
 #include "core/Doll.h"
 #include "platform/AudioClip.h"
@@ -12,4 +12,5 @@ DEFINE_TYPE(DataDoll, TypeBuilder<DataDoll>("DataDoll")
                           .Field("hobby_text", &DataDoll::hobby_text)
                           .Field("ava", &DataDoll::ava)
                           .Field("template_doll", &DataDoll::template_doll)
-                          .Field("snicker", &DataDoll::snicker))
+                          .Field("snicker", &DataDoll::snicker)
+                          .Field("chosenMark", &DataDoll::chosenMark, CanBeNull))

@@ -35,9 +35,9 @@ public:
     // One couple's dressing state.
     struct Outfit {
         std::vector<std::vector<Ref<EquippableItem>>> worn;  // per entry of is_active_doll, in slot order
-        std::map<std::string, float> hues;                   // worn recolourable copy -> stored hue
-        std::map<std::string, int> variants;                 // worn copy with variants -> stored variant
-        std::vector<std::string> pending;                    // the pending saved list, in order
+        std::map<std::string, float> hues;  // worn recolourable copy -> stored hue
+        std::map<std::string, int> variants;  // worn copy with variants -> stored variant
+        std::vector<std::string> pending;  // the pending saved list, in order
         bool operator==(const Outfit& o) const;
     };
     Outfit Take() const;

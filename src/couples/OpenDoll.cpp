@@ -1,4 +1,4 @@
-#include "saves/OpenDoll.h"
+#include "couples/OpenDoll.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +10,9 @@
 #include "core/Doll.h"
 #include "core/EquippableItem.h"
 #include "core/GameDressUp.h"
+#include "couples/ButtonCouples.h"
+#include "couples/DataDoll.h"
+#include "couples/DialogDeleteCouple.h"
 #include "platform/Application.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
@@ -20,8 +23,6 @@
 #include "podium/PodiumManager.h"
 #include "progression/BGRewardsGetShow.h"
 #include "progression/Panel_BG_Rewards.h"
-#include "saves/DataDoll.h"
-#include "saves/DialogDeleteCouple.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 #include "saves/SaveManager.h"
@@ -100,7 +101,8 @@ GameDressUp* DressUp(const char* what) {
 
 DataAchives* ElementOf(SceneObject* obj, const char* what) {
     DataAchives* d = obj ? obj->GetComponentInParent<DataAchives>() : nullptr;
-    if (!d) Log::Error(std::string("OpenDoll: ") + what + ": the pressed control is in no podium element (no DataAchives on it or above it)");
+    if (!d)
+        Log::Error(std::string("OpenDoll: ") + what + ": the pressed control is in no podium element (no DataAchives on it or above it)");
     return d;
 }
 }  // namespace
@@ -115,6 +117,33 @@ void OpenDoll::OnAwake() {
         if (!f.ops.inspect(f.access(this)).AsBool())
             Log::Error(f.name + " is not set in " + PrintScriptLocation() + ". Set it in the scene data");
     }
+    ListenToDressUp();
+}
+
+// The controller may come to life after this component on the same object; by the first frame it has.
+void OpenDoll::Start() { ListenToDressUp(); }
+
+void OpenDoll::OnDestroy() {
+    if (GameDressUp* game = dressUp_.Get()) game->OnDressingEnded.Unsubscribe(endedSubscription_);
+    endedSubscription_ = 0;
+}
+
+void OpenDoll::ListenToDressUp() {
+    if (endedSubscription_) return;
+    GameDressUp* game = Owner() ? Owner()->GetComponent<GameDressUp>() : nullptr;
+    if (!game) game = GameDressUp::Instance;
+    if (!game) return;
+    dressUp_ = game;
+    Ref<OpenDoll> self(this);
+    endedSubscription_ = game->OnDressingEnded.Subscribe([self] {
+        if (self) self->OnCoupleEnded();
+    });
+}
+
+void OpenDoll::OnCoupleEnded() {
+    ResetDollSelection();
+    if (Image* icon = icon_girl.Get()) Show(icon->Owner(), false);
+    CheckingLockCity();
 }
 
 // ---------------------------------------------------------------- couples and girls
@@ -128,6 +157,7 @@ void OpenDoll::BtnPlusCouple() {
         Show(icon->Owner(), true);
         icon->sprite = default_icon_girl;
     }
+    MarkChosenGirl(nullptr);
     Prefs::step_save_count(1);
     Prefs::current_save(Prefs::save_count());
     Prefs::new_couple_pressed(1);
@@ -171,6 +201,13 @@ void OpenDoll::Yes() {
         Log::Error("OpenDoll: girl " + std::to_string(id_girl) + " (" + (current_doll ? current_doll->name : std::string("?")) +
                    ") is not entry " + std::to_string(id_girl) + " of girls; order girls by DataDoll.id");
     if (!icon_girl || SpriteName(icon_girl->sprite) != kPlaceholderIconName) ShowOwner(btn_go, true);
+    MarkChosenGirl(d);
+}
+
+void OpenDoll::MarkChosenGirl(const DataDoll* chosen) {
+    if (SceneObject* list = scroll_girls.Get())
+        for (DataDoll* girl : list->GetComponentsInChildren<DataDoll>(true))
+            if (SceneObject* mark = girl->chosenMark.Get()) mark->SetActive(girl == chosen);
 }
 
 void OpenDoll::No() { Show(win_preview, false); }
@@ -189,6 +226,7 @@ void OpenDoll::BtnBack() {
         Show(icon->Owner(), false);
     }
     ShowOwner(btn_go, false);
+    MarkChosenGirl(nullptr);
     Prefs::step_save_count(-1);
 }
 
@@ -284,13 +322,30 @@ void OpenDoll::DeleteCouple(SceneObject* obj) {
     // The element may be gone by the time the player answers: both are held by handles.
     Ref<SceneObject> element(obj);
     Ref<OpenDoll> self(this);
-    dialog->Show([self, element](bool need_delete) {
+    auto answer = [self, element](bool need_delete) {
         if (OpenDoll* o = self.Get()) o->OnDeleteAnswer(element, need_delete);
-    });
+    };
+    // The question shows the couple it is about: the picture its element shows (its portrait, or the default).
+    std::shared_ptr<Sprite> picture;
+    Color tint;
+    if (DataAchives* data = obj ? obj->GetComponentInParent<DataAchives>() : nullptr)
+        if (auto* loading = data->GetComponent<DollImgLoading>())
+            for (Image* img : {loading->imagePrg.Get(), loading->imageDef.Get()})
+                if (img && img->Owner()->ActiveInHierarchy() && img->sprite) {
+                    picture = img->sprite;
+                    tint = img->color;
+                    break;
+                }
+    dialog->Show(answer, picture, tint);
 }
 
 void OpenDoll::OnDeleteAnswer(const Ref<SceneObject>& element, bool need_delete) {
-    if (!need_delete) return;
+    if (!need_delete) {
+        // Kept: the revealed delete button goes away again and the couple can be chosen at once.
+        if (DataAchives* data = element ? element->GetComponentInParent<DataAchives>() : nullptr)
+            for (auto* b : data->Owner()->GetComponentsInChildren<ButtonCouples>()) b->DismissDelete();
+        return;
+    }
     DataAchives* data = ElementOf(element.Get(), "DeleteCouple");
     if (!data) return;
     const int coupleId = data->couple_id;
@@ -304,10 +359,8 @@ void OpenDoll::OnDeleteAnswer(const Ref<SceneObject>& element, bool need_delete)
         Log::Error("ERROR");
     }
 
-    if (PodiumManager::instance)
-        PodiumManager::instance->LoadPodiums();
-    else
-        Log::Error("OpenDoll: no couple list in this scene to rebuild after a deletion");
+    if (PodiumManager::instance) PodiumManager::instance->LoadPodiums();
+    else Log::Error("OpenDoll: no couple list in this scene to rebuild after a deletion");
 }
 
 // ---------------------------------------------------------------- cities
@@ -356,7 +409,11 @@ void OpenDoll::CheckingLockCity() {
     for (auto& lock : lock_cityes) Show(lock, false);
 }
 
-void OpenDoll::BtnCity(SceneObject* bg) { select_bg = bg; }
+void OpenDoll::BtnCity(SceneObject* bg) {
+    select_bg = bg;
+    // The restore of a saved outfit puts the background of the city chosen now on it.
+    if (GameDressUp::Instance) GameDressUp::Instance->chosenCity = bg;
+}
 
 void OpenDoll::BtnCityAnim(SceneObject* btn) {
     for (auto& glow : city_glow) Show(glow, false);

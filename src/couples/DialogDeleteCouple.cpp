@@ -1,9 +1,11 @@
-#include "saves/DialogDeleteCouple.h"
+#include "couples/DialogDeleteCouple.h"
 
+#include "platform/Image.h"
 #include "platform/SceneObject.h"
 
 DEFINE_TYPE(DialogDeleteCouple, TypeBuilder<DialogDeleteCouple>("DialogDeleteCouple")
                                     .Base<Component>()
+                                    .Field("portrait", &DialogDeleteCouple::portrait, CanBeNull)
                                     .Method("Hide", &DialogDeleteCouple::Hide)
                                     .Method("OnBtnYes", &DialogDeleteCouple::OnBtnYes)
                                     .Method("OnBtnNo", &DialogDeleteCouple::OnBtnNo))
@@ -11,6 +13,15 @@ DEFINE_TYPE(DialogDeleteCouple, TypeBuilder<DialogDeleteCouple>("DialogDeleteCou
 void DialogDeleteCouple::Show(PlayerChoice choice) {
     playerChoice = std::move(choice);
     if (Owner()) Owner()->SetActive(true);
+}
+
+void DialogDeleteCouple::Show(PlayerChoice choice, std::shared_ptr<Sprite> picture, Color tint) {
+    if (Image* img = portrait.Get()) {
+        img->sprite = picture;
+        img->color = tint;
+        img->Owner()->SetActive(picture != nullptr);
+    }
+    Show(std::move(choice));
 }
 
 void DialogDeleteCouple::Hide() {

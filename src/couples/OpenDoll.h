@@ -11,6 +11,7 @@ class BGRewardsGetShow;
 class DataDoll;
 class DialogDeleteCouple;
 class Doll;
+class GameDressUp;
 class Image;
 class Panel_BG_Rewards;
 class Text;
@@ -80,9 +81,22 @@ public:
     // The girl template at `girlNumber` of `girls`; a number outside the list is clamped, with an error line.
     Doll* GirlAt(int girlNumber) const;
 
+    void Start() override;
+    void OnDestroy() override;
+
 protected:
     void OnAwake() override;
 
 private:
     void OnDeleteAnswer(const Ref<SceneObject>& element, bool need_delete);
+    // The chosen girl's card carries its mark, the others none (nullptr: no girl chosen).
+    void MarkChosenGirl(const DataDoll* chosen);
+    // Listens for the end of a couple's dressing on the dress-up controller: the one on this object, else the
+    // scene's. Once.
+    void ListenToDressUp();
+    // The couple is left: back to the couple list, with the girl's icon hidden and the city counter checked.
+    void OnCoupleEnded();
+
+    Ref<GameDressUp> dressUp_;
+    int endedSubscription_ = 0;
 };

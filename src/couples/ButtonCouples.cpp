@@ -1,13 +1,12 @@
-#include "saves/ButtonCouples.h"
+#include "couples/ButtonCouples.h"
 
 #include "platform/Button.h"
 #include "platform/Log.h"
+#include "platform/ScrollView.h"
 #include "platform/Time.h"
 
-DEFINE_TYPE(ButtonCouples, TypeBuilder<ButtonCouples>("ButtonCouples")
-                               .Base<Component>()
-                               .Require<Button>()
-                               .Field("delete_btn", &ButtonCouples::delete_btn))
+DEFINE_TYPE(ButtonCouples,
+            TypeBuilder<ButtonCouples>("ButtonCouples").Base<Component>().Require<Button>().Field("delete_btn", &ButtonCouples::delete_btn))
 
 Button* ButtonCouples::CoupleButton() const { return GetComponent<Button>(); }
 
@@ -56,8 +55,21 @@ void ButtonCouples::OnPointerClick(PointerEventData& e) {
     if (Button* button = CoupleButton()) button->OnPointerClick(e);
 }
 
+void ButtonCouples::DismissDelete() {
+    ShowDeleteButton(false);
+    activeDelete_btn = false;
+    if (Button* button = CoupleButton()) button->SetEnabled(true);
+}
+
 void ButtonCouples::Update() {
     if (!long_tap) return;
+    // A finger that scrolls the list is not holding the couple: no delete button comes up under a drag.
+    if (Owner()->Parent())
+        if (auto* list = Owner()->Parent()->GetComponentInParent<ScrollView>(); list && list->IsDragging()) {
+            long_tap = false;
+            timer_long_tap = 0;
+            return;
+        }
     timer_long_tap += Time::deltaTime();
     if (timer_long_tap > kLongTapSeconds) {
         activeDelete_btn = true;

@@ -1,4 +1,4 @@
-#include "saves/AirMapManager.h"
+#include "couples/AirMapManager.h"
 
 #include "platform/Animator.h"
 #include "platform/Application.h"
@@ -40,10 +40,8 @@ void AirMapManager::Start() {
         Log::Error("AirMapManager: citycont is " + std::to_string(citycont) + "; counted from 0");
         citycont = 0;
     }
-    if (citycont >= 5)
-        Preferences::DeleteKey(PrefKeys::citycont);
-    else
-        Preferences::SetInt(PrefKeys::citycont, citycont + 1);
+    if (citycont >= 5) Preferences::DeleteKey(PrefKeys::citycont);
+    else Preferences::SetInt(PrefKeys::citycont, citycont + 1);
     for (auto& b : btn_cityes_lock) Show(b, true);
     Show(btn_milan, true);
 }

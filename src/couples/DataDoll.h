@@ -21,4 +21,6 @@ public:
     std::shared_ptr<Sprite> ava;
     Ref<Doll> template_doll;
     std::shared_ptr<AudioClip> snicker;
+    // Shown on her card while she is the chosen girl of the couple being made; may be unset.
+    Ref<SceneObject> chosenMark;
 };

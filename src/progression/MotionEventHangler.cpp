@@ -1,4 +1,4 @@
-#include "core/MotionEventHangler.h"
+#include "progression/MotionEventHangler.h"
 
 #include "platform/Log.h"
 #include "progression/ItemForStars.h"
@@ -10,10 +10,8 @@ DEFINE_TYPE(MotionEventHangler, TypeBuilder<MotionEventHangler>("MotionEventHang
                                     .Method("OnAnimationEnd", &MotionEventHangler::OnAnimationEnd))
 
 void MotionEventHangler::OnAnimationEvent() {
-    if (ItemForStars* bar = itemForStars.Get())
-        bar->AddInProgressBar();
-    else
-        Log::Error("MotionEventHangler on object " + Name() + ": itemForStars is not set; the star is not added to the bar");
+    if (ItemForStars* bar = itemForStars.Get()) bar->AddInProgressBar();
+    else Log::Error("MotionEventHangler on object " + Name() + ": itemForStars is not set; the star is not added to the bar");
 }
 
 void MotionEventHangler::OnAnimationEnd() {

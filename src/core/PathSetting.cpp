@@ -1,4 +1,4 @@
-#include "appearance/PathSetting.h"
+#include "core/PathSetting.h"
 
 const std::string PathSetting::dirGeneralResources = "Assets/Resources/";
 

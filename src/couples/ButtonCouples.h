@@ -25,6 +25,9 @@ public:
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
     void OnPointerClick(PointerEventData& e) override;
+    // Puts a revealed delete button away and makes the couple button selectable again (the player kept the
+    // couple).
+    void DismissDelete();
 
 private:
     Button* CoupleButton() const;

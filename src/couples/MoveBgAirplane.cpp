@@ -1,14 +1,12 @@
-#include "saves/MoveBgAirplane.h"
+#include "couples/MoveBgAirplane.h"
 
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/ScrollView.h"
 #include "platform/Transform.h"
 
-DEFINE_TYPE(MoveBgAirplane, TypeBuilder<MoveBgAirplane>("MoveBgAirplane")
-                                .Base<Component>()
-                                .Require<ScrollView>()
-                                .Field("pos_x", &MoveBgAirplane::pos_x))
+DEFINE_TYPE(MoveBgAirplane,
+            TypeBuilder<MoveBgAirplane>("MoveBgAirplane").Base<Component>().Require<ScrollView>().Field("pos_x", &MoveBgAirplane::pos_x))
 
 void MoveBgAirplane::Update() {
     ScrollView* scroll = GetComponent<ScrollView>();

@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Fails when a source file under src/ includes a header from a folder above its own.
+
+The folders form one stack, bottom first. A folder may include its own headers and those of any folder below
+it; a higher folder reaches a lower one by calling it, a lower one reaches a higher one only through an event
+list the higher one subscribes to. Usage: check_layers.py [SRC_DIR] [--table]
+"""
+import collections
+import pathlib
+import re
+import sys
+
+# Bottom first. Why this order:
+# - platform: the engine; it knows no game folder.
+# - saves: what is persisted (the key catalogue, typed preferences, saved outfits by item id, the couples
+#   registry, the damaged-store notice); every game folder reads it, it reads nothing of the game.
+# - sound: music, sound effects, the backdrop marker and store links; reads the sound switch from saves.
+# - core: items, dolls, the dress-up controller and its panels.
+# - appearance: colours, variants, outfit checks, portraits and the dressing history, on top of the dolls.
+# - progression: rating, stars, crowns, rewards; reads the outfit checks.
+# - podium: achievements and the couple list; shows rewards from progression.
+# - couples: couple and city selection, the screen that ties a couple's podium, portrait and rewards together.
+# - tutorial, screenshots: drive the screens below them.
+# - app: main, command line, registration of every component type.
+LAYERS = ["platform", "saves", "sound", "core", "appearance", "progression", "podium", "couples", "tutorial",
+          "screenshots", "app"]
+
+# Upward includes not broken yet: (including file, included header). Each is a known debt; the check fails
+# when one of them is gone so that the list only shrinks.
+KNOWN_UPWARD = {
+    # A portrait finds its couple through the podium element it sits in.
+    ("appearance/DollImgLoading.cpp", "podium/DataAchives.h"),
+    # The dress-up controller's designer fields name the hue slider, the portrait maker and the items-for-stars
+    # bar, and it calls them: to go, these become events the panels subscribe to.
+    ("core/GameDressUp.cpp", "appearance/CashImageDoll.h"),
+    ("core/GameDressUp.cpp", "appearance/ColorKeyCheck.h"),
+    ("core/GameDressUp.cpp", "appearance/DollImgLoading.h"),
+    ("core/GameDressUp.cpp", "appearance/CheckItemComplect.h"),
+    ("core/GameDressUp.cpp", "appearance/ClorChange.h"),
+    ("core/GameDressUp.cpp", "progression/ItemForStars.h"),
+    ("core/GameDressUpPanels.cpp", "appearance/ClorChange.h"),
+    ("core/GameDressUpPanels.cpp", "appearance/ColorPanelItems.h"),
+    ("core/GameDressUpPanels.cpp", "progression/ItemForStars.h"),
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([A-Za-z_]+)/([^"]+)"', re.MULTILINE)
+
+
+def main(argv):
+    args = [a for a in argv[1:] if not a.startswith("--")]
+    src = pathlib.Path(args[0] if args else pathlib.Path(__file__).resolve().parent.parent / "src")
+    rank = {name: i for i, name in enumerate(LAYERS)}
+    failures = []
+    counts = collections.Counter()
+    seen_known = set()
+    for path in sorted(src.rglob("*")):
+        if path.suffix not in (".h", ".cpp", ".inl") or not path.is_file():
+            continue
+        rel = path.relative_to(src)
+        folder = rel.parts[0]
+        if folder not in rank:
+            failures.append(f"{rel}: folder '{folder}' has no place in the layering; add it to LAYERS in {__file__}")
+            continue
+        for m in INCLUDE.finditer(path.read_text(encoding="utf-8", errors="replace")):
+            target = m.group(1)
+            header = f"{target}/{m.group(2)}"
+            if target == folder or target not in rank:
+                continue
+            counts[(folder, target)] += 1
+            if rank[target] < rank[folder]:
+                continue
+            key = (rel.as_posix(), header)
+            if key in KNOWN_UPWARD:
+                seen_known.add(key)
+                continue
+            failures.append(f"{rel}: includes {header}, but {target} sits above {folder} "
+                            f"(order, bottom first: {' < '.join(LAYERS)})")
+    for key in sorted(set(KNOWN_UPWARD) - seen_known):
+        failures.append(f"{key[0]} no longer includes {key[1]}: remove it from KNOWN_UPWARD")
+    if "--table" in argv:
+        for (a, b), n in sorted(counts.items(), key=lambda kv: (rank[kv[0][0]], rank[kv[0][1]])):
+            if a != "app":
+                print(f"{a} -> {b} {n}{'  (upward)' if rank[b] > rank[a] else ''}")
+    for f in failures:
+        print(f, file=sys.stderr)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
