@@ -8,10 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "app/Registration.h"
+#include "../tests/ShippedData.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
-#include "platform/EventSystem.h"
 #include "platform/PreferenceStore.h"
 #include "platform/RenderSystem.h"
 #include "platform/Resources.h"
@@ -47,7 +46,7 @@ struct HeadlessGame {
         Application::SetPersistentDataPath(dir);
         store = std::make_unique<PreferenceStore>(dir + "/prefs.sqlite3");
         EngineConfig cfg;
-        cfg.assetsDir = std::string(ATELIER_SOURCE_DIR) + "/data";
+        cfg.assetsDir = ShippedDataDir();
         cfg.fixedStep = fixedStep;
         engine = std::make_unique<Engine>(cfg);
         RenderBackend& backend = backendOverride ? *backendOverride : platform.Renderer();
@@ -55,9 +54,7 @@ struct HeadlessGame {
         engine->SetRenderSystem(render.get());
         engine->SetPreferenceStore(store.get());
         engine->GetResources().SetBackend(&platform.Renderer());
-        EventSystem::Install();
-        RegisterComponentTypes();
-        Settings::Load(cfg.assetsDir + "/settings.json");
+        WireShippedGame();
     }
     ~HeadlessGame() {
         engine.reset();

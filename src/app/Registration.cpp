@@ -103,6 +103,10 @@
 #include "platform/SpriteCollider2D.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "platform/ProcessState.h"
+#include "saves/RestoringDollState.h"
+#include "sound/MusicEnable.h"
+#include "sound/MyAudioSettings.h"
 #include "progression/RaitingManager.h"
 #include "progression/StarCabaleros.h"
 #include "progression/UnLockPresents_Crown.h"
@@ -155,5 +159,50 @@ void RegisterComponentTypes() {
     // The preloader starts the tutorial through this hook when it is due.
     TutorialStartSequence() = [](Component&) { return TutorBrain::inst().StartTutor(); };
     // The jury show and the personal area
-    for (const TypeInfo* t : {&RaitingManager::Type(), &StarCabaleros::Type(), &UnLockPresents_Crown::Type()}) TypeRegistry::Register(*t);
+    for (const TypeInfo* t : {&RaitingManager::Type(), &StarCabaleros::Type(), &UnLockPresents_Crown::Type()})
+        TypeRegistry::Register(*t);
+    RegisterProcessResets();
+}
+
+void RegisterProcessResets() {
+    // Instances that a live component sets and its destruction clears; a reset drops any left by a run cut short.
+    ProcessState::AddReset("core", [] {
+        GameDressUp::Instance = nullptr;
+        CamSize::Instance = nullptr;
+        DynamicUnloader::instance = nullptr;
+        DynamicUnloader::needUnload = false;
+        DollVoice::VoiceBeh::dollVoice = nullptr;
+        Doll::OnItemEquipping.Clear();
+        Doll::OnItemWorn.Clear();
+    });
+    ProcessState::AddReset("appearance", [] {
+        ColorPanelItems::instance = nullptr;
+        CheckItemComplect::instance = nullptr;
+        CashImageDoll::ClearCashed();
+        CashImageDoll::saveFileName.clear();
+    });
+    ProcessState::AddReset("sound", [] {
+        AudioS::instance = nullptr;
+        MyAudioSettings::areSettingsLoaded = false;
+        MyAudioSettings::isMusicOn = true;
+        MyAudioSettings::isSoundOn = true;
+        MusicEnable::Inst().allListners.clear();
+    });
+    ProcessState::AddReset("podium, jury and rewards", [] {
+        PodiumManager::instance = nullptr;
+        RaitingManager::Instance = nullptr;
+        RaitingManager::index_city = 0;
+        BGRewardsGetShow::placeForRewardShow = {};
+        BGRewardsGetShow::buttonAwards = {};
+        BGRewardsGetShow::buttonAwardsAnim = {};
+        BGRewardsGetShow::particle = {};
+    });
+    ProcessState::AddReset("saves", [] {
+        AirMapManager::Instance = nullptr;
+        RestoringDollState::Inst().ClearTempSave();
+    });
+    ProcessState::AddReset("tutorial and screenshots", [] {
+        TutorBrain::inst().Reset();
+        ScreenPopupLocalize::instance = nullptr;
+    });
 }

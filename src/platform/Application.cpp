@@ -29,6 +29,8 @@ PreferenceStore* Store(const std::string& key) {
 }
 }  // namespace
 
+void Application::Reset() { A() = AppState{}; }
+
 void Application::Quit() {
     Log::Info("Application quit");
     if (Engine::HasCurrent()) Engine::Current().Quit(0);

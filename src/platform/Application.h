@@ -18,6 +18,8 @@ public:
     static std::string productName();
     static RuntimePlatform platform();
     static void OverridePlatform(RuntimePlatform p);  // tests
+    // Folders, URL opener, platform override and settings back to none.
+    static void Reset();
     // Both folders are kept absolute: a relative one is resolved against the working directory once, when it is
     // set at start-up, so every path made from it names the same file wherever it is used.
     static const std::string& persistentDataPath();

@@ -11,7 +11,7 @@
 #include "platform/RectMask.h"
 #include "platform/SceneObject.h"
 
-float EventSystem::pixelDragThreshold = 10.0f;
+float EventSystem::pixelDragThreshold = kDefaultDragThreshold;
 
 namespace {
 

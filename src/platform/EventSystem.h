@@ -34,6 +34,7 @@ public:
 
 class EventSystem {
 public:
+    static constexpr float kDefaultDragThreshold = 10.0f;
     static float pixelDragThreshold;  // screen pixels
 
     // The topmost raycast target under a screen point, or nullptr.

@@ -101,6 +101,8 @@ void Use(const std::string& lang, std::map<std::string, std::string> table) {
 
 }  // namespace
 
+void Localization::Reset() { S() = State{}; }
+
 void Localization::SetLocaleFolder(const std::string& folder) { S().folder = folder; }
 
 std::string Localization::ChooseLanguage(const std::string& commandLineLang, const std::string& langVariable) {

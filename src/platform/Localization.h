@@ -19,6 +19,8 @@ public:
     // Loads the table of `lang`. A language with no readable table (or a tag that is no plain language tag)
     // logs an error and falls back to en; false then. Views made with texts keep what they show.
     static bool SetLanguage(const std::string& lang);
+    // No folder, no language, no table: as before the first SetLanguage.
+    static void Reset();
     static const std::string& Language();
 
     // The text of `term` in the current language, or the term itself (with one warning per term) when the

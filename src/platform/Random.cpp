@@ -10,6 +10,7 @@ std::mt19937& Gen() {
 }  // namespace
 
 void Random::Seed(uint32_t seed) { Gen().seed(seed); }
+void Random::Reset() { Gen().seed(std::mt19937::default_seed); }
 int Random::Range(int min, int max) {
     if (max <= min) return min;
     return std::uniform_int_distribution<int>(min, max - 1)(Gen());

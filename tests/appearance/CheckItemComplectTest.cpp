@@ -140,7 +140,7 @@ TEST_F(CheckItemComplectTest, DiademPictureFollowsTheCrowns) {
         diadem->i_diadem = Ref<Image>(image);
         diadem->iconsDiadem = {MakeSprite("d0"), MakeSprite("d1"), MakeSprite("d2")};
         o->SetActive(true);
-        logLines.clear();
+        log.Clear();
         Frames(1);
         ASSERT_TRUE(image->sprite) << c.crowns;
         EXPECT_EQ(image->sprite->path, c.shown) << c.crowns;

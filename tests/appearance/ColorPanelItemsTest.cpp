@@ -96,7 +96,7 @@ TEST_F(ColorPanelItemsTest, StoredVariantOutOfRangeShowsTheFirst) {
     for (int stored : {3, -1}) {
         RestoringDollState::Inst().SaveEyesPuple("Eyes3(Clone)", 5, stored);
         EquippableItem* eyes = Wear("Eyes3(Clone)", 3);
-        logLines.clear();
+        log.Clear();
         panel->PanelChooseEyes(eyes);
         EXPECT_EQ(Shown(eyes), (std::vector<bool>{true, false, false})) << stored;
         EXPECT_EQ(CountLinesContaining(LogLevel::Error, "variant " + std::to_string(stored) + " of Eyes3(Clone) is out of range"), 1);
@@ -122,7 +122,7 @@ TEST_F(ColorPanelItemsTest, EyelidsFollowTheGirlsEyelidNumber) {
         auto* picker = eye->AddComponent<Eyes_Eyelids>();
         picker->myeyelids = Ref<SpriteRenderer>(lids);
         picker->eyelids = {MakeSprite("lid0"), MakeSprite("lid1"), MakeSprite("lid2")};
-        logLines.clear();
+        log.Clear();
         eye->SetActive(true);
         if (number == 1) {
             ASSERT_TRUE(lids->sprite);
@@ -151,7 +151,7 @@ TEST_F(ColorPanelItemsTest, DataThatWouldShareAHueAndAVariantKeyIsReported) {
         {"same name, different kinds", {item("Glasses", true, false), item("Glasses", false, true), nullptr}, 1},
     };
     for (auto& c : cases) {
-        logLines.clear();
+        log.Clear();
         CheckColourAndVariantKeysDoNotCollide(c.items);
         EXPECT_EQ(CountLinesContaining(LogLevel::Error, "stored under the same key"), c.errors) << c.what;
     }

@@ -1,7 +1,5 @@
 #pragma once
-#include "../TestWav.h"
-// A bare engine for component tests: a temp data folder, a preference store on a temp file, the log
-// captured, and helpers to build objects in code. Static instances that tests set by hand are cleared.
+// A bare engine for component tests, with helpers to build objects, sprites, clips and a stand-in controller.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,51 +10,23 @@
 #include <string>
 #include <vector>
 
+#include "../TestWav.h"
+#include "../TestWorld.h"
 #include "core/GameDressUp.h"
 #include "platform/Audio.h"
 #include "platform/AudioClip.h"
-#include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
 #include "platform/Resources.h"
-#include "platform/SceneObject.h"
 
-class DressUpFixture : public ::testing::Test {
+class DressUpFixture : public WorldTest {
 protected:
-    void SetUp() override {
-        static int counter = 0;
-        dir = std::filesystem::temp_directory_path() / ("atelier-g3-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "user");
-        sink = Log::AddSink([this](LogLevel level, const std::string& line) { logLines.push_back({level, line}); });
-        store = std::make_unique<PreferenceStore>((dir / "user" / "prefs.sqlite3").string());
-        EngineConfig config;
-        config.assetsDir = dir.string();
-        engine = std::make_unique<Engine>(config);
-        engine->SetPreferenceStore(store.get());
-        Audio::Reset();
-        EventSystem::Reset();
-    }
-    void TearDown() override {
-        GameDressUp::Instance = nullptr;
-        engine.reset();
-        store.reset();
-        Audio::Reset();
-        Input::Reset();
-        EventSystem::Reset();
-        Log::RemoveSink(sink);
-        std::filesystem::remove_all(dir);
-    }
+    DressUpFixture() : WorldTest({.ui = false}) {}
 
     SceneObject* Make(const std::string& name, SceneObject* parent = nullptr, bool active = true, bool rect = false) {
         SceneObject* o = engine->CreateObject(name, parent, rect);
         if (!active) o->SetActive(false);
         return o;
-    }
-    void Frames(int n, float dt = 1.0f / 60) {
-        for (int i = 0; i < n; ++i) engine->RunFrame(dt);
     }
 
     // A dress-up controller that never ran a hook: only its couple id and dolls are read.
@@ -91,22 +61,8 @@ protected:
         return n;
     }
 
-    int CountLines(LogLevel level, const std::string& text) const {
-        int n = 0;
-        for (auto& [l, line] : logLines)
-            if (l == level && line == text) ++n;
-        return n;
-    }
-    int CountLinesContaining(LogLevel level, const std::string& part) const {
-        int n = 0;
-        for (auto& [l, line] : logLines)
-            if (l == level && line.find(part) != std::string::npos) ++n;
-        return n;
-    }
-
-    std::filesystem::path dir;
-    std::unique_ptr<PreferenceStore> store;
-    std::unique_ptr<Engine> engine;
-    std::vector<std::pair<LogLevel, std::string>> logLines;
-    int sink = 0;
+    int CountLines(LogLevel level, const std::string& text) const { return log.CountExact(level, text); }
+    int CountLinesContaining(LogLevel level, const std::string& part) const { return log.Count(level, part); }
+    // Older name of `log.lines`.
+    std::vector<LogCapture::Line>& logLines = log.lines;
 };

@@ -148,7 +148,7 @@ TEST_F(CheckedBehaviourTest, EachFieldKindIsReportedWithItsOwnWords) {
     };
     for (auto& r : rows) {
         RestartEngine();
-        logLines.clear();
+        log.Clear();
         StartScene("Main", R"({"objects": [{"name": "Holder", "components": [{"type": "CheckedFields", )" + r.fields + "}]}]}");
         EXPECT_EQ(Lines(LogLevel::Error), r.errors) << r.fields;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// A small dressing room for tests: an engine over a temporary data folder, a preference store on a temp file,
-// dolls built in memory and item templates that live outside any scene, as loaded templates do.
+// A small dressing room for tests: dolls built in memory and item templates that live outside any scene, as
+// loaded templates do; the engine reads scenes and templates from data/ under the world's folder.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../TestWorld.h"
 #include "app/Registration.h"
 #include "core/Doll.h"
 #include "core/DollVoice.h"
@@ -18,10 +19,6 @@
 #include "core/Hidden.h"
 #include "core/Hiding.h"
 #include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
 #include "saves/RestoringDollState.h"
 
@@ -29,55 +26,15 @@ namespace dolltest {
 
 namespace fs = std::filesystem;
 
-// Collects log lines while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        id_ = Log::AddSink([this](LogLevel level, const std::string& text) { lines.push_back({level, text}); });
-    }
-    ~LogCapture() { Log::RemoveSink(id_); }
-    bool Has(LogLevel level, const std::string& part) const {
-        for (auto& l : lines)
-            if (l.level == level && l.text.find(part) != std::string::npos) return true;
-        return false;
-    }
-    int Count(LogLevel level, const std::string& part) const {
-        int n = 0;
-        for (auto& l : lines)
-            if (l.level == level && l.text.find(part) != std::string::npos) ++n;
-        return n;
-    }
-    struct Line {
-        LogLevel level;
-        std::string text;
-    };
-    std::vector<Line> lines;
+using LogCapture = ::LogCapture;
 
-private:
-    int id_ = 0;
-};
-
-class DollFixture : public ::testing::Test {
+class DollFixture : public WorldTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("atelier-doll-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "data");
-        store_ = std::make_unique<PreferenceStore>((dir_ / "prefs.sqlite3").string());
-        EngineConfig cfg;
-        cfg.assetsDir = (dir_ / "data").string();
-        engine_ = std::make_unique<Engine>(cfg);
-        engine_->SetPreferenceStore(store_.get());
-        RegisterComponentTypes();
-        RestoringDollState::Inst().ClearTempSave();
-    }
+    DollFixture() : WorldTest({.ui = false, .assets = "data"}) {}
+    // Templates go before the engine, as loaded ones do.
     void TearDown() override {
-        RestoringDollState::Inst().ClearTempSave();
         templates_.clear();
-        engine_.reset();
-        store_.reset();
-        fs::remove_all(dir_);
+        WorldTest::TearDown();
     }
 
     // A doll root with a body whose first child is the head anchor; the root carries the voice and the doll.
@@ -139,10 +96,11 @@ protected:
     }
     void NextFrame() { engine_->RunFrame(1.0f / 60); }
 
-    fs::path dir_;
-    std::unique_ptr<PreferenceStore> store_;
-    std::unique_ptr<Engine> engine_;
     std::vector<std::unique_ptr<SceneObject>> templates_;
+    // Older names.
+    fs::path& dir_ = dir;
+    std::unique_ptr<PreferenceStore>& store_ = store;
+    std::unique_ptr<Engine>& engine_ = engine;
 };
 
 }  // namespace dolltest

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../TestWorld.h"
 #include "../platform/SceneTestWorld.h"
 #include "app/Registration.h"
 #include "core/DistanceToCentr.h"
@@ -153,12 +154,10 @@ std::string SceneJson(float transitionSec) {
            R"(]}]}]}]})";
 }
 
-class GameDressUpTest : public ::testing::Test {
+// The engine reads data/ of the world's folder. Preferences can be set before the scene opens.
+class GameDressUpTest : public WorldTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("atelier-dressup-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
+    GameDressUpTest() : WorldTest({.assets = "data"}) {
         for (const char* s : {"icon", "bg", "bgSel", "itemBg", "itemBgOn", "topIcon"}) Write(std::string("art/") + s + ".svg", kSvg);
 
         const std::string backg = R"(},{"type":"backg")";  // closes the item and adds the background component
@@ -180,48 +179,21 @@ protected:
         Write("templates/lists/List0.json", List("List0", {}));
         Write("templates/dolls/Girl1.json", DollObject("Girl1", 0, R"(,"defaultDollSpecificItems":["template:lists/Girl/Top_girl_1/Top1"])"));
 
-        store_ = std::make_unique<PreferenceStore>((dir_ / "prefs.sqlite3").string());
-        sink_ = Log::AddSink([this](LogLevel level, const std::string& text) {
-            if (level == LogLevel::Error) errors_.push_back(text);
-            else infos_.push_back(text);
-        });
-        RegisterComponentTypes();
-        RestoringDollState::Inst().ClearTempSave();
-        MakeEngine();  // preferences can be set before the scene opens
-        dragThreshold_ = EventSystem::pixelDragThreshold;
-    }
-    void TearDown() override {
-        EventSystem::pixelDragThreshold = dragThreshold_;  // the touch input sets it for the whole UI
-        engine_.reset();
-        EventSystem::Reset();
-        Audio::Reset();
-        store_.reset();
-        Log::RemoveSink(sink_);
-        RestoringDollState::Inst().ClearTempSave();
-        fs::remove_all(dir_);
     }
 
-    void Write(const std::string& relative, const std::string& text) {
-        fs::path p = dir_ / "data" / relative;
-        fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << text;
-    }
+    void Write(const std::string& relative, const std::string& text) { TestWorld::Write("data/" + relative, text); }
 
+    // A new engine over the same store, with the audio output afresh.
     void MakeEngine() {
-        engine_.reset();
-        EventSystem::Reset();
+        engine.reset();
         Audio::Reset();
-        EngineConfig cfg;
-        cfg.assetsDir = (dir_ / "data").string();
-        engine_ = std::make_unique<Engine>(cfg);
-        engine_->SetPreferenceStore(store_.get());
-        EventSystem::Install();
+        RestartEngine();
     }
     // The scene, as an entry into the dress-up room does it. The preference store keeps what a test set.
     void OpenScene(float transitionSec = 0) {
         MakeEngine();
         Write("scenes/GameDressUp.json", SceneJson(transitionSec));
-        ASSERT_TRUE(engine_->LoadFirstScene((dir_ / "data/scenes/GameDressUp.json").string())) << engine_->FatalMessage();
+        ASSERT_TRUE(LoadSceneNamed("GameDressUp")) << engine->FatalMessage();
         ctl_ = Find("Main Camera")->GetComponent<GameDressUp>();
         ASSERT_NE(ctl_, nullptr);
         cam_ = Find("Main Camera")->GetComponent<Camera>();
@@ -232,13 +204,12 @@ protected:
     void StartCouple(int coupleId) {
         ctl_->current_couple_id = coupleId;
         MethodArg arg;
-        arg.object = engine_->GetTemplates().Get("dolls/Girl1");
+        arg.object = engine->GetTemplates().Get("dolls/Girl1");
         std::string error;
         ASSERT_TRUE(InvokeMethod(Find("Main Camera"), "GameDressUp", "StartGameWithDoll", arg, error)) << error;
         ASSERT_NE(ctl_->GetDoll(), nullptr);
     }
 
-    SceneObject* Find(const std::string& path) const { return engine_->FindPath(path); }
     EquippableItem* Template(const std::string& id) const {
         auto it = ctl_->RestoreDict().find(id);
         return it == ctl_->RestoreDict().end() ? nullptr : it->second.Get();
@@ -253,12 +224,9 @@ protected:
     }
     std::shared_ptr<Sprite> Art(const std::string& name) const {
         std::string error;
-        return engine_->GetResources().LoadSprite("art/" + name + ".svg", SpriteOptions{}, error);
+        return engine->GetResources().LoadSprite("art/" + name + ".svg", SpriteOptions{}, error);
     }
     Sprite* ImageOf(const std::string& path) const { return Find(path)->GetComponent<Image>()->sprite.get(); }
-    void Frames(int n, float dt = 1.0f / 60) {
-        for (int i = 0; i < n; ++i) engine_->RunFrame(dt);
-    }
     void Tap(Vec2 world) { TapScreen(cam_->WorldToScreenPoint({world.x, world.y, 0})); }
     void TapScreen(Vec2 screen) {
         Input::QueueTouchDown(0, screen);
@@ -266,26 +234,18 @@ protected:
         Input::QueueTouchUp(0, screen);
         Frames(1);
     }
-    bool HasError(const std::string& part) const {
-        return std::any_of(errors_.begin(), errors_.end(), [&](const std::string& e) { return e.find(part) != std::string::npos; });
-    }
-    int InfoCount(const std::string& part) const {
-        return static_cast<int>(std::count_if(infos_.begin(), infos_.end(), [&](const std::string& e) { return e.find(part) != std::string::npos; }));
-    }
+    bool HasError(const std::string& part) const { return log.Has(LogLevel::Error, part); }
+    // Lines other than errors that contain `part`.
+    int InfoCount(const std::string& part) const { return log.Count(LogLevel::Info, part) + log.Count(LogLevel::Warning, part); }
+    std::vector<std::string> Errors() const { return log.Lines(LogLevel::Error); }
     void SaveOutfit(int coupleId, const std::vector<std::string>& entries) {
         const std::string list = PrefKeys::OutfitListName(coupleId);
         for (size_t i = 0; i < entries.size(); ++i) Preferences::SetString(PrefKeys::AlstElement(list, static_cast<int>(i)), entries[i]);
         Preferences::SetInt(PrefKeys::AlstCount(list), static_cast<int>(entries.size()));
     }
 
-    fs::path dir_;
-    std::unique_ptr<PreferenceStore> store_;
-    std::unique_ptr<Engine> engine_;
     GameDressUp* ctl_ = nullptr;
     Camera* cam_ = nullptr;
-    int sink_ = 0;
-    float dragThreshold_ = 10;
-    std::vector<std::string> errors_, infos_;
 };
 
 TEST_F(GameDressUpTest, NewCoupleWearsTheDefaultsAndRecordsThem) {
@@ -323,7 +283,7 @@ TEST_F(GameDressUpTest, NewCoupleWearsTheDefaultsAndRecordsThem) {
         Frames(2);
         EXPECT_EQ(InfoCount("MakePicture 1"), 1);
         EXPECT_EQ(Preferences::GetInt(PrefKeys::new_couple_pressed, 1), 0);
-        infos_.clear();
+        log.Clear();
     }
 }
 
@@ -350,8 +310,7 @@ TEST_F(GameDressUpTest, RestorePutsEachEntryOnItsOwnDollAndSkipsWhatItCantUse) {
     EXPECT_TRUE(HasError("saved item Top_girl_1/xxx"));
     EXPECT_TRUE(HasError("... (1048576 bytes)' is not <group>/<item>"));
     EXPECT_EQ(InfoCount(" bytes)"), 2);  // the "-> " line of each
-    for (auto* lines : {&errors_, &infos_})
-        for (auto& line : *lines) EXPECT_LT(line.size(), 400u) << line.substr(0, 120);
+    for (auto& line : log) EXPECT_LT(line.text.size(), 400u) << line.text.substr(0, 120);
     // The unreadable text can't be kept; the unknown id stays pending so a rating doesn't lose it.
     EXPECT_EQ(Pending(), (std::vector<std::string>{"Hair_girl_1/Hair2", "Hat_boy_1/Hat1", "Top_girl_1/Gone", "Bg_girl_1/Bg1",
                                                    "Top_girl_1/SetTop", "Hat_boy_1/Coat1", "Top_girl_1/" + huge}));
@@ -507,7 +466,7 @@ TEST_F(GameDressUpTest, AStarLockedItemHasNoButtonUntilItsStarsOpenIt) {
     EquippableItem* hair2 = Template("Hair_girl_1/Hair2");
     ASSERT_NE(hair2, nullptr);
     hair2->inProgres = true;
-    SceneObject* stars = engine_->CreateObject("ItemsForStars", nullptr, false);
+    SceneObject* stars = engine->CreateObject("ItemsForStars", nullptr, false);
     auto* bar = stars->AddComponent<ItemForStars>();
     bar->lockedItems = {Ref<EquippableItem>(hair2)};
     stars->SetActive(true);
@@ -582,7 +541,7 @@ TEST_F(GameDressUpTest, EndOfRateDropsTheGirlAndKeepsTheBoy) {
     Boy()->EquipItem(Template("Hat_boy_1/Hat1"), false);
     ctl_->BtnEndOfRate();
     Frames(1);
-    EXPECT_EQ(engine_->FindAnywhere("Girl1(Clone)"), nullptr);
+    EXPECT_EQ(engine->FindAnywhere("Girl1(Clone)"), nullptr);
     EXPECT_EQ(ctl_->is_active_doll[0].Get(), nullptr);
     EXPECT_TRUE(Wears(Boy(), "Hat_boy_1/Hat1"));
     EXPECT_TRUE(Find("Canvas/PanelDollSelection")->ActiveSelf());
@@ -600,20 +559,20 @@ TEST_F(GameDressUpTest, ItemMarksFollowTheDollShownAndTheGroupOpen) {
     press("Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup2");
     ASSERT_EQ(Preferences::GetInt(PrefKeys::group_index), 2);
     EXPECT_EQ(ImageOf(btn + "0"), Art("itemBgOn").get()) << "her backdrop";
-    errors_.clear();
+    log.Clear();
 
     ctl_->BtnEnumBoy();
     EXPECT_EQ(ImageOf(btn + "0"), Art("itemBg").get()) << "he wears no hat: the girl's mark is gone";
     EXPECT_EQ(ImageOf(btn + "1"), Art("itemBg").get());
     press(btn + "1");
     EXPECT_EQ(ImageOf(btn + "1"), Art("itemBgOn").get()) << "his coat";
-    EXPECT_EQ(errors_, std::vector<std::string>{});
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 
     // Back to her: her worn hair is marked, not his outfit.
     ctl_->BtnEnumGirl();
     EXPECT_EQ(ImageOf(btn + "0"), Art("itemBgOn").get());
     EXPECT_EQ(ImageOf(btn + "1"), Art("itemBg").get());
-    EXPECT_EQ(errors_, std::vector<std::string>{});
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 TEST_F(GameDressUpTest, TheBackdropGoesOnTheDollWhoseTabsHoldItAndACoupleWearsOne) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "../ShippedData.h"
 #include "app/Registration.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
@@ -19,8 +20,7 @@ struct FuzzWorld {
         std::filesystem::create_directories(dataDir);
         store = std::make_unique<PreferenceStore>(dataDir + "/prefs.sqlite3");
         EngineConfig config;
-        config.assetsDir = ATELIER_SOURCE_DIR "/data";
-        config.dataDir = dataDir;
+        config.assetsDir = ShippedDataDir();
         engine = std::make_unique<Engine>(config);
         engine->SetPreferenceStore(store.get());
         RegisterComponentTypes();

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "SceneTestWorld.h"
+#include "../TestWorld.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
@@ -22,35 +22,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LocalizationTest : public ::testing::Test {
+// The tables live in locale/ of the world's folder; the world has no store, as a scene test's.
+class LocalizationTest : public WorldTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("atelier-locale-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Write("en.json", R"({"ui/go": "Go!", "girls/girl1/name": "Mia"})");
-        Write("ru.json", R"({"ui/go": "Вперёд!", "girls/girl1/name": "Мия"})");
-        Write("xx.json", R"({"ui/go": "Go!", )");
-        Write("yy.json", R"({"ui/go": 7, "ui/back": "Back"})");
-        Localization::SetLocaleFolder(dir.string());
-        sink = Log::AddSink([this](LogLevel level, const std::string& line) { lines.push_back({level, line}); });
+    LocalizationTest() : WorldTest({.store = false}) {
+        Write("locale/en.json", R"({"ui/go": "Go!", "girls/girl1/name": "Mia"})");
+        Write("locale/ru.json", R"({"ui/go": "Вперёд!", "girls/girl1/name": "Мия"})");
+        Write("locale/xx.json", R"({"ui/go": "Go!", )");
+        Write("locale/yy.json", R"({"ui/go": 7, "ui/back": "Back"})");
+        Localization::SetLocaleFolder((dir / "locale").string());
     }
-    void TearDown() override {
-        Log::RemoveSink(sink);
-        Localization::SetLocaleFolder("");
-        Localization::LoadTableFromText("en", "{}");
-        fs::remove_all(dir);
-    }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name, std::ios::binary) << text; }
-    int Count(LogLevel level) const {
-        int n = 0;
-        for (auto& [l, text] : lines) n += l == level;
-        return n;
-    }
-
-    fs::path dir;
-    int sink = 0;
-    std::vector<std::pair<LogLevel, std::string>> lines;
+    int Count(LogLevel level) const { return static_cast<int>(log.Lines(level).size()); }
 };
 
 TEST_F(LocalizationTest, LanguageComesFromTheCommandLineThenLang) {
@@ -79,7 +61,7 @@ TEST_F(LocalizationTest, TablesLoadAndUnknownLanguagesFallBackToEnglish) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lang);
-        lines.clear();
+        log.Clear();
         EXPECT_EQ(Localization::SetLanguage(c.lang), c.loaded);
         EXPECT_EQ(Localization::Language(), c.language);
         EXPECT_EQ(Localization::Get("ui/go"), c.go);
@@ -97,8 +79,8 @@ TEST_F(LocalizationTest, MissingTermShowsItselfWithOneWarning) {
 
 TEST_F(LocalizationTest, DesignerDataNamesTextsByTerm) {
     ASSERT_TRUE(Localization::SetLanguage("ru"));
-    SceneTestWorld world;
-    ASSERT_TRUE(world.Load(R"({"objects":[{"name":"Canvas","rect":{},"components":[{"type":"Canvas"}],"children":[
+    TestWorld& world = *this;
+    ASSERT_TRUE(world.LoadScene(R"({"objects":[{"name":"Canvas","rect":{},"components":[{"type":"Canvas"}],"children":[
         {"name":"Label","rect":{},"components":[{"type":"Text","text":"Go!"},{"type":"LocalizedText","term":"ui/go"}]},
         {"name":"Later","active":false,"rect":{},"components":[{"type":"Text"},{"type":"LocalizedText","term":"girls/girl1/name"}]}]}]})"))
         << world.engine->FatalMessage();

@@ -29,7 +29,7 @@ protected:
         if (portrait) std::ofstream(file) << "png";
         Preferences::SetInt("save_count", 1);
         Start();
-        log.clear();
+        log.Clear();
         const std::string element = kCouples + "/Content/Podium0";
 
         Hold(element + "/CoupleButton", 0.6f);
@@ -134,7 +134,7 @@ TEST_F(OpenDollTest, SavedCoupleStartsItsGirlByPositionAndItsBoysList) {
     for (int i = 0; i < 3; ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.started + std::string(" from girl number ") + std::to_string(c.girl));
-        log.clear();
+        log.Clear();
         Click(kCouples + "/Content/Podium" + std::to_string(i) + "/CoupleButton");
         EXPECT_EQ(Preferences::GetInt("current_save"), i + 1);
         EXPECT_TRUE(Active(kPanel + "/PanelEnumCityes"));

@@ -66,7 +66,7 @@ TEST_F(SaveManagerTest, DamagedStoreReadsSafely) {
         SCOPED_TRACE(c.what);
         for (const char* key : {"CoupleIdsLenIntList", "CoupleIds0", "CoupleIds1", "LastSaveIndex"}) Preferences::DeleteKey(key);
         for (auto& [key, value] : c.stored) Preferences::SetInt(key, value);
-        log.clear();
+        log.Clear();
         EXPECT_EQ(SaveManager::GetSavesIndexes(), c.list);
         EXPECT_EQ(SaveManager::AddSave(1, 0, 0), c.nextId);
         EXPECT_GT(CountLines(LogLevel::Error, "SaveManager"), 0);
