@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "HeadlessGame.h"
-#include "couples/OpenDoll.h"
+#include "saves/selection/OpenDoll.h"
 #include "saves/PrefKeys.h"
 
 namespace {

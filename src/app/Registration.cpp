@@ -55,12 +55,12 @@
 #include "progression/Rate.h"
 
 // Couples, couple selection, cities, texts
-#include "couples/AirMapManager.h"
-#include "couples/ButtonCouples.h"
-#include "couples/DataDoll.h"
-#include "couples/DialogDeleteCouple.h"
-#include "couples/MoveBgAirplane.h"
-#include "couples/OpenDoll.h"
+#include "saves/selection/AirMapManager.h"
+#include "saves/selection/ButtonCouples.h"
+#include "saves/selection/DataDoll.h"
+#include "saves/selection/DialogDeleteCouple.h"
+#include "saves/selection/MoveBgAirplane.h"
+#include "saves/selection/OpenDoll.h"
 #include "platform/Localization.h"
 #include "saves/StoreNotice.h"
 

@@ -21,7 +21,7 @@
 #include "platform/Transform.h"
 #include "progression/BGRewardsGetShow.h"
 #include "progression/Panel_BG_Rewards.h"
-#include "couples/OpenDoll.h"
+#include "saves/selection/OpenDoll.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 

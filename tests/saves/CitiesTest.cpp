@@ -10,8 +10,8 @@
 #include "platform/Animator.h"
 #include "platform/ScrollView.h"
 #include "progression/Panel_BG_Rewards.h"
-#include "couples/AirMapManager.h"
-#include "couples/MoveBgAirplane.h"
+#include "saves/selection/AirMapManager.h"
+#include "saves/selection/MoveBgAirplane.h"
 #include "saves/SaveManager.h"
 
 namespace {
