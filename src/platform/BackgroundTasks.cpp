@@ -1,3 +1,4 @@
+#include "platform/WorkerThread.h"
 #include "platform/BackgroundTasks.h"
 
 #include <exception>
@@ -6,7 +7,7 @@
 
 BackgroundTasks::BackgroundTasks(unsigned threads) {
     if (threads == 0) threads = 1;
-    for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { WorkerLoop(); });
+    for (unsigned i = 0; i < threads; ++i) workers_.push_back(WorkerThread::Start([this] { WorkerLoop(); }));
 }
 
 BackgroundTasks::~BackgroundTasks() {

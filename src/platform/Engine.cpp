@@ -1,3 +1,4 @@
+#include "platform/WorkerThread.h"
 #include "platform/Engine.h"
 
 #include <algorithm>
@@ -150,7 +151,7 @@ std::shared_ptr<AsyncOperation> Engine::StartLoadOf(const std::string& name, con
     std::set<std::string> knownTemplates = templates_->LoadedNames();
     auto hook = loadingThreadHook;
     AsyncOperation* raw = op.get();
-    op->worker_ = std::thread([raw, file, res, templatesDir, knownTemplates, hook, parsedAlready] {
+    op->worker_ = WorkerThread::Start([raw, file, res, templatesDir, knownTemplates, hook, parsedAlready] {
         try {
             if (hook) hook(raw->sceneName_);
             auto parsed = parsedAlready ? parsedAlready : SceneLoader::Parse(file);

@@ -1,3 +1,4 @@
+#include "platform/WorkerThread.h"
 #include "platform/SceneLoader.h"
 
 #include <algorithm>
@@ -416,7 +417,7 @@ void SceneLoader::PreDecode(const std::vector<const ParsedFile*>& files, Resourc
         }
     };
     std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    for (size_t t = 1; t < threads; ++t) pool.push_back(WorkerThread::Start(work));
     work();
     for (auto& t : pool) t.join();
 }

@@ -1,3 +1,4 @@
+#include "platform/WorkerThread.h"
 #include "platform/ScreenCapture.h"
 
 #include <unistd.h>
@@ -116,7 +117,7 @@ std::string ScreenCapture::DatedName(const std::string& prefix) {
 }
 
 PictureJob::PictureJob(DecodedImage screen, int factor, Writer write) {
-    worker_ = std::thread([this, screen = std::move(screen), factor, write = std::move(write)]() mutable {
+    worker_ = WorkerThread::Start([this, screen = std::move(screen), factor, write = std::move(write)]() mutable {
         PictureResult r;
         const long long w = static_cast<long long>(screen.width) * std::max(1, factor);
         const long long h = static_cast<long long>(screen.height) * std::max(1, factor);

@@ -1,3 +1,4 @@
+#include "platform/WorkerThread.h"
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
@@ -281,7 +282,7 @@ void SdlAudio::OpenInBackground() {
     BackgroundOpen& p = Pending();
     if (p.worker.joinable()) return;
     p.finished = false;
-    p.worker = std::thread([&p] {
+    p.worker = WorkerThread::Start([&p] {
         auto device = std::make_unique<SdlAudioBackend>();
         if (device->Open(false, p.error)) p.device = std::move(device);
         p.finished = true;

@@ -1,0 +1,5 @@
+#include <SDL.h>
+
+#include "platform/WorkerThread.h"
+
+void WorkerThread::ReleaseThreadState() { SDL_TLSCleanup(); }
