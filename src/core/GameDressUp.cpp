@@ -5,8 +5,7 @@
 #include "appearance/CashImageDoll.h"
 #include "appearance/CheckItemComplect.h"
 #include "appearance/ClorChange.h"
-#include "appearance/ColorKeyCheck.h"
-#include "appearance/DollImgLoading.h"
+#include "core/ColorKeyCheck.h"
 #include "core/Doll.h"
 #include "core/EquippableItem.h"
 #include "core/EquippableItemGroup.h"
@@ -21,6 +20,7 @@
 #include "platform/Log.h"
 #include "platform/ScrollView.h"
 #include "progression/ItemForStars.h"
+#include "saves/PortraitPath.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 #include "saves/RestoringDollState.h"
@@ -278,7 +278,7 @@ Sequence GameDressUp::TakePortraitOfNewCouple() {
 
 void GameDressUp::MakePicture(int id) {
     Log::Info("MakePicture " + std::to_string(id));
-    CashImageDoll::saveFileName = DollImgLoading::CreateCoupleImagePath(id);
+    CashImageDoll::saveFileName = CouplePortraitPath(id);
     if (CashImageDoll* maker = cashImageDoll.Get()) maker->Cash(true);
     else Log::Error("GameDressUp: cashImageDoll is not set; no portrait of couple " + std::to_string(id) + " is taken");
 }
