@@ -33,7 +33,6 @@ KNOWN_UPWARD = {
     # The dress-up controller's designer fields name the hue slider, the portrait maker and the items-for-stars
     # bar, and it calls them: to go, these become events the panels subscribe to.
     ("core/GameDressUp.cpp", "appearance/CashImageDoll.h"),
-    ("core/GameDressUp.cpp", "appearance/CheckItemComplect.h"),
     ("core/GameDressUp.cpp", "appearance/ClorChange.h"),
     ("core/GameDressUp.cpp", "progression/ItemForStars.h"),
     ("core/GameDressUpPanels.cpp", "appearance/ClorChange.h"),

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "appearance/CashImageDoll.h"
-#include "appearance/CheckItemComplect.h"
 #include "appearance/ClorChange.h"
 #include "core/ColorKeyCheck.h"
 #include "core/Doll.h"
 #include "core/EquippableItem.h"
 #include "core/EquippableItemGroup.h"
 #include "core/EquippableItemGroupList.h"
+#include "core/OutfitCheck.h"
 #include "core/OutfitRestore.h"
 #include "core/TouchScreen.h"
 #include "platform/Application.h"
@@ -74,6 +74,7 @@ DEFINE_TYPE(GameDressUp, TypeBuilder<GameDressUp>("GameDressUp")
                              .Method("OnUnequipItemA", &GameDressUp::OnUnequipItemA))
 
 GameDressUp* GameDressUp::Instance = nullptr;
+OutfitCheck* OutfitCheck::registered = nullptr;
 
 namespace {
 SceneObject* FindPanelObject(const char* name) {
@@ -345,7 +346,7 @@ bool GameDressUp::IsItemLocked(EquippableItem* item) const {
 }
 
 void GameDressUp::RunOutfitCheck(Doll* doll) {
-    if (doll && CheckItemComplect::instance) CheckItemComplect::instance->Check(doll->GetDisplplayedItemsList());
+    if (doll && OutfitCheck::registered) OutfitCheck::registered->Check(doll->GetDisplplayedItemsList());
 }
 
 void GameDressUp::ResetDressUp() {
