@@ -30,14 +30,9 @@ LAYERS = ["platform", "saves", "sound", "core", "appearance", "progression", "po
 # Upward includes not broken yet: (including file, included header). Each is a known debt; the check fails
 # when one of them is gone so that the list only shrinks.
 KNOWN_UPWARD = {
-    # A portrait finds its couple through the podium element it sits in.
-    ("appearance/DollImgLoading.cpp", "podium/DataAchives.h"),
     # The dress-up controller's designer fields name the hue slider, the portrait maker and the items-for-stars
     # bar, and it calls them: to go, these become events the panels subscribe to.
     ("core/GameDressUp.cpp", "appearance/CashImageDoll.h"),
-    ("core/GameDressUp.cpp", "appearance/ColorKeyCheck.h"),
-    ("core/GameDressUp.cpp", "appearance/DollImgLoading.h"),
-    ("core/GameDressUp.cpp", "appearance/CheckItemComplect.h"),
     ("core/GameDressUp.cpp", "appearance/ClorChange.h"),
     ("core/GameDressUp.cpp", "progression/ItemForStars.h"),
     ("core/GameDressUpPanels.cpp", "appearance/ClorChange.h"),

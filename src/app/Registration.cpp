@@ -27,6 +27,7 @@
 #include "appearance/DressingHistory.h"
 #include "appearance/Eyes_Eyelids.h"
 #include "core/DollVoice.h"
+#include "core/OutfitCheck.h"
 #include "core/OutfitRandomizer.h"
 #include "sound/AudioS.h"
 #include "sound/BtnMusic.h"
@@ -171,6 +172,7 @@ void RegisterProcessResets() {
         DynamicUnloader::instance = nullptr;
         DynamicUnloader::needUnload = false;
         DollVoice::VoiceBeh::dollVoice = nullptr;
+        OutfitCheck::registered = nullptr;
         Doll::OnItemEquipping.Clear();
         Doll::OnItemWorn.Clear();
     });

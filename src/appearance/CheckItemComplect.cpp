@@ -17,12 +17,14 @@ DEFINE_TYPE(CheckItemComplect,
 
 void CheckItemComplect::Start() {
     instance = this;
+    OutfitCheck::registered = this;
     if (btnRate) btnRate->SetActive(false);
     else Log::Error("CheckItemComplect on object " + Name() + ": btnRate is not set");
 }
 
 void CheckItemComplect::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (OutfitCheck::registered == this) OutfitCheck::registered = nullptr;
 }
 
 std::string CheckItemComplect::CreateStringItems(const std::vector<std::string>& strL) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/OutfitCheck.h"
 #include "platform/Component.h"
 
 class EquippableItem;
@@ -10,7 +11,7 @@ class SceneObject;
 
 // After every outfit change of the active doll: the star cap of the next rating, the outfit's rating value
 // "amountrate", the garments that make up the outfit, and whether the rate button is offered.
-class CheckItemComplect : public Component {
+class CheckItemComplect : public Component, public OutfitCheck {
     COMPONENT_TYPE(CheckItemComplect)
 public:
     static CheckItemComplect* instance;
@@ -27,7 +28,7 @@ public:
     void OnDestroy() override;
 
     // `listItems`: the worn copies of the active doll.
-    void Check(const std::vector<EquippableItem*>& listItems);
+    void Check(const std::vector<EquippableItem*>& listItems) override;
     // Each string followed by "/", in list order.
     static std::string CreateStringItems(const std::vector<std::string>& strL);
 

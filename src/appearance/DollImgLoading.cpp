@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "appearance/CoupleElement.h"
 #include "appearance/PortraitFiles.h"
 #include "platform/Application.h"
 #include "platform/BackgroundTasks.h"
@@ -13,8 +14,8 @@
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
-#include "podium/DataAchives.h"
 #include "saves/PrefKeys.h"
+#include "saves/PortraitPath.h"
 #include "saves/Prefs.h"
 
 DEFINE_TYPE(DollImgLoading, TypeBuilder<DollImgLoading>("DollImgLoading")
@@ -38,7 +39,7 @@ struct DollImgLoading::Loading {
 };
 
 std::string DollImgLoading::CreateCoupleImagePath(int id) {
-    return Application::PersistentFile(std::string(pngPrefix) + std::to_string(id));
+    return CouplePortraitPath(id);
 }
 
 bool DollImgLoading::ReadPortrait(const std::string& path, DecodedImage& out, std::string& error) {
@@ -55,12 +56,12 @@ int DollImgLoading::CoupleShown() const {
         // "current_couple_id" keeps the id of the couple last started minus 1; absent, no couple was started yet.
         return Preferences::HasKey(PrefKeys::current_couple_id) ? Prefs::current_couple_id() + 1 : 0;
     }
-    DataAchives* data = Owner()->GetComponentInParent<DataAchives>();
-    if (!data) {
+    const CoupleElement* element = Owner()->GetComponentInParent<CoupleElement>();
+    if (!element) {
         Log::Error("DollImgLoading on object " + Name() + ": no DataAchives on it or its parents; the default picture shows");
         return 0;
     }
-    return data->couple_id;
+    return element->ElementCoupleId();
 }
 
 void DollImgLoading::OnEnable() {

@@ -16,14 +16,12 @@ class Image;
 class DollImgLoading : public Component {
     COMPONENT_TYPE(DollImgLoading)
 public:
-    static constexpr const char* pngPrefix = "DollImage_";
-
     Ref<Image> imagePrg;  // the portrait
     Ref<Image> imageDef;  // the default picture
     bool lastStartedCouple = false;
     bool thumbnail = false;
 
-    // The persistent data folder joined with "DollImage_" + id (no extension).
+    // The persistent data folder joined with "DollImage_" + id (no extension): CouplePortraitPath.
     static std::string CreateCoupleImagePath(int id);
     // Reads and decodes a portrait file. False, with the reason, for a file that is unreadable, not a PNG,
     // larger than a portrait can be, or damaged.

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "appearance/CashImageDoll.h"
-#include "appearance/CheckItemComplect.h"
 #include "appearance/ClorChange.h"
-#include "appearance/ColorKeyCheck.h"
-#include "appearance/DollImgLoading.h"
+#include "core/ColorKeyCheck.h"
 #include "core/Doll.h"
 #include "core/EquippableItem.h"
 #include "core/EquippableItemGroup.h"
 #include "core/EquippableItemGroupList.h"
+#include "core/OutfitCheck.h"
 #include "core/OutfitRestore.h"
 #include "core/TouchScreen.h"
 #include "platform/Application.h"
@@ -21,6 +20,7 @@
 #include "platform/Log.h"
 #include "platform/ScrollView.h"
 #include "progression/ItemForStars.h"
+#include "saves/PortraitPath.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 #include "saves/RestoringDollState.h"
@@ -74,6 +74,7 @@ DEFINE_TYPE(GameDressUp, TypeBuilder<GameDressUp>("GameDressUp")
                              .Method("OnUnequipItemA", &GameDressUp::OnUnequipItemA))
 
 GameDressUp* GameDressUp::Instance = nullptr;
+OutfitCheck* OutfitCheck::registered = nullptr;
 
 namespace {
 SceneObject* FindPanelObject(const char* name) {
@@ -278,7 +279,7 @@ Sequence GameDressUp::TakePortraitOfNewCouple() {
 
 void GameDressUp::MakePicture(int id) {
     Log::Info("MakePicture " + std::to_string(id));
-    CashImageDoll::saveFileName = DollImgLoading::CreateCoupleImagePath(id);
+    CashImageDoll::saveFileName = CouplePortraitPath(id);
     if (CashImageDoll* maker = cashImageDoll.Get()) maker->Cash(true);
     else Log::Error("GameDressUp: cashImageDoll is not set; no portrait of couple " + std::to_string(id) + " is taken");
 }
@@ -345,7 +346,7 @@ bool GameDressUp::IsItemLocked(EquippableItem* item) const {
 }
 
 void GameDressUp::RunOutfitCheck(Doll* doll) {
-    if (doll && CheckItemComplect::instance) CheckItemComplect::instance->Check(doll->GetDisplplayedItemsList());
+    if (doll && OutfitCheck::registered) OutfitCheck::registered->Check(doll->GetDisplplayedItemsList());
 }
 
 void GameDressUp::ResetDressUp() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "appearance/CoupleElement.h"
 #include "platform/Component.h"
 #include "platform/SceneObject.h"
 
@@ -11,7 +12,7 @@ class Panel_BG_Rewards;
 // the couple selection and the portrait read from here. It also grants the couple's pending achievement when
 // the element is created, opens the chest to announce it, animates the achievement slots and shows the
 // one-time delete hint.
-class DataAchives : public Component {
+class DataAchives : public Component, public CoupleElement {
     COMPONENT_TYPE(DataAchives)
 public:
     // Slot 0 first; each carries an animator with the flags "alreadyStayAchive" and "ShowAchive".
@@ -24,6 +25,8 @@ public:
     Ref<SceneObject> centr;  // the hint lines the list up with this point (empty: the list's viewport)
     Ref<Animator> chestAnim;
     Ref<Panel_BG_Rewards> panel_BG_Rewards;  // looked up when an award is granted
+
+    int ElementCoupleId() const override { return couple_id; }
 
     void GiveAchiveWithWin(int number);
     void SetAlreadyAchive(int number);

@@ -1,4 +1,4 @@
-#include "appearance/ColorKeyCheck.h"
+#include "core/ColorKeyCheck.h"
 
 #include <map>
 #include <string>
