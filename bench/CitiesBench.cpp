@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "HeadlessGame.h"
-#include "couples/OpenDoll.h"
 #include "saves/PrefKeys.h"
+#include "saves/selection/OpenDoll.h"
 
 namespace {
 

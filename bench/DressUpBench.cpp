@@ -19,15 +19,13 @@ namespace {
 
 // Fifteen items in fifteen different slots for each doll; the boy borrows accessories from the girl's groups.
 const std::vector<std::string> kGirlOutfit = {
-    "Hair_girl_1/Hair1", "Brows_girl_1/Brows1", "Eyes_girl_1/Eyes1", "Lips_girl_1/Lips1", "EarRings_girl_1/EarRings1",
-    "Necklace_girl_1/Necklace1", "Tops_girl_1/Top1", "Jackets_girl_1/Jacket1", "Skirts_girl_1/Skirt1",
-    "Shoes_girl_1/Shoes1", "Hats_girl_1/Hat2", "Glasses_girl_1/Glasses1", "Bags_girl_1/Bag1", "Pets_girl_1/Pet1",
-    "Tattoos_girl_1/Tattoo1"};
+    "Hair_girl_1/Hair1",         "Brows_girl_1/Brows1",     "Eyes_girl_1/Eyes1",      "Lips_girl_1/Lips1",    "EarRings_girl_1/EarRings1",
+    "Necklace_girl_1/Necklace1", "Tops_girl_1/Top1",        "Jackets_girl_1/Jacket1", "Skirts_girl_1/Skirt1", "Shoes_girl_1/Shoes1",
+    "Hats_girl_1/Hat2",          "Glasses_girl_1/Glasses1", "Bags_girl_1/Bag1",       "Pets_girl_1/Pet1",     "Tattoos_girl_1/Tattoo1"};
 const std::vector<std::string> kBoyOutfit = {
-    "Hair_boy_1/BoyHair1", "Shirts_boy_1/BoyShirt1", "Jackets_boy_1/BoyJacket1", "Pants_boy_1/BoyPants1",
-    "Shoes_boy_1/BoyShoes1", "EarRings_girl_1/EarRings2", "Necklace_girl_1/Necklace2", "Glasses_girl_1/Glasses2",
-    "Bags_girl_1/Bag2", "Pets_girl_1/Pet2", "Tattoos_girl_1/Tattoo5", "Hats_girl_1/Hat3", "Tattoos_girl_1/Tattoo2",
-    "Brows_girl_1/Brows2", "Lips_girl_1/Lips2"};
+    "Hair_boy_1/BoyHair1",       "Shirts_boy_1/BoyShirt1",    "Jackets_boy_1/BoyJacket1", "Pants_boy_1/BoyPants1", "Shoes_boy_1/BoyShoes1",
+    "EarRings_girl_1/EarRings2", "Necklace_girl_1/Necklace2", "Glasses_girl_1/Glasses2",  "Bags_girl_1/Bag2",      "Pets_girl_1/Pet2",
+    "Tattoos_girl_1/Tattoo5",    "Hats_girl_1/Hat3",          "Tattoos_girl_1/Tattoo2",   "Brows_girl_1/Brows2",   "Lips_girl_1/Lips2"};
 
 bool LoadDressUp(HeadlessGame& game) {
     if (!game.ok || !game.engine->LoadFirstScene(game.engine->SceneFile("GameDressUp"))) return false;
@@ -133,12 +131,13 @@ void BM_DressUpDraw_EngineVsBareSdl(benchmark::State& state) {
         for (auto& c : recorder.calls) {
             SDL_Texture* t = SdlRenderBackend::NativeTexture(*c.texture);
             if (!t) continue;
-            SDL_SetTextureColorMod(t, static_cast<Uint8>(c.tint.r * 255), static_cast<Uint8>(c.tint.g * 255), static_cast<Uint8>(c.tint.b * 255));
+            SDL_SetTextureColorMod(t, static_cast<Uint8>(c.tint.r * 255), static_cast<Uint8>(c.tint.g * 255),
+                                   static_cast<Uint8>(c.tint.b * 255));
             SDL_SetTextureAlphaMod(t, static_cast<Uint8>(c.tint.a * 255));
             SDL_Rect src{static_cast<int>(c.src.x), static_cast<int>(c.src.y), static_cast<int>(c.src.w), static_cast<int>(c.src.h)};
             // Whole pixels, as a hand-written SDL game would place them.
-            SDL_Rect dst{static_cast<int>(std::lround(c.dst.x)), static_cast<int>(std::lround(c.dst.y)), static_cast<int>(std::lround(c.dst.w)),
-                         static_cast<int>(std::lround(c.dst.h))};
+            SDL_Rect dst{static_cast<int>(std::lround(c.dst.x)), static_cast<int>(std::lround(c.dst.y)),
+                         static_cast<int>(std::lround(c.dst.w)), static_cast<int>(std::lround(c.dst.h))};
             SDL_Point center{static_cast<int>(std::lround(c.center.x)) - dst.x, static_cast<int>(std::lround(c.center.y)) - dst.y};
             int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
             SDL_RenderCopyEx(r, t, &src, &dst, c.angle, &center, static_cast<SDL_RendererFlip>(flip));

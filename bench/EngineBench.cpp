@@ -8,18 +8,18 @@
 #include <string>
 #include <thread>
 
+#include "FrameTimes.h"
+#include "HeadlessGame.h"
 #include "app/Registration.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/PreferenceStore.h"
+#include "platform/RasterCache.h"
 #include "platform/RenderSystem.h"
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "FrameTimes.h"
-#include "HeadlessGame.h"
-#include "platform/RasterCache.h"
 
 namespace {
 
@@ -70,7 +70,8 @@ void BM_FirstLoadDressUp(benchmark::State& state) {
         state.PauseTiming();
         if (cached) {
             HeadlessGame warmUp;  // an earlier start, which left its rasters behind
-            if (!warmUp.ok || !warmUp.engine->LoadFirstScene(warmUp.engine->SceneFile("GameDressUp"))) return state.SkipWithError("no scene");
+            if (!warmUp.ok || !warmUp.engine->LoadFirstScene(warmUp.engine->SceneFile("GameDressUp")))
+                return state.SkipWithError("no scene");
         } else {
             std::filesystem::remove_all(cacheDir);
         }

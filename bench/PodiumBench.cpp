@@ -18,8 +18,8 @@
 #include "appearance/CashImageDoll.h"
 #include "appearance/DollImgLoading.h"
 #include "appearance/PortraitFiles.h"
-#include "platform/BackgroundTasks.h"
 #include "platform/Application.h"
+#include "platform/BackgroundTasks.h"
 #include "platform/Engine.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "podium/PodiumManager.h"
@@ -146,7 +146,8 @@ void BM_PodiumListMakingThumbnails(benchmark::State& state) {
     int shown = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        for (int id = 1; id <= couples; ++id) std::filesystem::remove(PortraitFiles::ThumbnailPath(DollImgLoading::CreateCoupleImagePath(id)));
+        for (int id = 1; id <= couples; ++id)
+            std::filesystem::remove(PortraitFiles::ThumbnailPath(DollImgLoading::CreateCoupleImagePath(id)));
         state.ResumeTiming();
         shown = game.Show();
         state.PauseTiming();

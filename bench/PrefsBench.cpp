@@ -47,15 +47,14 @@ std::vector<std::string> Keys() {
 void RawUpserts(benchmark::State& state, const std::string& path, bool createTable, const std::vector<std::string>& keys) {
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
-    bool ready =
-        sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
-        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr) == SQLITE_OK &&
-        (!createTable || sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
-                                      nullptr, nullptr, nullptr) == SQLITE_OK) &&
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                           -1, &upsert, nullptr) == SQLITE_OK;
+    bool ready = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+                 sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                 (!createTable || sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
+                                               nullptr, nullptr, nullptr) == SQLITE_OK) &&
+                 sqlite3_prepare_v2(db,
+                                    "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                                    "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                                    -1, &upsert, nullptr) == SQLITE_OK;
     if (!ready) {
         state.SkipWithError(sqlite3_errmsg(db));
     } else {

@@ -24,10 +24,10 @@
 namespace {
 
 // A complete outfit and a full face: every press stores a dozen-item outfit.
-const std::vector<std::string> kOutfit = {
-    "Hair_girl_1/Hair3", "Eyes_girl_1/Eyes2", "Lips_girl_1/Lips2", "EarRings_girl_1/EarRings2", "Necklace_girl_1/Necklace1",
-    "Tops_girl_1/Top4", "Jackets_girl_1/Jacket2", "Skirts_girl_1/Skirt4", "Shoes_girl_1/Shoes3", "Bags_girl_1/Bag3",
-    "Glasses_girl_1/Glasses2", "Pets_girl_1/Pet1"};
+const std::vector<std::string> kOutfit = {"Hair_girl_1/Hair3",         "Eyes_girl_1/Eyes2",         "Lips_girl_1/Lips2",
+                                          "EarRings_girl_1/EarRings2", "Necklace_girl_1/Necklace1", "Tops_girl_1/Top4",
+                                          "Jackets_girl_1/Jacket2",    "Skirts_girl_1/Skirt4",      "Shoes_girl_1/Shoes3",
+                                          "Bags_girl_1/Bag3",          "Glasses_girl_1/Glasses2",   "Pets_girl_1/Pet1"};
 
 // The shipped dressing room with both dolls in a full outfit, the couple rated before.
 struct DressedRoom {
@@ -78,7 +78,7 @@ void BM_BtnRate(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         room.game.store->SetFloat(PrefKeys::amountrate, 4.5f);  // four stars: no achievement pending between presses
-        room.game.engine->Background().WaitIdle();               // the portrait of the press before is on the disk
+        room.game.engine->Background().WaitIdle();  // the portrait of the press before is on the disk
         state.ResumeTiming();
         room.rate->BtnRate();
     }

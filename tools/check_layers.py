@@ -19,10 +19,12 @@ import sys
 # - appearance: colours, variants, outfit checks, portraits and the dressing history, on top of the dolls.
 # - progression: rating, stars, crowns, rewards; reads the outfit checks.
 # - podium: achievements and the couple list; shows rewards from progression.
-# - couples: couple and city selection, the screen that ties a couple's podium, portrait and rewards together.
+# - saves/selection: couple and city selection, the screen that ties a couple's podium, portrait and rewards
+#   together. It belongs to the saves subsystem, but as a screen it sits on top of what it shows; the rest of
+#   saves is the stored state at the bottom.
 # - tutorial, screenshots: drive the screens below them.
 # - app: main, command line, registration of every component type.
-LAYERS = ["platform", "saves", "sound", "core", "appearance", "progression", "podium", "couples", "tutorial",
+LAYERS = ["platform", "saves", "sound", "core", "appearance", "progression", "podium", "saves/selection", "tutorial",
           "screenshots", "app"]
 
 # Upward includes not broken yet: (including file, included header). Each is a known debt; the check fails
@@ -43,7 +45,13 @@ KNOWN_UPWARD = {
     ("core/GameDressUpPanels.cpp", "progression/ItemForStars.h"),
 }
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([A-Za-z_]+)/([^"]+)"', re.MULTILINE)
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([A-Za-z_]+/[^"]+)"', re.MULTILINE)
+
+
+def layer_of(path):
+    """The layer a file (a path relative to src/) belongs to: a nested layer folder, else its top folder."""
+    nested = [name for name in LAYERS if "/" in name and path.startswith(name + "/")]
+    return nested[0] if nested else path.split("/", 1)[0]
 
 
 def main(argv):
@@ -57,13 +65,13 @@ def main(argv):
         if path.suffix not in (".h", ".cpp", ".inl") or not path.is_file():
             continue
         rel = path.relative_to(src)
-        folder = rel.parts[0]
+        folder = layer_of(rel.as_posix())
         if folder not in rank:
             failures.append(f"{rel}: folder '{folder}' has no place in the layering; add it to LAYERS in {__file__}")
             continue
         for m in INCLUDE.finditer(path.read_text(encoding="utf-8", errors="replace")):
-            target = m.group(1)
-            header = f"{target}/{m.group(2)}"
+            header = m.group(1)
+            target = layer_of(header)
             if target == folder or target not in rank:
                 continue
             counts[(folder, target)] += 1

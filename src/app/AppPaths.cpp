@@ -102,10 +102,8 @@ void AppPaths::RemoveStaleTempFiles(const std::string& dir) {
     for (auto& e : fs::directory_iterator(dir, ec)) {
         if (!IsRegularFile(e) || !IsLeftoverTempName(e.path().filename().string())) continue;
         std::error_code removeEc;
-        if (fs::remove(e.path(), removeEc))
-            Log::Info("removed " + e.path().string() + ", left by a write that never finished");
-        else if (removeEc)
-            Log::Warning("cannot remove the leftover " + e.path().string() + ": " + removeEc.message());
+        if (fs::remove(e.path(), removeEc)) Log::Info("removed " + e.path().string() + ", left by a write that never finished");
+        else if (removeEc) Log::Warning("cannot remove the leftover " + e.path().string() + ": " + removeEc.message());
     }
 }
 

@@ -112,7 +112,8 @@ bool GameApp::Init(std::string& error) {
     // The window takes the longest to appear; everything that does not need it starts first and runs beside
     // it: the preference store opens on a thread, and a window run reads its first scene and draws that
     // scene's pictures on the loading thread meanwhile.
-    auto store = std::async(std::launch::async, [] { return std::make_unique<PreferenceStore>(Application::PersistentFile("prefs.sqlite3")); });
+    auto store =
+        std::async(std::launch::async, [] { return std::make_unique<PreferenceStore>(Application::PersistentFile("prefs.sqlite3")); });
     Resources::globalRasterScale = static_cast<float>(po.height) / 960.0f;
     EngineConfig cfg;
     cfg.assetsDir = assetsDir_;
@@ -129,10 +130,8 @@ bool GameApp::Init(std::string& error) {
     if (!platform_->Init(po, error)) return false;
     // Never fails the run: without a sound device the game plays silently on the null output. A window
     // run opens the device beside its first frames instead of before them.
-    if (headless)
-        SdlAudio::Open(true);
-    else
-        SdlAudio::OpenInBackground();
+    if (headless) SdlAudio::Open(true);
+    else SdlAudio::OpenInBackground();
 
     store_ = store.get();
     render_ = std::make_unique<RenderSystem>(platform_->Renderer());
@@ -142,10 +141,8 @@ bool GameApp::Init(std::string& error) {
     EventSystem::Install();
     RegisterComponentTypes();
 
-    if (headless)
-        Application::SetUrlOpener([](const std::string&) { return true; });  // logged by OpenURL
-    else
-        Application::SetUrlOpener([](const std::string& url) { return SdlPlatform::OpenURL(url); });
+    if (headless) Application::SetUrlOpener([](const std::string&) { return true; });  // logged by OpenURL
+    else Application::SetUrlOpener([](const std::string& url) { return SdlPlatform::OpenURL(url); });
     return true;
 }
 
@@ -156,7 +153,6 @@ int MillisecondsSinceLaunch() {
     return static_cast<int>(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kLaunched).count());
 }
 }  // namespace
-
 
 int GameApp::Run() {
     if (!options_.script.empty()) return RunScript();

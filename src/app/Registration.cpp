@@ -55,14 +55,14 @@
 #include "progression/Rate.h"
 
 // Couples, couple selection, cities, texts
-#include "couples/AirMapManager.h"
-#include "couples/ButtonCouples.h"
-#include "couples/DataDoll.h"
-#include "couples/DialogDeleteCouple.h"
-#include "couples/MoveBgAirplane.h"
-#include "couples/OpenDoll.h"
 #include "platform/Localization.h"
 #include "saves/StoreNotice.h"
+#include "saves/selection/AirMapManager.h"
+#include "saves/selection/ButtonCouples.h"
+#include "saves/selection/DataDoll.h"
+#include "saves/selection/DialogDeleteCouple.h"
+#include "saves/selection/MoveBgAirplane.h"
+#include "saves/selection/OpenDoll.h"
 
 // Tutorial and screenshots
 #include "core/StartupHooks.h"
@@ -96,6 +96,7 @@
 #include "platform/Image.h"
 #include "platform/OpacityGroup.h"
 #include "platform/ParticleEffect.h"
+#include "platform/ProcessState.h"
 #include "platform/RectMask.h"
 #include "platform/SceneSwitch.h"
 #include "platform/ScrollView.h"
@@ -103,13 +104,12 @@
 #include "platform/SpriteCollider2D.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
-#include "platform/ProcessState.h"
-#include "saves/RestoringDollState.h"
-#include "sound/MusicEnable.h"
-#include "sound/MyAudioSettings.h"
 #include "progression/RaitingManager.h"
 #include "progression/StarCabaleros.h"
 #include "progression/UnLockPresents_Crown.h"
+#include "saves/RestoringDollState.h"
+#include "sound/MusicEnable.h"
+#include "sound/MyAudioSettings.h"
 
 void RegisterComponentTypes() {
     // Engine
@@ -159,8 +159,7 @@ void RegisterComponentTypes() {
     // The preloader starts the tutorial through this hook when it is due.
     TutorialStartSequence() = [](Component&) { return TutorBrain::inst().StartTutor(); };
     // The jury show and the personal area
-    for (const TypeInfo* t : {&RaitingManager::Type(), &StarCabaleros::Type(), &UnLockPresents_Crown::Type()})
-        TypeRegistry::Register(*t);
+    for (const TypeInfo* t : {&RaitingManager::Type(), &StarCabaleros::Type(), &UnLockPresents_Crown::Type()}) TypeRegistry::Register(*t);
     RegisterProcessResets();
 }
 

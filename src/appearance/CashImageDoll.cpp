@@ -119,10 +119,8 @@ void CashImageDoll::SaveToDevice() {
     auto outcome = std::make_shared<Outcome>();
     Engine::Current().Background().Submit([path, pixels, outcome] { outcome->ok = PortraitFiles::Write(path, *pixels, outcome->error); },
                                           [path, outcome] {
-                                              if (outcome->ok)
-                                                  Log::Info("CashImageDoll: portrait written to " + path);
-                                              else
-                                                  Log::Error("CashImageDoll: the portrait could not be written: " + outcome->error);
+                                              if (outcome->ok) Log::Info("CashImageDoll: portrait written to " + path);
+                                              else Log::Error("CashImageDoll: the portrait could not be written: " + outcome->error);
                                           },
                                           path);
 }

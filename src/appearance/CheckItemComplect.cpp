@@ -12,14 +12,13 @@
 
 CheckItemComplect* CheckItemComplect::instance = nullptr;
 
-DEFINE_TYPE(CheckItemComplect, TypeBuilder<CheckItemComplect>("CheckItemComplect").Base<Component>().Field("btnRate", &CheckItemComplect::btnRate))
+DEFINE_TYPE(CheckItemComplect,
+            TypeBuilder<CheckItemComplect>("CheckItemComplect").Base<Component>().Field("btnRate", &CheckItemComplect::btnRate))
 
 void CheckItemComplect::Start() {
     instance = this;
-    if (btnRate)
-        btnRate->SetActive(false);
-    else
-        Log::Error("CheckItemComplect on object " + Name() + ": btnRate is not set");
+    if (btnRate) btnRate->SetActive(false);
+    else Log::Error("CheckItemComplect on object " + Name() + ": btnRate is not set");
 }
 
 void CheckItemComplect::OnDestroy() {
@@ -46,7 +45,8 @@ void CheckItemComplect::Check(const std::vector<EquippableItem*>& listItems) {
     for (EquippableItem* item : listItems) {
         if (!item) continue;
         // A garment covering several parts (a dress) is listed once.
-        const std::pair<bool, bool*> parts[] = {{item->middle_cloth, &girl_midle}, {item->upper_cloth, &girl_up}, {item->bottom_cloth, &girl_bottom}};
+        const std::pair<bool, bool*> parts[] = {
+            {item->middle_cloth, &girl_midle}, {item->upper_cloth, &girl_up}, {item->bottom_cloth, &girl_bottom}};
         for (auto [covers, dollFlag] : parts) {
             if (!covers) continue;
             *dollFlag = true;
@@ -61,10 +61,8 @@ void CheckItemComplect::Check(const std::vector<EquippableItem*>& listItems) {
     }
     Prefs::amountrate(amount);
 
-    if (girl_midle)
-        maxStar = girl_up ? (girl_bottom ? 5 : 4) : 3;
-    else
-        maxStar = 2;
+    if (girl_midle) maxStar = girl_up ? (girl_bottom ? 5 : 4) : 3;
+    else maxStar = 2;
     // A complete outfit in five or more colours gets at most four stars.
     if (colorCntGirl.size() >= 5 && maxStar >= 5) maxStar = 4;
     complect = girl_up && girl_midle && girl_bottom;
@@ -73,8 +71,6 @@ void CheckItemComplect::Check(const std::vector<EquippableItem*>& listItems) {
     const std::string joined = CreateStringItems(girlClothes);
     const std::string lastRated = Preferences::GetString(PrefKeys::GirlItems(coupleId));
     if (!btnRate) return;
-    if (lastRated == joined)
-        btnRate->SetActive(false);
-    else if (Preferences::GetInt(PrefKeys::First_L) != 0 || complect)
-        btnRate->SetActive(true);
+    if (lastRated == joined) btnRate->SetActive(false);
+    else if (Preferences::GetInt(PrefKeys::First_L) != 0 || complect) btnRate->SetActive(true);
 }

@@ -7,12 +7,12 @@
 #include "platform/Application.h"
 #include "platform/BackgroundTasks.h"
 #include "platform/Canvas.h"
-#include "platform/Transform.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "podium/DataAchives.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
@@ -37,7 +37,9 @@ struct DollImgLoading::Loading {
     std::vector<std::string> problems;
 };
 
-std::string DollImgLoading::CreateCoupleImagePath(int id) { return Application::PersistentFile(std::string(pngPrefix) + std::to_string(id)); }
+std::string DollImgLoading::CreateCoupleImagePath(int id) {
+    return Application::PersistentFile(std::string(pngPrefix) + std::to_string(id));
+}
 
 bool DollImgLoading::ReadPortrait(const std::string& path, DecodedImage& out, std::string& error) {
     return PortraitFiles::Read(path, out, error);
@@ -115,7 +117,8 @@ void DollImgLoading::Request() {
         [self, number, result] {
             DollImgLoading* me = self.Get();
             if (!me || me->loadNumber_ != number || !me->requested_) {
-                for (auto& problem : result->problems) Log::Error("DollImgLoading: portrait of couple " + std::to_string(result->coupleId) + ": " + problem);
+                for (auto& problem : result->problems)
+                    Log::Error("DollImgLoading: portrait of couple " + std::to_string(result->coupleId) + ": " + problem);
                 return;
             }
             me->Show(*result);

@@ -47,7 +47,7 @@ private:
     void Show(const Loading& result);
     void Release(bool showDefault);
 
-    std::string path_;      // the portrait shown, empty for none
+    std::string path_;  // the portrait shown, empty for none
     uint64_t loadNumber_ = 0;  // a result of an earlier activation is dropped
     bool requested_ = false;
     bool holding_ = false;

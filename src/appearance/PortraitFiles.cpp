@@ -13,9 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-uint32_t BigEndian32(const uint8_t* p) {
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
-}
+uint32_t BigEndian32(const uint8_t* p) { return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]}; }
 
 bool EncodeAndWrite(const std::string& path, const DecodedImage& image, std::string& error) {
     std::vector<uint8_t> png;
@@ -54,7 +52,8 @@ std::string PortraitFiles::ThumbnailPath(const std::string& portraitPath) { retu
 DecodedImage PortraitFiles::MakeThumbnail(const DecodedImage& portrait) {
     if (portrait.Empty() || portrait.rgba.size() != static_cast<size_t>(portrait.width) * static_cast<size_t>(portrait.height) * 4)
         return {};
-    const double scale = std::min({1.0, static_cast<double>(kThumbWidth) / portrait.width, static_cast<double>(kThumbHeight) / portrait.height});
+    const double scale =
+        std::min({1.0, static_cast<double>(kThumbWidth) / portrait.width, static_cast<double>(kThumbHeight) / portrait.height});
     DecodedImage thumb;
     thumb.width = std::max(1, static_cast<int>(std::lround(portrait.width * scale)));
     thumb.height = std::max(1, static_cast<int>(std::lround(portrait.height * scale)));
@@ -66,7 +65,8 @@ DecodedImage PortraitFiles::MakeThumbnail(const DecodedImage& portrait) {
             const Span& s = xs[static_cast<size_t>(x)];
             float acc[4] = {0, 0, 0, 0};
             for (size_t k = 0; k < s.weights.size(); ++k) {
-                const uint8_t* p = &portrait.rgba[(static_cast<size_t>(y) * static_cast<size_t>(portrait.width) + static_cast<size_t>(s.first) + k) * 4];
+                const uint8_t* p =
+                    &portrait.rgba[(static_cast<size_t>(y) * static_cast<size_t>(portrait.width) + static_cast<size_t>(s.first) + k) * 4];
                 const float a = p[3] * s.weights[k];
                 for (int c = 0; c < 3; ++c) acc[c] += p[c] * a;
                 acc[3] += a;
@@ -80,11 +80,13 @@ DecodedImage PortraitFiles::MakeThumbnail(const DecodedImage& portrait) {
             const float area = s.total * xs[static_cast<size_t>(x)].total;
             float acc[4] = {0, 0, 0, 0};
             for (size_t k = 0; k < s.weights.size(); ++k) {
-                const float* p = &rows[((static_cast<size_t>(s.first) + k) * static_cast<size_t>(thumb.width) + static_cast<size_t>(x)) * 4];
+                const float* p =
+                    &rows[((static_cast<size_t>(s.first) + k) * static_cast<size_t>(thumb.width) + static_cast<size_t>(x)) * 4];
                 for (int c = 0; c < 4; ++c) acc[c] += p[c] * s.weights[k];
             }
             uint8_t* out = &thumb.rgba[(static_cast<size_t>(y) * static_cast<size_t>(thumb.width) + static_cast<size_t>(x)) * 4];
-            for (int c = 0; c < 3; ++c) out[c] = acc[3] > 0 ? static_cast<uint8_t>(std::lround(std::clamp(acc[c] / acc[3], 0.0f, 255.0f))) : 0;
+            for (int c = 0; c < 3; ++c)
+                out[c] = acc[3] > 0 ? static_cast<uint8_t>(std::lround(std::clamp(acc[c] / acc[3], 0.0f, 255.0f))) : 0;
             out[3] = static_cast<uint8_t>(std::lround(std::clamp(acc[3] / area, 0.0f, 255.0f)));
         }
     }

@@ -13,9 +13,7 @@ CamSize* CamSize::Instance = nullptr;
 
 void CamSize::BtnPortret() {
     Animator* animator = cam ? cam->GetComponent<Animator>() : nullptr;
-    if (animator)
-        animator->SetBool("camSize", !portret);
-    else
-        Log::Error("CamSize on object " + Name() + ": cam has no animator; the portrait view can't change");
+    if (animator) animator->SetBool("camSize", !portret);
+    else Log::Error("CamSize on object " + Name() + ": cam has no animator; the portrait view can't change");
     portret = !portret;
 }

@@ -13,12 +13,9 @@ namespace {
 std::string Decimal(FieldKind kind, double v) {
     char buf[40];
     std::to_chars_result r;
-    if (kind == FieldKind::Int)
-        r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
-    else if (kind == FieldKind::Float)
-        r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
-    else
-        r = std::to_chars(buf, buf + sizeof buf, v);
+    if (kind == FieldKind::Int) r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+    else if (kind == FieldKind::Float) r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
+    else r = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
 }
 }  // namespace
@@ -27,8 +24,7 @@ void CheckedBehaviour::Awake() {
     const TypeInfo& type = GetTypeInfo();
     if (type.flags & CanBeAddedInRuntime)
         Log::Info(type.name + " on object " + Name() + " can be added at run time: creation skips the initialisation");
-    else
-        InitCheckedBehaviour();
+    else InitCheckedBehaviour();
     OnAwake();
 }
 

@@ -27,8 +27,6 @@ void DistanceToCentr::Update() {
     Transform& t = GetTransform();
     t.localScale = {s, s, 1};
     // A UI entry is placed by its anchored position; a world entry by its local position.
-    if (auto* rt = dynamic_cast<RectTransform*>(&t))
-        rt->anchoredPosition.y = y;
-    else
-        t.localPosition.y = y;
+    if (auto* rt = dynamic_cast<RectTransform*>(&t)) rt->anchoredPosition.y = y;
+    else t.localPosition.y = y;
 }

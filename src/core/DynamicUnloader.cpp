@@ -1,7 +1,6 @@
 #include "core/DynamicUnloader.h"
 
 #include "platform/AudioClip.h"
-
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"

@@ -64,10 +64,8 @@ void CorrectScrollPos(ScrollView* view) {
     RectTransform* rt = view->Owner()->GetRectTransform();
     Vec2 size = rt ? rt->Size() : Vec2{1, 0};
     // A scroll view resting exactly at an end ignores a push: keep it just inside.
-    if (size.x > size.y)
-        view->SetHorizontalNormalizedPosition(std::clamp(view->HorizontalNormalizedPosition(), 0.0001f, 0.9999f));
-    else
-        view->SetVerticalNormalizedPosition(std::clamp(view->VerticalNormalizedPosition(), 0.0001f, 0.9999f));
+    if (size.x > size.y) view->SetHorizontalNormalizedPosition(std::clamp(view->HorizontalNormalizedPosition(), 0.0001f, 0.9999f));
+    else view->SetVerticalNormalizedPosition(std::clamp(view->VerticalNormalizedPosition(), 0.0001f, 0.9999f));
 }
 }  // namespace
 
@@ -172,7 +170,8 @@ void GameDressUp::PopulateItemsButtons() {
 }
 
 void GameDressUp::UpdateItemBtnImage(int itemIndex) {
-    if (itemIndex < 0 || itemIndex >= static_cast<int>(itemsInSelectedGroup.size()) || itemIndex >= static_cast<int>(btnItems.size())) return;
+    if (itemIndex < 0 || itemIndex >= static_cast<int>(itemsInSelectedGroup.size()) || itemIndex >= static_cast<int>(btnItems.size()))
+        return;
     EquippableItem* item = itemsInSelectedGroup[static_cast<size_t>(itemIndex)].Get();
     SceneObject* btn = btnItems[static_cast<size_t>(itemIndex)].Get();
     BtnItem* b = btn ? btn->GetComponent<BtnItem>() : nullptr;

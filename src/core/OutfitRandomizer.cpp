@@ -54,7 +54,8 @@ std::vector<EquippableItem*> OutfitRandomizer::ChooseOutfit() const {
     std::set<Slot> taken;
     for (const Pick& pick : picks) {
         // A pick serves the doll whose tabs name its groups.
-        if (pick.groups.empty() || !std::all_of(pick.groups.begin(), pick.groups.end(), [&](auto& g) { return InViewedList(viewed, g.Get()); }))
+        if (pick.groups.empty() ||
+            !std::all_of(pick.groups.begin(), pick.groups.end(), [&](auto& g) { return InViewedList(viewed, g.Get()); }))
             continue;
         if (Random::value() >= pick.chance) continue;
         std::vector<std::vector<EquippableItem*>> fitting;
@@ -64,7 +65,8 @@ std::vector<EquippableItem*> OutfitRandomizer::ChooseOutfit() const {
                 EquippableItem* item = ref.Get();
                 if (!item) continue;
                 auto parts = Parts(item);
-                if (gdu->IsItemLocked(item) || std::any_of(parts.begin(), parts.end(), [&](EquippableItem* p) { return gdu->IsItemLocked(p); }))
+                if (gdu->IsItemLocked(item) ||
+                    std::any_of(parts.begin(), parts.end(), [&](EquippableItem* p) { return gdu->IsItemLocked(p); }))
                     continue;
                 auto slots = SlotsOf(item);
                 if (std::any_of(slots.begin(), slots.end(), [&](Slot s) { return taken.count(s) != 0; })) continue;

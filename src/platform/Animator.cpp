@@ -186,10 +186,8 @@ void Animator::SetUp() {
     for (auto& p : parameters) {
         bool dup = false;
         for (auto& [n, v] : rt_.values) dup = dup || n == p.name;
-        if (dup)
-            Log::Error(where + "parameter '" + p.name + "' is declared twice");
-        else
-            rt_.values.emplace_back(p.name, p.value);
+        if (dup) Log::Error(where + "parameter '" + p.name + "' is declared twice");
+        else rt_.values.emplace_back(p.name, p.value);
     }
     for (size_t i = 0; i < transitions.size(); ++i) {
         const AnimatorTransition& t = transitions[i];
@@ -349,16 +347,13 @@ bool Animator::ApplyPose() {
         }
         case AnimProperty::GroupAlpha: {
             auto* g = o->GetComponent<OpacityGroup>();
-            if (g)
-                g->alpha = v;
-            else
-                WarnOnce("group:" + track.path, "'" + o->name + "' has no OpacityGroup for alpha");
+            if (g) g->alpha = v;
+            else WarnOnce("group:" + track.path, "'" + o->name + "' has no OpacityGroup for alpha");
             break;
         }
         case AnimProperty::Field: {
             float* field = FloatField(*o, track);
-            if (field)
-                *field = v;
+            if (field) *field = v;
             else
                 WarnOnce("field:" + track.path + ":" + track.component + "." + track.field,
                          "'" + o->name + "' has no " + track.component + " with a float field " + track.field);
@@ -394,8 +389,8 @@ bool Animator::FireEvents(float from, float to) {
         }
         std::string error;
         if (!InvokeMethod(Owner(), e.component, e.method, arg, error))
-            Log::Error("Animator on '" + Owner()->Path() + "': event " + e.component + "." + e.method + " at " +
-                       std::to_string(e.time) + " s of " + clip->path + ": " + error);
+            Log::Error("Animator on '" + Owner()->Path() + "': event " + e.component + "." + e.method + " at " + std::to_string(e.time) +
+                       " s of " + clip->path + ": " + error);
         if (rt_.serial != serial || !IsActiveAndEnabled()) return false;
     }
     return true;

@@ -42,10 +42,8 @@ public:
         if (it == voices_.end() || it->second.paused == paused) return;
         Voice& v = it->second;
         double now = Clock();
-        if (paused)
-            v.pausedAt = now;
-        else
-            v.pausedTotal += now - v.pausedAt;
+        if (paused) v.pausedAt = now;
+        else v.pausedTotal += now - v.pausedAt;
         v.paused = paused;
     }
 
@@ -59,10 +57,8 @@ public:
     void SetPaused(bool paused) override {
         if (paused == paused_) return;
         double now = Time::unscaledTime();
-        if (paused)
-            pausedAt_ = now;
-        else
-            pausedTotal_ += now - pausedAt_;
+        if (paused) pausedAt_ = now;
+        else pausedTotal_ += now - pausedAt_;
         paused_ = paused;
     }
 

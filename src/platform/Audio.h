@@ -51,7 +51,7 @@ public:
 
     // What was started recently, oldest first (the last kPlayLogSize), for tests and scripts.
     struct PlayRecord {
-        std::string clip;    // path relative to the data folder
+        std::string clip;  // path relative to the data folder
         std::string source;  // the source's object path
         bool oneShot = false;
         bool loop = false;

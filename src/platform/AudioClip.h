@@ -7,10 +7,10 @@
 // output device keeps its decoded samples in `native`.
 class AudioClip {
 public:
-    std::string path;      // relative to the data folder
+    std::string path;  // relative to the data folder
     std::string fullPath;  // as opened
-    float length = 0;      // seconds
-    int frequency = 0;     // samples per second of the file
+    float length = 0;  // seconds
+    int frequency = 0;  // samples per second of the file
     int channels = 0;
 
     // What the output made of the file, and which output made it (another output loads it again).

@@ -48,7 +48,7 @@ private:
     bool LaneBusy(const std::string& lane) const;
 
     mutable std::mutex mutex_;
-    std::condition_variable wake_;      // workers: a task was queued or a lane came free
+    std::condition_variable wake_;  // workers: a task was queued or a lane came free
     std::condition_variable finished_;  // waiters: a task has run
     std::deque<Task> queue_;
     std::multiset<std::string> runningLanes_;

@@ -64,7 +64,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledHookCalled_ = false;  // OnEnable ran and OnDisable has not yet
-    bool destroyed_ = false;          // OnDestroy ran
+    bool destroyed_ = false;  // OnDestroy ran
     bool destroyRequested_ = false;
-    bool startQueued_ = false;        // waiting in the frame loop's Start list
+    bool startQueued_ = false;  // waiting in the frame loop's Start list
 };

@@ -141,7 +141,8 @@ std::shared_ptr<AsyncOperation> Engine::StartLoad(const std::string& name) {
     return StartLoadOf(name, SceneFile(name), nullptr);
 }
 
-std::shared_ptr<AsyncOperation> Engine::StartLoadOf(const std::string& name, const std::string& file, std::shared_ptr<ParsedFile> parsedAlready) {
+std::shared_ptr<AsyncOperation> Engine::StartLoadOf(const std::string& name, const std::string& file,
+                                                    std::shared_ptr<ParsedFile> parsedAlready) {
     auto op = std::make_shared<AsyncOperation>();
     op->sceneName_ = name;
     Resources* res = resources_.get();
@@ -287,7 +288,8 @@ bool Engine::DontDestroyOnLoad(SceneObject* object) {
                    " belong to the scene. Put the surviving component on a root object of its own");
         return false;
     }
-    if (root != object) Log::Warning("DontDestroyOnLoad: '" + object->name + "' is not a root; its root '" + root->name + "' survives instead");
+    if (root != object)
+        Log::Warning("DontDestroyOnLoad: '" + object->name + "' is not a root; its root '" + root->name + "' survives instead");
     auto owned = s->DetachRoot(root);
     if (!owned) return false;
     persistent_->AddRoot(std::move(owned));
@@ -302,9 +304,8 @@ void Engine::ReportSurvivorLinksInto(const Scene& scene, const std::string& when
             for (auto& c : o->Components())
                 ForEachReference(*c, [&](const FieldInfo& field, Object* target) {
                     if (SceneOf(target) != &scene) return;
-                    Log::Error(when + ", but a survivor refers into scene '" + scene.Name() + "': object '" + o->Path() +
-                               "', component " + c->GetTypeInfo().name + ", field " + field.name + ", target '" +
-                               DescribeTarget(target) + "'");
+                    Log::Error(when + ", but a survivor refers into scene '" + scene.Name() + "': object '" + o->Path() + "', component " +
+                               c->GetTypeInfo().name + ", field " + field.name + ", target '" + DescribeTarget(target) + "'");
                 });
         });
     }
@@ -315,12 +316,9 @@ void Engine::ReportSurvivorLinksInto(const Scene& scene, const std::string& when
 SceneObject* Engine::CreateObject(const std::string& name, SceneObject* parent, bool rect) {
     auto obj = std::make_unique<SceneObject>(name, rect);
     SceneObject* raw = obj.get();
-    if (parent)
-        parent->AdoptChildSilently(std::move(obj));
-    else if (activeScene_)
-        activeScene_->AddRoot(std::move(obj));
-    else
-        persistent_->AddRoot(std::move(obj));
+    if (parent) parent->AdoptChildSilently(std::move(obj));
+    else if (activeScene_) activeScene_->AddRoot(std::move(obj));
+    else persistent_->AddRoot(std::move(obj));
     if (raw->GetScene() && raw->ActiveInHierarchy()) CallAwakeAndEnable(raw);
     return raw;
 }
@@ -329,12 +327,9 @@ SceneObject* Engine::Instantiate(const SceneObject& original, SceneObject* paren
     auto copy = CloneTree(original);
     copy->name = original.name + "(Clone)";
     SceneObject* raw = copy.get();
-    if (parent)
-        parent->AdoptChildSilently(std::move(copy));
-    else if (activeScene_)
-        activeScene_->AddRoot(std::move(copy));
-    else
-        persistent_->AddRoot(std::move(copy));
+    if (parent) parent->AdoptChildSilently(std::move(copy));
+    else if (activeScene_) activeScene_->AddRoot(std::move(copy));
+    else persistent_->AddRoot(std::move(copy));
     if (raw->GetScene() && raw->ActiveInHierarchy()) CallAwakeAndEnable(raw);
     return raw;
 }
@@ -446,7 +441,8 @@ void Engine::CallAwakeAndEnable(SceneObject* o) {
             c->awoken_ = true;
             c->Awake();
         }
-        if (i < o->Components().size() && o->Components()[i].get() == c && c->enabled_ && !c->enabledHookCalled_ && o->ActiveInHierarchy()) {
+        if (i < o->Components().size() && o->Components()[i].get() == c && c->enabled_ && !c->enabledHookCalled_ &&
+            o->ActiveInHierarchy()) {
             c->enabledHookCalled_ = true;
             c->OnEnable();
         }
@@ -590,10 +586,8 @@ void Engine::RunUpdates(bool fixed) {
     for (auto& r : SnapshotComponents()) {
         Component* c = r.Get();
         if (!c || !c->IsActiveAndEnabled()) continue;
-        if (fixed)
-            c->FixedUpdate();
-        else
-            c->Update();
+        if (fixed) c->FixedUpdate();
+        else c->Update();
         if (quit_) return;
     }
 }

@@ -43,7 +43,7 @@ private:
 };
 
 struct EngineConfig {
-    std::string assetsDir = "data";   // designer data root
+    std::string assetsDir = "data";  // designer data root
     int screenWidth = 540;
     int screenHeight = 960;
     // A fixed-step run (tests, the automation script) waits for a background load on the frame its
@@ -132,7 +132,7 @@ public:
     void ForEachObject(const std::function<void(SceneObject*)>& fn) const;
 
     // ---- lifecycle plumbing used by SceneObject
-    void ActivateTree(SceneObject* o);    // Awake (first time) + OnEnable, hierarchy order
+    void ActivateTree(SceneObject* o);  // Awake (first time) + OnEnable, hierarchy order
     void DeactivateTree(SceneObject* o);  // OnDisable + stop sequences
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);

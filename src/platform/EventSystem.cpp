@@ -17,7 +17,7 @@ namespace {
 
 struct PointerState {
     Ref<Component> press;  // the PointerHandler that got the down event
-    Ref<Component> drag;   // the nearest drag handler above the press
+    Ref<Component> drag;  // the nearest drag handler above the press
     Vec2 pressPosition;
     Vec2 last;
     bool dragging = false;

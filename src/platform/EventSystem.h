@@ -12,7 +12,7 @@ class Component;
 
 struct PointerEventData {
     int pointerId = -1;  // finger id, or -1 for the mouse
-    Vec2 position;       // screen pixels, origin bottom-left
+    Vec2 position;  // screen pixels, origin bottom-left
     Vec2 pressPosition;
     Vec2 delta;
     bool dragging = false;

@@ -74,7 +74,7 @@ void HorizontalLayout::Relayout() {
     float rowW = PreferredWidth() - padding.left - padding.right;
     int a = static_cast<int>(childAlignment);
     float column = a % 3 == 0 ? 0.0f : a % 3 == 1 ? 0.5f : 1.0f;  // left, centre, right
-    float row = a / 3 == 0 ? 1.0f : a / 3 == 1 ? 0.5f : 0.0f;     // 1 = upper edge
+    float row = a / 3 == 0 ? 1.0f : a / 3 == 1 ? 0.5f : 0.0f;  // 1 = upper edge
     float x = r.x + padding.left + (innerW - rowW) * column;
     float bottom = r.y + padding.bottom;
     for (RectTransform* c : children) {

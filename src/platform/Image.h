@@ -6,8 +6,10 @@
 
 enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical };
-template <> const EnumInfo& EnumOf<ImageType>();
-template <> const EnumInfo& EnumOf<FillMethod>();
+template <>
+const EnumInfo& EnumOf<ImageType>();
+template <>
+const EnumInfo& EnumOf<FillMethod>();
 
 // A UI picture (or a plain colour rectangle without a sprite), optionally cut by a fill amount.
 class Image : public Graphic {

@@ -131,12 +131,8 @@ void Input::BeginFrame() {
             s.mouseHeld = false;
             mouseChanged = true;
             break;
-        case EventKind::MouseMove:
-            s.mouse = e.pos;
-            break;
-        case EventKind::Key:
-            s.keys.push_back(e.key);
-            break;
+        case EventKind::MouseMove: s.mouse = e.pos; break;
+        case EventKind::Key: s.keys.push_back(e.key); break;
         }
         s.queue.pop_front();
     }

@@ -16,9 +16,7 @@ struct TooDeep {};
 template <class J>
 J Bounded(const std::string& text) {
     return J::parse(text, [](int depth, typename J::parse_event_t event, J&) {
-        if (depth > kMaxDepth &&
-            (event == J::parse_event_t::object_start || event == J::parse_event_t::array_start))
-            throw TooDeep{};
+        if (depth > kMaxDepth && (event == J::parse_event_t::object_start || event == J::parse_event_t::array_start)) throw TooDeep{};
         return true;
     });
 }

@@ -2,10 +2,9 @@
 
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
 #include "platform/JsonParse.h"
@@ -118,8 +117,7 @@ std::string Localization::ChooseLanguage(const std::string& commandLineLang, con
 bool Localization::SetLanguage(const std::string& lang) {
     std::map<std::string, std::string> table;
     std::string error;
-    if (!IsLanguageTag(lang))
-        error = "'" + lang + "' is not a language tag such as en or ru";
+    if (!IsLanguageTag(lang)) error = "'" + lang + "' is not a language tag such as en or ru";
     else if (LoadFile(lang, table, error)) {
         Use(lang, std::move(table));
         Log::Info("Localization: language " + lang + ", " + std::to_string(S().table.size()) + " terms");

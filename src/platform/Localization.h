@@ -45,8 +45,14 @@ struct FieldTraits<LocalizedString> {
         return fieldtraits::Simple<LocalizedString>(
             FieldKind::String,
             [](LocalizedString& f, const Value& v, std::string& e) {
-                if (v.IsNull()) { f.term.clear(); return true; }
-                if (!v.IsString()) { e = "expected a term (a string), found " + v.TypeName(); return false; }
+                if (v.IsNull()) {
+                    f.term.clear();
+                    return true;
+                }
+                if (!v.IsString()) {
+                    e = "expected a term (a string), found " + v.TypeName();
+                    return false;
+                }
                 f.term = v.AsString();
                 return true;
             },

@@ -46,8 +46,7 @@ void Log::Write(LogLevel level, std::string_view text) {
         // Background scene loading may log, so the shared state is guarded.
         std::lock_guard lock(State().mutex);
         auto& s = State();
-        if (level != LogLevel::Info || s.verbose)
-            std::fprintf(stderr, "%s%s\n", Prefix(level), line.c_str());
+        if (level != LogLevel::Info || s.verbose) std::fprintf(stderr, "%s%s\n", Prefix(level), line.c_str());
         if (s.file.is_open()) {
             s.file << Prefix(level) << line << '\n';
             s.file.flush();

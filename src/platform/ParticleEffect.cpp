@@ -30,7 +30,8 @@ void ParticleEffect::Play() {
     if (!(lifetime > 0) || count <= 0) return;
     int room = kMaxParticles - static_cast<int>(rt_.particles.size());
     int n = std::min(count, room);
-    if (n < count) Log::Error("ParticleEffect '" + Name() + "': more than " + std::to_string(kMaxParticles) + " particles; the burst is cut");
+    if (n < count)
+        Log::Error("ParticleEffect '" + Name() + "': more than " + std::to_string(kMaxParticles) + " particles; the burst is cut");
     float lo = std::min(speed.x, speed.y), hi = std::max(speed.x, speed.y);
     for (int i = 0; i < n; ++i) {
         float angle = (direction + Random::Range(-spread / 2, spread / 2)) * 3.14159265358979f / 180.0f;

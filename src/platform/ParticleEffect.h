@@ -22,11 +22,11 @@ public:
     std::shared_ptr<Sprite> sprite;
     Color color;
     int count = 10;
-    float lifetime = 1;       // seconds of game time
-    Vec2 speed{1, 2};         // [min, max] units per second
-    float direction = 90;     // degrees, 0 = right, 90 = up
-    float spread = 360;       // degrees around `direction`
-    float gravity = 0;        // units per second squared, downwards
+    float lifetime = 1;  // seconds of game time
+    Vec2 speed{1, 2};  // [min, max] units per second
+    float direction = 90;  // degrees, 0 = right, 90 = up
+    float spread = 360;  // degrees around `direction`
+    float gravity = 0;  // units per second squared, downwards
     float startScale = 1;
     float endScale = 1;
     bool fadeOut = true;

@@ -20,10 +20,8 @@
 
 namespace {
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
-constexpr const char* kUpsert =
-    "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
+constexpr const char* kUpsert = "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?1";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kSelectAll = "SELECT key, value FROM prefs ORDER BY key";
@@ -40,8 +38,8 @@ std::string FileUri(const std::string& path) {
     static const char* kHex = "0123456789ABCDEF";
     std::string uri = "file:";
     for (unsigned char c : path) {
-        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
-                     c == '-' || c == '_' || c == '.' || c == '~';
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '_' ||
+                     c == '.' || c == '~';
         if (plain) {
             uri += static_cast<char>(c);
         } else {
@@ -54,9 +52,7 @@ std::string FileUri(const std::string& path) {
 }
 
 // Lengths go to SQLite as int; a larger one would wrap negative, which SQLite reads as "up to the first NUL".
-bool FitsBindLength(const std::string& text) {
-    return text.size() <= static_cast<size_t>(std::numeric_limits<int>::max());
-}
+bool FitsBindLength(const std::string& text) { return text.size() <= static_cast<size_t>(std::numeric_limits<int>::max()); }
 
 // Resets a reused statement on every way out of a call: a statement left mid-step would keep a read transaction
 // open and stop the WAL from ever being checkpointed.
@@ -135,13 +131,12 @@ PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
         std::string movedTo;
         std::string moveProblem;
         if (!MoveAside(movedTo, moveProblem)) {
-            Log::Error("preferences: " + path_ + " is unusable (" + why + ") and could not be moved aside (" +
-                       moveProblem + "); using a temporary store, changes this session will not be saved");
+            Log::Error("preferences: " + path_ + " is unusable (" + why + ") and could not be moved aside (" + moveProblem +
+                       "); using a temporary store, changes this session will not be saved");
         } else {
             recovered_ = true;
             movedAsidePath_ = movedTo;
-            Log::Error("preferences: " + path_ + " is unusable (" + why + "); moved it to " + movedTo +
-                       " and started a fresh store");
+            Log::Error("preferences: " + path_ + " is unusable (" + why + "); moved it to " + movedTo + " and started a fresh store");
             std::string freshWhy;
             if (OpenAt(path_, false, freshWhy) == OpenResult::Ok) return;
             Log::Error("preferences: cannot create a fresh store at " + path_ + " (" + freshWhy +
@@ -152,8 +147,7 @@ PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
     temporary_ = true;
     std::string memoryWhy;
     if (OpenAt(":memory:", true, memoryWhy) != OpenResult::Ok)
-        Log::Error("preferences: cannot open even a temporary store (" + memoryWhy +
-                   "); reads give defaults and writes are dropped");
+        Log::Error("preferences: cannot open even a temporary store (" + memoryWhy + "); reads give defaults and writes are dropped");
 }
 
 PreferenceStore::~PreferenceStore() { CloseDatabase(); }
@@ -174,8 +168,7 @@ PreferenceStore::OpenResult PreferenceStore::OpenAt(const std::string& file, boo
     };
 
     std::string name = inMemory ? std::string(":memory:") : FileUri(file);
-    int rc = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
-                             nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) return sqliteFail(rc, "open");
     sqlite3_extended_result_codes(db_, 1);
     // Closing normally checkpoints and then deletes the -wal. On a file we have not yet judged usable that would
@@ -247,8 +240,7 @@ bool PreferenceStore::MoveAside(std::string& movedTo, std::string& why) const {
     // Never overwrite an earlier moved-aside file: two bad opens within one second get distinct names.
     std::string base = path_ + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
     std::string target = base;
-    for (int n = 2; fs::exists(target, ec) || fs::exists(target + "-wal", ec) || fs::exists(target + "-shm", ec);
-         ++n) {
+    for (int n = 2; fs::exists(target, ec) || fs::exists(target + "-wal", ec) || fs::exists(target + "-shm", ec); ++n) {
         if (n > 1000) {
             why = "too many moved-aside files named " + base;
             return false;
@@ -277,9 +269,7 @@ bool PreferenceStore::MoveAside(std::string& movedTo, std::string& why) const {
 }
 
 bool PreferenceStore::BindKey(sqlite3_stmt* statement, const std::string& key, std::string& problem) const {
-    int rc = FitsBindLength(key)
-                 ? sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC)
-                 : SQLITE_TOOBIG;
+    int rc = FitsBindLength(key) ? sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC) : SQLITE_TOOBIG;
     if (rc == SQLITE_OK) return true;
     if (rc == SQLITE_TOOBIG) {
         problem = "preferences: a key of " + std::to_string(key.size()) + " bytes is too long to store";
@@ -289,12 +279,10 @@ bool PreferenceStore::BindKey(sqlite3_stmt* statement, const std::string& key, s
     return false;
 }
 
-void PreferenceStore::Step(sqlite3_stmt* statement, const std::string& key, const char* action,
-                           std::string& problem) {
+void PreferenceStore::Step(sqlite3_stmt* statement, const std::string& key, const char* action, std::string& problem) {
     int rc = sqlite3_step(statement);
     if (rc == SQLITE_DONE) return;
-    problem = std::string("preferences: ") + action + " " + Quoted(key) + " failed, the change is not saved: " +
-              sqlite3_errmsg(db_);
+    problem = std::string("preferences: ") + action + " " + Quoted(key) + " failed, the change is not saved: " + sqlite3_errmsg(db_);
 }
 
 void PreferenceStore::SetInt(const std::string& key, int32_t value) {
@@ -346,13 +334,10 @@ void PreferenceStore::SetString(const std::string& key, const std::string& value
             StatementUse use(upsert_);
             if (BindKey(upsert_, key, problem)) {
                 // Explicit length: the value is stored byte for byte, embedded NULs included.
-                int rc = FitsBindLength(value) ? sqlite3_bind_text(upsert_, 2, value.data(),
-                                                                   static_cast<int>(value.size()), SQLITE_STATIC)
+                int rc = FitsBindLength(value) ? sqlite3_bind_text(upsert_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC)
                                                : SQLITE_TOOBIG;
-                if (rc != SQLITE_OK)
-                    problem = "preferences: cannot store the value of " + Quoted(key) + ": " + sqlite3_errstr(rc);
-                else
-                    Step(upsert_, key, "writing", problem);
+                if (rc != SQLITE_OK) problem = "preferences: cannot store the value of " + Quoted(key) + ": " + sqlite3_errstr(rc);
+                else Step(upsert_, key, "writing", problem);
             }
         }
     }
@@ -370,8 +355,7 @@ void PreferenceStore::DeleteKey(const std::string& key) {
     Report(problem);
 }
 
-bool PreferenceStore::ReadValue(sqlite3_stmt* statement, int column, const std::string& key, Stored& out,
-                                std::string& problem) const {
+bool PreferenceStore::ReadValue(sqlite3_stmt* statement, int column, const std::string& key, Stored& out, std::string& problem) const {
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER: {
         // Only this store writes here, but the file is on the player's disk: never trust it to be in range.
@@ -400,13 +384,10 @@ bool PreferenceStore::ReadValue(sqlite3_stmt* statement, int column, const std::
         const unsigned char* text = sqlite3_column_text(statement, column);
         int bytes = sqlite3_column_bytes(statement, column);
         out.kind = Kind::String;
-        out.stringValue.assign(text != nullptr ? reinterpret_cast<const char*>(text) : "",
-                               static_cast<size_t>(bytes));
+        out.stringValue.assign(text != nullptr ? reinterpret_cast<const char*>(text) : "", static_cast<size_t>(bytes));
         return true;
     }
-    default:
-        problem = "preferences: stored value of " + Quoted(key) + " has a type this game never writes; ignored";
-        return false;
+    default: problem = "preferences: stored value of " + Quoted(key) + " has a type this game never writes; ignored"; return false;
     }
 }
 
@@ -444,8 +425,7 @@ int32_t PreferenceStore::GetInt(const std::string& key, int32_t defaultValue) co
     constexpr double kMin = static_cast<double>(std::numeric_limits<int32_t>::min());
     if (whole >= kMin && whole <= kMax) return static_cast<int32_t>(whole);
     int32_t clamped = whole > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
-    Log::Warning("preferences: float value of " + Quoted(key) + " does not fit an int; read as " +
-                 std::to_string(clamped));
+    Log::Warning("preferences: float value of " + Quoted(key) + " does not fit an int; read as " + std::to_string(clamped));
     return clamped;
 }
 
@@ -494,8 +474,7 @@ std::vector<PreferenceStore::Entry> PreferenceStore::All() const {
                                     stored.kind == Kind::Float ? static_cast<float>(stored.floatValue) : 0.0f,
                                     std::move(stored.stringValue)});
         }
-        if (rc != SQLITE_DONE)
-            problems.push_back(std::string("preferences: listing keys failed: ") + sqlite3_errmsg(db_));
+        if (rc != SQLITE_DONE) problems.push_back(std::string("preferences: listing keys failed: ") + sqlite3_errmsg(db_));
     }
     for (const std::string& problem : problems) Report(problem);
     return entries;

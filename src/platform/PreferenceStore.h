@@ -55,8 +55,8 @@ public:
     const std::string& Path() const;
     // The longest full path SQLite opens on this system; a longer one could only ever run on a memory store.
     static size_t MaxPathBytes();
-    bool WasRecovered() const;           // true when a corrupt file was moved aside at open
-    bool IsTemporary() const;            // true when nothing this session writes reaches the file
+    bool WasRecovered() const;  // true when a corrupt file was moved aside at open
+    bool IsTemporary() const;  // true when nothing this session writes reaches the file
     std::string MovedAsidePath() const;  // where it went, "" if not
 
 private:
@@ -79,8 +79,7 @@ private:
     bool Lookup(const std::string& key, Stored& out, std::string& problem) const;
     // Lookup under the lock, then the report outside it: what every typed read starts with.
     bool Find(const std::string& key, Stored& out) const;
-    bool ReadValue(sqlite3_stmt* statement, int column, const std::string& key, Stored& out,
-                   std::string& problem) const;
+    bool ReadValue(sqlite3_stmt* statement, int column, const std::string& key, Stored& out, std::string& problem) const;
     bool BindKey(sqlite3_stmt* statement, const std::string& key, std::string& problem) const;
     void Step(sqlite3_stmt* statement, const std::string& key, const char* action, std::string& problem);
 

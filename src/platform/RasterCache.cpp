@@ -87,7 +87,8 @@ bool RasterCache::Load(const Key& key, DecodedImage& out) {
     std::string why;
     if (!in.read(reinterpret_cast<char*>(&h), sizeof h) || std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) {
         why = "no cache header";
-    } else if (h.contentHash != key.contentHash || h.contentSize != key.contentSize || h.scale != key.scale || h.rasteriser != key.rasteriser) {
+    } else if (h.contentHash != key.contentHash || h.contentSize != key.contentSize || h.scale != key.scale ||
+               h.rasteriser != key.rasteriser) {
         why = "it was drawn from another picture";
     } else if (h.width == 0 || h.height == 0 || h.width > kMaxSide || h.height > kMaxSide) {
         why = "size " + std::to_string(h.width) + "x" + std::to_string(h.height);
@@ -98,8 +99,7 @@ bool RasterCache::Load(const Key& key, DecodedImage& out) {
         img.rgba.resize(static_cast<size_t>(h.width) * h.height * 4);
         if (!in.read(reinterpret_cast<char*>(img.rgba.data()), static_cast<std::streamsize>(img.rgba.size())))
             why = "the pixels are cut short";
-        else if (Hash(img.rgba.data(), img.rgba.size()) != h.pixelHash)
-            why = "the pixels don't match their checksum";
+        else if (Hash(img.rgba.data(), img.rgba.size()) != h.pixelHash) why = "the pixels don't match their checksum";
         else {
             out = std::move(img);
             return true;

@@ -36,8 +36,8 @@ public:
     virtual void Clear(Color color) = 0;
     // Draws `src` (texture pixels) into `dst` (target pixels, top-left origin), rotated by `angleDeg`
     // clockwise on screen around `center` (target pixels), tinted by `tint` (alpha included).
-    virtual void Draw(Texture& texture, const Rect& src, const Rect& dst, float angleDeg, Vec2 center, Color tint,
-                      bool flipX = false, bool flipY = false) = 0;
+    virtual void Draw(Texture& texture, const Rect& src, const Rect& dst, float angleDeg, Vec2 center, Color tint, bool flipX = false,
+                      bool flipY = false) = 0;
     virtual void FillRect(const Rect& dst, Color color) = 0;
     // Restricts drawing to a rectangle (nullptr: none).
     virtual void SetClip(const Rect* clip) = 0;

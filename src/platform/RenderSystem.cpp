@@ -137,10 +137,8 @@ void RenderSystem::DrawParticle(ParticleEffect& p, const Rect& dst, float angle,
     if (tint.a <= 0.001f) return;
     if (p.sprite && p.sprite->texture)
         backend_.Draw(*p.sprite->texture, p.sprite->rect, dst, angle, {dst.x + dst.w / 2, dst.y + dst.h / 2}, tint);
-    else if (!p.sprite)
-        backend_.FillRect(dst, tint);
-    else
-        return;
+    else if (!p.sprite) backend_.FillRect(dst, tint);
+    else return;
     ++lastDrawCount;
 }
 
@@ -235,8 +233,7 @@ void RenderSystem::DrawUiNode(SceneObject* o, float scale, float screenH, const 
                 }
                 if (img->sprite && img->sprite->texture)
                     backend_.Draw(*img->sprite->texture, src, dst, angle, {dst.x + dst.w / 2, dst.y + dst.h / 2}, tint);
-                else if (!img->sprite)
-                    backend_.FillRect(dst, tint);
+                else if (!img->sprite) backend_.FillRect(dst, tint);
                 ++lastDrawCount;
                 if (clip) backend_.SetClip(nullptr);
             } else if (auto* text = dynamic_cast<Text*>(g)) {

@@ -12,10 +12,10 @@
 struct Sprite {
     std::shared_ptr<Texture> texture;  // null in a run without a renderer
     std::string path;
-    Rect rect;                          // pixels in the texture, top-left origin
-    Vec2 pivot{0.5f, 0.5f};             // normalised, from the bottom-left corner
+    Rect rect;  // pixels in the texture, top-left origin
+    Vec2 pivot{0.5f, 0.5f};  // normalised, from the bottom-left corner
     float pixelsPerUnit = 100;
-    std::vector<uint8_t> alpha;         // rect.w * rect.h coverage, rows top to bottom (hit tests)
+    std::vector<uint8_t> alpha;  // rect.w * rect.h coverage, rows top to bottom (hit tests)
     Vec2 SizeUnits() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
     // Alpha (0..255) at normalised coordinates u, v (0..1, from the bottom-left); 255 when unknown.
     int AlphaAt(float u, float v) const;

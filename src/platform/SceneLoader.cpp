@@ -1,12 +1,12 @@
 #include "platform/SceneLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <thread>
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "platform/Engine.h"
 #include "platform/JsonParse.h"
@@ -106,7 +106,9 @@ public:
     }
 
     std::unique_ptr<SceneObject> BuildObject(const Value& node, SceneObject* parent, const std::string& parentPath) {
-        if (!node.IsObject()) Fail(parentPath.empty() ? "top level" : "children of '" + parentPath + "'", "an object entry must be a JSON object, found " + node.TypeName());
+        if (!node.IsObject())
+            Fail(parentPath.empty() ? "top level" : "children of '" + parentPath + "'",
+                 "an object entry must be a JSON object, found " + node.TypeName());
         const Value* nameV = node.Find("name");
         std::string name = nameV && nameV->IsString() ? nameV->AsString() : "";
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
@@ -119,7 +121,9 @@ public:
             if (name.empty()) name = obj->name;
             path = parentPath.empty() ? name : parentPath + "/" + name;
         } else {
-            if (name.empty()) Fail("object under '" + (parentPath.empty() ? std::string("top level") : parentPath) + "'", "every object needs a \"name\"");
+            if (name.empty())
+                Fail("object under '" + (parentPath.empty() ? std::string("top level") : parentPath) + "'",
+                     "every object needs a \"name\"");
             bool parentIsRect = parent && parent->GetRectTransform();
             bool rect = node.Has("rect") || (parentIsRect && !node.Has("transform"));
             obj = std::make_unique<SceneObject>(name, rect);
@@ -188,7 +192,8 @@ public:
                 }
                 const FieldInfo* f = type.FindField(fieldName);
                 if (!f) Fail(p.where, "unknown field '" + key + "'");
-                if (!f->DesignerSettable()) Fail(p.where + ", field '" + key + "'", "this field is runtime state and can't be set in a file");
+                if (!f->DesignerSettable())
+                    Fail(p.where + ", field '" + key + "'", "this field is runtime state and can't be set in a file");
                 std::string error;
                 bool ok = f->ops.load(f->access(p.component), v, *this, error);
                 if (!ok || !error.empty()) Fail(p.where + ", field '" + key + "'", error.empty() ? "bad value" : error);

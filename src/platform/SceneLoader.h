@@ -28,9 +28,9 @@ struct ImageRef {
 };
 
 struct ParsedFile {
-    std::string path;     // as given, for messages
+    std::string path;  // as given, for messages
     Value root;
-    std::vector<ImageRef> images;        // pictures the file names, for decoding ahead
+    std::vector<ImageRef> images;  // pictures the file names, for decoding ahead
     std::vector<std::string> templates;  // template references ("Name", or a "template:" path), for parsing ahead
 };
 

@@ -31,8 +31,8 @@ int MethodIntArg(const Value& v, const std::string& method) {
     constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
     if (d >= lo && d <= hi) return static_cast<int>(d);
     int clamped = std::isnan(d) ? 0 : d < lo ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    Log::Error("method " + method + ": argument " + fieldtraits::NumberText(d) + (std::isnan(d) ? " is not a number; " : " is out of range; ") +
-               std::to_string(clamped) + " is used");
+    Log::Error("method " + method + ": argument " + fieldtraits::NumberText(d) +
+               (std::isnan(d) ? " is not a number; " : " is out of range; ") + std::to_string(clamped) + " is used");
     return clamped;
 }
 
@@ -136,10 +136,8 @@ void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
     if (!owner_ || !Engine::HasCurrent()) return;
-    if (on)
-        Engine::Current().EnableComponent(this);
-    else
-        Engine::Current().DisableComponent(this);
+    if (on) Engine::Current().EnableComponent(this);
+    else Engine::Current().DisableComponent(this);
 }
 
 bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy() && !destroyed_; }
@@ -165,9 +163,7 @@ Transform* Transform::Parent() const {
     return p ? &p->GetTransform() : nullptr;
 }
 
-Affine2 Transform::LocalMatrix() const {
-    return Affine2::TRS(localPosition.XY(), localRotation, localScale.XY());
-}
+Affine2 Transform::LocalMatrix() const { return Affine2::TRS(localPosition.XY(), localRotation, localScale.XY()); }
 
 Affine2 Transform::LocalToWorld() const {
     Affine2 m = LocalMatrix();
@@ -246,7 +242,8 @@ Rect RectTransform::CanvasRect() const { return LocalToWorld().Bounds(LocalRect(
 // ---- SceneObject
 
 SceneObject::SceneObject(std::string n, bool rectTransform) : name(std::move(n)) {
-    std::unique_ptr<Component> t = rectTransform ? std::unique_ptr<Component>(new RectTransform()) : std::unique_ptr<Component>(new Transform());
+    std::unique_ptr<Component> t =
+        rectTransform ? std::unique_ptr<Component>(new RectTransform()) : std::unique_ptr<Component>(new Transform());
     transform_ = static_cast<Transform*>(t.get());
     t->owner_ = this;
     components_.push_back(std::move(t));
@@ -269,10 +266,8 @@ void SceneObject::SetActive(bool active) {
     activeSelf_ = active;
     bool isActive = ActiveInHierarchy();
     if (!Engine::HasCurrent() || !GetScene()) return;
-    if (!wasActive && isActive)
-        Engine::Current().ActivateTree(this);
-    else if (wasActive && !isActive)
-        Engine::Current().DeactivateTree(this);
+    if (!wasActive && isActive) Engine::Current().ActivateTree(this);
+    else if (wasActive && !isActive) Engine::Current().DeactivateTree(this);
 }
 
 RectTransform* SceneObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
@@ -445,7 +440,8 @@ Scene* SceneOf(Object* o) {
 
 std::string DescribeTarget(Object* o) {
     if (auto* so = dynamic_cast<SceneObject*>(o)) return so->Path();
-    if (auto* c = dynamic_cast<Component*>(o)) return (c->Owner() ? c->Owner()->Path() : std::string("?")) + " (" + c->GetTypeInfo().name + ")";
+    if (auto* c = dynamic_cast<Component*>(o))
+        return (c->Owner() ? c->Owner()->Path() : std::string("?")) + " (" + c->GetTypeInfo().name + ")";
     return "?";
 }
 
@@ -457,10 +453,8 @@ SceneObject* Scene::AddRoot(std::unique_ptr<SceneObject> o, int index) {
     o->scene_ = this;
     o->parent_ = nullptr;
     SceneObject* raw = o.get();
-    if (index < 0 || index >= static_cast<int>(roots_.size()))
-        roots_.push_back(std::move(o));
-    else
-        roots_.insert(roots_.begin() + index, std::move(o));
+    if (index < 0 || index >= static_cast<int>(roots_.size())) roots_.push_back(std::move(o));
+    else roots_.insert(roots_.begin() + index, std::move(o));
     return raw;
 }
 

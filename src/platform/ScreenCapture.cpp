@@ -38,7 +38,8 @@ DecodedImage ScreenCapture::Scale(const DecodedImage& in, int factor) {
     auto at = [&](int x, int y, int c) {
         x = std::clamp(x, 0, in.width - 1);
         y = std::clamp(y, 0, in.height - 1);
-        return static_cast<float>(in.rgba[(static_cast<size_t>(y) * static_cast<size_t>(in.width) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c)]);
+        return static_cast<float>(
+            in.rgba[(static_cast<size_t>(y) * static_cast<size_t>(in.width) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c)]);
     };
     for (int y = 0; y < out.height; ++y) {
         // Sample centres: output pixel centre mapped back into the source.
@@ -65,8 +66,8 @@ bool ScreenCapture::WritePNG(const DecodedImage& image, const std::string& path,
     return ImageCodec::SavePNG(image, path, error);
 }
 
-bool ScreenCapture::WriteNewPNG(const DecodedImage& image, const std::string& folder, const std::string& baseName,
-                                std::string& pathOut, std::string& error) {
+bool ScreenCapture::WriteNewPNG(const DecodedImage& image, const std::string& folder, const std::string& baseName, std::string& pathOut,
+                                std::string& error) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec || !fs::is_directory(folder, ec)) {
@@ -122,7 +123,8 @@ PictureJob::PictureJob(DecodedImage screen, int factor, Writer write) {
         if (screen.Empty()) {
             r.error = "there is no picture to write";
         } else if (w > ScreenCapture::kMaxSide || h > ScreenCapture::kMaxSide) {
-            r.error = "a " + std::to_string(w) + "x" + std::to_string(h) + " picture is larger than " + std::to_string(ScreenCapture::kMaxSide);
+            r.error =
+                "a " + std::to_string(w) + "x" + std::to_string(h) + " picture is larger than " + std::to_string(ScreenCapture::kMaxSide);
         } else {
             DecodedImage big = ScreenCapture::Scale(screen, factor);
             r.width = big.width;

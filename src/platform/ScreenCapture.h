@@ -14,7 +14,7 @@ class SceneObject;
 
 struct PictureResult {
     bool ok = false;
-    std::string path;   // the file written
+    std::string path;  // the file written
     std::string error;  // why nothing was written
     int width = 0, height = 0;
 };
@@ -28,8 +28,8 @@ public:
     static DecodedImage Scale(const DecodedImage& in, int factor);
     // Writes `image` as a new file in `folder` (made if missing): `baseName`.png, else "`baseName` (2).png" and
     // so on. An existing picture is never replaced, and a failed write leaves no file behind.
-    static bool WriteNewPNG(const DecodedImage& image, const std::string& folder, const std::string& baseName,
-                            std::string& pathOut, std::string& error);
+    static bool WriteNewPNG(const DecodedImage& image, const std::string& folder, const std::string& baseName, std::string& pathOut,
+                            std::string& error);
     // Writes `image` to `path`, replacing what is there; no partial file on failure.
     static bool WritePNG(const DecodedImage& image, const std::string& path, std::string& error);
     // "<prefix> 2026-12-25 00-31-05": the local date and time of now.

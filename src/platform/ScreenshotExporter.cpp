@@ -48,13 +48,14 @@ bool ScreenshotExporter::Capture() {
     }
     const std::string folder = Folder();
     const std::string base = ScreenCapture::DatedName(fileNamePrefix.empty() ? Application::productName() : fileNamePrefix);
-    job_ = std::make_shared<PictureJob>(std::move(screen), Multiplier(), [folder, base](const DecodedImage& img, std::string& path, std::string& err) {
-        if (folder.empty()) {
-            err = "no pictures folder is set";
-            return false;
-        }
-        return ScreenCapture::WriteNewPNG(img, folder, base, path, err);
-    });
+    job_ = std::make_shared<PictureJob>(std::move(screen), Multiplier(),
+                                        [folder, base](const DecodedImage& img, std::string& path, std::string& err) {
+                                            if (folder.empty()) {
+                                                err = "no pictures folder is set";
+                                                return false;
+                                            }
+                                            return ScreenCapture::WriteNewPNG(img, folder, base, path, err);
+                                        });
     deliverAt_ = Time::unscaledTime() + kDeliverAfterSeconds;
     return true;
 }

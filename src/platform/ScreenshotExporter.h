@@ -23,7 +23,9 @@ class ExportNotification {
 public:
     using Handler = std::function<void(const ScreenshotResolution&)>;
     void Add(const void* key, Handler handler) { handlers_.emplace_back(key, std::move(handler)); }
-    void Remove(const void* key) { std::erase_if(handlers_, [&](auto& h) { return h.first == key; }); }
+    void Remove(const void* key) {
+        std::erase_if(handlers_, [&](auto& h) { return h.first == key; });
+    }
     size_t Count() const { return handlers_.size(); }
     void Invoke(const ScreenshotResolution& r) const {
         auto copy = handlers_;  // a handler may unsubscribe

@@ -103,10 +103,8 @@ Vec2 ScrollView::CalculateOffset(Vec2 delta) const {
         if (!enabled[axis]) continue;
         float minOffset = Axis(view.min, axis) - (Axis(c.min, axis) + Axis(delta, axis));
         float maxOffset = Axis(view.max, axis) - (Axis(c.max, axis) + Axis(delta, axis));
-        if (minOffset < -kEpsilon)
-            Axis(offset, axis) = minOffset;
-        else if (maxOffset > kEpsilon)
-            Axis(offset, axis) = maxOffset;
+        if (minOffset < -kEpsilon) Axis(offset, axis) = minOffset;
+        else if (maxOffset > kEpsilon) Axis(offset, axis) = maxOffset;
     }
     return offset;
 }
@@ -185,7 +183,8 @@ int ScrollView::AddListener(std::function<void(Vec2)> fn) {
 }
 
 void ScrollView::RemoveListener(int id) {
-    rt_.listeners.erase(std::remove_if(rt_.listeners.begin(), rt_.listeners.end(), [id](auto& l) { return l.first == id; }), rt_.listeners.end());
+    rt_.listeners.erase(std::remove_if(rt_.listeners.begin(), rt_.listeners.end(), [id](auto& l) { return l.first == id; }),
+                        rt_.listeners.end());
 }
 
 void ScrollView::OnEnable() {

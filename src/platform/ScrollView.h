@@ -7,7 +7,8 @@
 #include "platform/Transform.h"
 
 enum class ScrollMovement { Clamped, Elastic };
-template <> const EnumInfo& EnumOf<ScrollMovement>();
+template <>
+const EnumInfo& EnumOf<ScrollMovement>();
 
 // A viewport (usually with a RectMask) over a larger `content` rectangle that the player drags. The content
 // follows the finger, keeps its speed when let go and slows down (`decelerationRate` is the share of the speed

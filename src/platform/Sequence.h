@@ -8,8 +8,8 @@
 class Sequence {
 public:
     struct promise_type {
-        std::function<bool()> ready;                  // the current wait; empty means "go on"
-        std::coroutine_handle<promise_type> child;    // a sequence this one waits for
+        std::function<bool()> ready;  // the current wait; empty means "go on"
+        std::coroutine_handle<promise_type> child;  // a sequence this one waits for
         ~promise_type() {
             if (child) child.destroy();
         }

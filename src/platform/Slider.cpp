@@ -63,7 +63,8 @@ int Slider::AddListener(std::function<void(float)> fn) {
 }
 
 void Slider::RemoveListener(int id) {
-    rt_.listeners.erase(std::remove_if(rt_.listeners.begin(), rt_.listeners.end(), [id](auto& l) { return l.first == id; }), rt_.listeners.end());
+    rt_.listeners.erase(std::remove_if(rt_.listeners.begin(), rt_.listeners.end(), [id](auto& l) { return l.first == id; }),
+                        rt_.listeners.end());
 }
 
 void Slider::UpdateVisuals() {

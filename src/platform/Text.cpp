@@ -8,8 +8,15 @@
 template <>
 const EnumInfo& EnumOf<TextAnchor>() {
     static EnumInfo e{"TextAnchor",
-                      {{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3}, {"MiddleCenter", 4},
-                       {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}}};
+                      {{"UpperLeft", 0},
+                       {"UpperCenter", 1},
+                       {"UpperRight", 2},
+                       {"MiddleLeft", 3},
+                       {"MiddleCenter", 4},
+                       {"MiddleRight", 5},
+                       {"LowerLeft", 6},
+                       {"LowerCenter", 7},
+                       {"LowerRight", 8}}};
     return e;
 }
 

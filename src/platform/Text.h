@@ -7,7 +7,8 @@
 class Texture;
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-template <> const EnumInfo& EnumOf<TextAnchor>();
+template <>
+const EnumInfo& EnumOf<TextAnchor>();
 
 // UTF-8 text in the game's font. The raster is cached until the text, size or screen scale changes.
 class Text : public Graphic {

@@ -43,11 +43,13 @@ struct EnumInfo {
     std::string name;
     std::vector<std::pair<std::string, int>> values;
     const int* Find(const std::string& n) const {
-        for (auto& [k, v] : values) if (k == n) return &v;
+        for (auto& [k, v] : values)
+            if (k == n) return &v;
         return nullptr;
     }
     std::string NameOf(int v) const {
-        for (auto& [k, x] : values) if (x == v) return k;
+        for (auto& [k, x] : values)
+            if (x == v) return k;
         return std::to_string(v);
     }
 };
@@ -98,7 +100,7 @@ struct FieldOps {
     std::function<bool(void*, const Value&, LoadContext&, std::string&)> load;
     std::function<Value(const void*)> inspect;  // numbers, text, booleans; arrays as arrays; refs as presence
     std::function<void(void*, const RemapFn&)> remap;
-    std::function<void(void*, std::vector<Component*>&)> collect;             // referenced components
+    std::function<void(void*, std::vector<Component*>&)> collect;  // referenced components
     std::function<bool(void*, const std::vector<Component*>&)> assignComponents;  // AutoLink
 };
 
@@ -135,29 +137,33 @@ public:
     std::string name;
     const TypeInfo* base = nullptr;
     uint32_t flags = NoTypeFlag;
-    std::vector<FieldInfo> fields;           // declared by this level only
-    std::vector<const TypeInfo*> required;   // required sibling component types, this level only
-    std::vector<MethodInfo> methods;         // this level only
+    std::vector<FieldInfo> fields;  // declared by this level only
+    std::vector<const TypeInfo*> required;  // required sibling component types, this level only
+    std::vector<MethodInfo> methods;  // this level only
     std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
     std::function<std::unique_ptr<Component>(const Component&)> clone;
 
     // A flag declared by this type or one of its bases.
     bool HasFlag(TypeFlag f) const {
-        for (auto* t = this; t; t = t->base) if (t->flags & f) return true;
+        for (auto* t = this; t; t = t->base)
+            if (t->flags & f) return true;
         return false;
     }
     bool IsA(const TypeInfo* other) const {
-        for (auto* t = this; t; t = t->base) if (t == other) return true;
+        for (auto* t = this; t; t = t->base)
+            if (t == other) return true;
         return false;
     }
     const FieldInfo* FindField(const std::string& n) const {
         for (auto* t = this; t; t = t->base)
-            for (auto& f : t->fields) if (f.name == n) return &f;
+            for (auto& f : t->fields)
+                if (f.name == n) return &f;
         return nullptr;
     }
     const MethodInfo* FindMethod(const std::string& n) const {
         for (auto* t = this; t; t = t->base)
-            for (auto& m : t->methods) if (m.name == n) return &m;
+            for (auto& m : t->methods)
+                if (m.name == n) return &m;
         return nullptr;
     }
     // Fields of every level, base first.
@@ -165,7 +171,8 @@ public:
         std::vector<const TypeInfo*> chain;
         for (auto* t = this; t; t = t->base) chain.insert(chain.begin(), t);
         std::vector<const FieldInfo*> out;
-        for (auto* t : chain) for (auto& f : t->fields) out.push_back(&f);
+        for (auto* t : chain)
+            for (auto& f : t->fields) out.push_back(&f);
         return out;
     }
 };
@@ -224,19 +231,24 @@ public:
         return *this;
     }
     TypeBuilder& Method(const std::string& name, void (T::*m)(int)) {
-        info_.methods.push_back({name, ArgKind::Int, [m, name](Component* c, const MethodArg& a) { (static_cast<T*>(c)->*m)(MethodIntArg(a.value, name)); }});
+        info_.methods.push_back(
+            {name, ArgKind::Int, [m, name](Component* c, const MethodArg& a) { (static_cast<T*>(c)->*m)(MethodIntArg(a.value, name)); }});
         return *this;
     }
     TypeBuilder& Method(const std::string& name, void (T::*m)(float)) {
-        info_.methods.push_back({name, ArgKind::Float, [m](Component* c, const MethodArg& a) { (static_cast<T*>(c)->*m)(static_cast<float>(a.value.AsNumber())); }});
+        info_.methods.push_back({name, ArgKind::Float, [m](Component* c, const MethodArg& a) {
+                                     (static_cast<T*>(c)->*m)(static_cast<float>(a.value.AsNumber()));
+                                 }});
         return *this;
     }
     TypeBuilder& Method(const std::string& name, void (T::*m)(bool)) {
-        info_.methods.push_back({name, ArgKind::Bool, [m](Component* c, const MethodArg& a) { (static_cast<T*>(c)->*m)(a.value.AsBool()); }});
+        info_.methods.push_back(
+            {name, ArgKind::Bool, [m](Component* c, const MethodArg& a) { (static_cast<T*>(c)->*m)(a.value.AsBool()); }});
         return *this;
     }
     TypeBuilder& Method(const std::string& name, void (T::*m)(std::string)) {
-        info_.methods.push_back({name, ArgKind::String, [m](Component* c, const MethodArg& a) { (static_cast<T*>(c)->*m)(a.value.AsString()); }});
+        info_.methods.push_back(
+            {name, ArgKind::String, [m](Component* c, const MethodArg& a) { (static_cast<T*>(c)->*m)(a.value.AsString()); }});
         return *this;
     }
     TypeBuilder& Method(const std::string& name, void (T::*m)(SceneObject*)) {
@@ -272,22 +284,22 @@ private:
 };
 
 // Declares the reflection entry points of a component class.
-#define COMPONENT_TYPE(T)                                  \
-public:                                                    \
-    static const TypeInfo& Type();                         \
+#define COMPONENT_TYPE(T)          \
+public:                            \
+    static const TypeInfo& Type(); \
     const TypeInfo& GetTypeInfo() const override { return T::Type(); }
 
 // Defines T::Type() from a builder expression; `declaredBy` is set so checks can walk class levels.
-#define DEFINE_TYPE(T, BUILDER)                                  \
-    const TypeInfo& T::Type() {                                  \
-        static TypeInfo info = [] {                              \
-            TypeInfo t = BUILDER.Build();                        \
-            return t;                                            \
-        }();                                                     \
-        static bool patched = [] {                               \
-            for (auto& f : info.fields) f.declaredBy = &info;    \
-            return true;                                         \
-        }();                                                     \
-        (void)patched;                                           \
-        return info;                                             \
+#define DEFINE_TYPE(T, BUILDER)                               \
+    const TypeInfo& T::Type() {                               \
+        static TypeInfo info = [] {                           \
+            TypeInfo t = BUILDER.Build();                     \
+            return t;                                         \
+        }();                                                  \
+        static bool patched = [] {                            \
+            for (auto& f : info.fields) f.declaredBy = &info; \
+            return true;                                      \
+        }();                                                  \
+        (void)patched;                                        \
+        return info;                                          \
     }

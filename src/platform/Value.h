@@ -17,8 +17,16 @@ public:
     Value(double n, bool integral = false) : type_(Type::Number), number_(n), integral_(integral) {}
     Value(const char* s) : type_(Type::String), string_(s) {}
     Value(std::string s) : type_(Type::String), string_(std::move(s)) {}
-    static Value MakeArray() { Value v; v.type_ = Type::Array; return v; }
-    static Value MakeObject() { Value v; v.type_ = Type::Object; return v; }
+    static Value MakeArray() {
+        Value v;
+        v.type_ = Type::Array;
+        return v;
+    }
+    static Value MakeObject() {
+        Value v;
+        v.type_ = Type::Object;
+        return v;
+    }
 
     Type GetType() const { return type_; }
     bool IsNull() const { return type_ == Type::Null; }
@@ -41,12 +49,17 @@ public:
 
     // Objects (member order is kept as written)
     const Value* Find(const std::string& key) const {
-        for (auto& [k, v] : members_) if (k == key) return &v;
+        for (auto& [k, v] : members_)
+            if (k == key) return &v;
         return nullptr;
     }
     bool Has(const std::string& key) const { return Find(key) != nullptr; }
     void Set(const std::string& key, Value v) {
-        for (auto& [k, old] : members_) if (k == key) { old = std::move(v); return; }
+        for (auto& [k, old] : members_)
+            if (k == key) {
+                old = std::move(v);
+                return;
+            }
         members_.emplace_back(key, std::move(v));
     }
     const std::vector<std::pair<std::string, Value>>& Members() const { return members_; }

@@ -48,10 +48,8 @@ void DataAchives::Awake() {
     const std::string key = PrefKeys::SaveAchive(couple_id);
     if (pending) {
         const int count = Preferences::GetInt(key);
-        if (count < std::numeric_limits<int>::max())
-            Preferences::SetInt(key, count + 1);
-        else
-            Log::Error("DataAchives: " + key + " = " + std::to_string(count) + " can't grow; it is kept");
+        if (count < std::numeric_limits<int>::max()) Preferences::SetInt(key, count + 1);
+        else Log::Error("DataAchives: " + key + " = " + std::to_string(count) + " can't grow; it is kept");
         Prefs::SetNewAchiveGranted(couple_id);
     }
     GiveAchiveWithWin(Preferences::GetInt(key));
@@ -81,10 +79,8 @@ Sequence DataAchives::ShowAchiveInMyQueue(int /*number: the queue announces what
         co_return;
     }
     anim->SetEnabled(true);
-    if (Chest* chest = anim->Owner()->GetComponent<Chest>())
-        chest->isopen = true;
-    else
-        Log::Error("DataAchives on object " + Name() + ": the chest animator's object has no Chest");
+    if (Chest* chest = anim->Owner()->GetComponent<Chest>()) chest->isopen = true;
+    else Log::Error("DataAchives on object " + Name() + ": the chest animator's object has no Chest");
 }
 
 void DataAchives::Start() {

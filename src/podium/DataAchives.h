@@ -16,12 +16,12 @@ class DataAchives : public Component {
 public:
     // Slot 0 first; each carries an animator with the flags "alreadyStayAchive" and "ShowAchive".
     std::vector<Ref<SceneObject>> achives;
-    int id = 0;         // position in the couple list
+    int id = 0;  // position in the couple list
     int couple_id = 0;  // the couple of this element
     Ref<SceneObject> button_delete;
-    Ref<SceneObject> block;         // blocks input while the delete hint plays
+    Ref<SceneObject> block;  // blocks input while the delete hint plays
     Ref<SceneObject> finger_trash;  // the delete hint's pointer
-    Ref<SceneObject> centr;         // the hint lines the list up with this point (empty: the list's viewport)
+    Ref<SceneObject> centr;  // the hint lines the list up with this point (empty: the list's viewport)
     Ref<Animator> chestAnim;
     Ref<Panel_BG_Rewards> panel_BG_Rewards;  // looked up when an award is granted
 

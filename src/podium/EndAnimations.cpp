@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 
-DEFINE_TYPE(EndAnimations, TypeBuilder<EndAnimations>("EndAnimations").Base<Component>().Method("OPENSCENEPODIUM", &EndAnimations::OPENSCENEPODIUM))
+DEFINE_TYPE(EndAnimations,
+            TypeBuilder<EndAnimations>("EndAnimations").Base<Component>().Method("OPENSCENEPODIUM", &EndAnimations::OPENSCENEPODIUM))
 
 void EndAnimations::OPENSCENEPODIUM() { Engine::Current().LoadScene("Podium"); }

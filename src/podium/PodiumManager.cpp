@@ -84,7 +84,8 @@ void PodiumManager::LoadPodiums() {
 void PodiumManager::CreateNewPodium(int index, int /*boy_id*/, int /*girl_id*/, int couple_id) {
     SceneObject* original = podium_default.Get();
     if (!original) {
-        Log::Error("PodiumManager on object " + Name() + ": podium_default is not set; couple " + std::to_string(couple_id) + " is not listed");
+        Log::Error("PodiumManager on object " + Name() + ": podium_default is not set; couple " + std::to_string(couple_id) +
+                   " is not listed");
         return;
     }
     SceneObject* element = Engine::Current().Instantiate(*original, panelPodiums.Get());
@@ -117,13 +118,13 @@ Sequence PodiumManager::FocusOnElementOnStart(int index) {
         // Lining the element's centre up with the content's anchor would leave it half off the list. The list
         // scrolls from its start only as far as the element needs to be whole in view, so with a few couples
         // every card shows and the first is never cut. Placed, not thrown: any glide left over stops.
-        const float viewWidth = scrollRect && scrollRect->Owner()->GetRectTransform() ? scrollRect->Owner()->GetRectTransform()->LocalRect().w : 0;
+        const float viewWidth =
+            scrollRect && scrollRect->Owner()->GetRectTransform() ? scrollRect->Owner()->GetRectTransform()->LocalRect().w : 0;
         const float room = content->LocalRect().w - viewWidth;
         const float right = x + (element->GetRectTransform() ? element->GetRectTransform()->LocalRect().w / 2 : 0) + kFocusMargin;
         if (scrollRect && viewWidth > 0)
             scrollRect->SetHorizontalNormalizedPosition(room > 0 ? std::clamp((right - viewWidth) / room, 0.0f, 1.0f) : 0.0f);
-        else
-            content->anchoredPosition = {-x, content->anchoredPosition.y};
+        else content->anchoredPosition = {-x, content->anchoredPosition.y};
     } else if (!content) {
         Log::Error("PodiumManager on object " + Name() + ": contentPanel is not set; the list is not scrolled");
     }

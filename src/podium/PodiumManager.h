@@ -17,10 +17,10 @@ public:
     static constexpr float kFocusMargin = 14;
 
     Ref<SceneObject> podium_default;  // the element template (inactive)
-    Ref<SceneObject> panelPodiums;    // the list content the elements go under
+    Ref<SceneObject> panelPodiums;  // the list content the elements go under
     std::vector<Ref<SceneObject>> podiums;
-    Ref<SceneObject> plus;            // the add-couple entry, always last
-    Ref<ScrollView> scrollRect;       // its object carries the opacity group of the fade-in
+    Ref<SceneObject> plus;  // the add-couple entry, always last
+    Ref<ScrollView> scrollRect;  // its object carries the opacity group of the fade-in
     Ref<RectTransform> contentPanel;
 
     void LoadPodiums();

@@ -12,9 +12,8 @@
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 
-DEFINE_TYPE(ShowAchiveOnPodium, TypeBuilder<ShowAchiveOnPodium>("ShowAchiveOnPodium")
-                                    .Base<Component>()
-                                    .Field("dataAchives", &ShowAchiveOnPodium::dataAchives))
+DEFINE_TYPE(ShowAchiveOnPodium,
+            TypeBuilder<ShowAchiveOnPodium>("ShowAchiveOnPodium").Base<Component>().Field("dataAchives", &ShowAchiveOnPodium::dataAchives))
 
 void ShowAchiveOnPodium::OnEnable() {
     DataAchives* data = dataAchives.Get();

@@ -50,10 +50,8 @@ CorRunner* BGRewardsGetShow::corRunner() {
 }
 
 void BGRewardsGetShow::Awake() {
-    if (SceneObject* spot = placeForRewardShowPublic.Get())
-        placeForRewardShow = spot->GetTransform().Position();
-    else
-        Log::Error("BGRewardsGetShow on object " + Name() + ": placeForRewardShowPublic is not set; rewards fly to the origin");
+    if (SceneObject* spot = placeForRewardShowPublic.Get()) placeForRewardShow = spot->GetTransform().Position();
+    else Log::Error("BGRewardsGetShow on object " + Name() + ": placeForRewardShowPublic is not set; rewards fly to the origin");
     buttonAwards = buttonAwardsPublic;
     buttonAwardsAnim = buttonAwardsAnimPublic;
     particle = particlePublic;

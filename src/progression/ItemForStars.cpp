@@ -109,10 +109,8 @@ void ItemForStars::StarPrice() {
 
 void ItemForStars::StartAnim() {
     if (!haveitems) return;
-    if (Animator* anim = myanim.Get())
-        anim->SetBool("AddStarToProgressBar", true);
-    else
-        Log::Error("ItemForStars on object " + Name() + ": myanim is not set; the bar does not fill");
+    if (Animator* anim = myanim.Get()) anim->SetBool("AddStarToProgressBar", true);
+    else Log::Error("ItemForStars on object " + Name() + ": myanim is not set; the bar does not fill");
     addstarcnt = 0;
 }
 
@@ -153,10 +151,8 @@ void ItemForStars::UnlockItem(int number) {
     if (number == -1) {
         unlockBooked = false;
         if (SceneObject* panel = unlockItemPanel.Get()) {
-            if (Animator* anim = panel->GetComponent<Animator>())
-                anim->SetBool("Unlock", true);
-            else
-                Log::Error("ItemForStars on object " + Name() + ": unlockItemPanel has no animator; the opening is not shown");
+            if (Animator* anim = panel->GetComponent<Animator>()) anim->SetBool("Unlock", true);
+            else Log::Error("ItemForStars on object " + Name() + ": unlockItemPanel has no animator; the opening is not shown");
         }
         if (Image* bar = fill.Get()) bar->fillAmount = 0;
         progress = 0;

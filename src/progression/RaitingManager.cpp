@@ -110,15 +110,11 @@ Sequence RaitingManager::ShoeBtnRate() {
     Show(btn_GO_rate, true);
 }
 
-void RaitingManager::ChekMuzic() {
-    AudioUtils::ApplySoundSwitch(Owner()->GetComponent<AudioSource>());
-}
+void RaitingManager::ChekMuzic() { AudioUtils::ApplySoundSwitch(Owner()->GetComponent<AudioSource>()); }
 
 void RaitingManager::SetShowFlag(const char* flag, bool value) {
-    if (Animator* a = Owner()->GetComponent<Animator>())
-        a->SetBool(flag, value);
-    else
-        Log::Error("RaitingManager on object " + Name() + ": no Animator for \"" + flag + "\"; the jury doesn't play");
+    if (Animator* a = Owner()->GetComponent<Animator>()) a->SetBool(flag, value);
+    else Log::Error("RaitingManager on object " + Name() + ": no Animator for \"" + flag + "\"; the jury doesn't play");
 }
 
 void RaitingManager::SetModelSize(bool value) {
@@ -163,10 +159,8 @@ void RaitingManager::GetEmoji() {
     }
     if (SceneObject* ava = Entry(avas, j, "avas")) {
         const size_t face = static_cast<size_t>(raitings_jury[static_cast<size_t>(j)] - 1);
-        if (SceneObject* f = ava->Child(face))
-            f->SetActive(true);
-        else
-            Log::Error("RaitingManager: juror " + std::to_string(j) + " has no face " + std::to_string(face));
+        if (SceneObject* f = ava->Child(face)) f->SetActive(true);
+        else Log::Error("RaitingManager: juror " + std::to_string(j) + " has no face " + std::to_string(face));
     }
     fly_stars = true;
 }
@@ -196,10 +190,8 @@ void RaitingManager::ClearRaiting() {
         SceneObject* s = stars[i].Get();
         if (!s) continue;
         Transform& t = s->GetTransform();
-        if (RectTransform* rt = s->GetRectTransform())
-            rt->anchoredPosition = {pos_x[i], pos_y[i]};
-        else
-            t.localPosition = {pos_x[i], pos_y[i], t.localPosition.z};
+        if (RectTransform* rt = s->GetRectTransform()) rt->anchoredPosition = {pos_x[i], pos_y[i]};
+        else t.localPosition = {pos_x[i], pos_y[i], t.localPosition.z};
         t.localScale.x = scale_x[i];
         t.localScale.y = scale_y[i];
         t.localRotation = 0;
@@ -259,8 +251,7 @@ Sequence RaitingManager::FlyStarsCabaleros(int contStars) {
         if (star) star->SetActive(true);
         co_await WaitSeconds(0.25f);
         if (i == contStars - 1) {
-            if (StarCabaleros* c = star ? star->GetComponent<StarCabaleros>() : nullptr)
-                c->isLast = true;
+            if (StarCabaleros* c = star ? star->GetComponent<StarCabaleros>() : nullptr) c->isLast = true;
             else
                 // Without a last star nobody would open the dialog.
                 ShowCabaleros();

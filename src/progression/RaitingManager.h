@@ -18,14 +18,14 @@ public:
     static constexpr int kStars = 5;
     static constexpr int kCrownTotal = 15;
 
-    std::vector<Ref<SceneObject>> stars;          // the current juror's score, kStars pictures
-    std::vector<Ref<SceneObject>> avas;           // one per juror; child r-1 is the face for r stars
+    std::vector<Ref<SceneObject>> stars;  // the current juror's score, kStars pictures
+    std::vector<Ref<SceneObject>> avas;  // one per juror; child r-1 is the face for r stars
     std::vector<int> raitings_jury = std::vector<int>(kJurors, 1);
     std::vector<Ref<SceneObject>> starsOnDiadem;  // kJurors * kStars slots
-    std::vector<Ref<SceneObject>> starsOnCavaler; // kStars slots, each with a StarCabaleros
+    std::vector<Ref<SceneObject>> starsOnCavaler;  // kStars slots, each with a StarCabaleros
     std::array<float, kStars> pos_x{}, pos_y{}, scale_x{}, scale_y{};
     int contStarsOnDiadem = 0;  // T, the stars given so far
-    Ref<SceneObject> model;     // its animator has "modelSize"
+    Ref<SceneObject> model;  // its animator has "modelSize"
     int amount_test = 15;
     Ref<SceneObject> panelUI;
     Ref<SceneObject> diademMessage;

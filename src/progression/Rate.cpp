@@ -64,10 +64,8 @@ void Rate::BtnRate() {
         BreackCity();
     } else {
         rate = StarsForScore(Prefs::amountrate());
-        if (CheckItemComplect* check = itemComplect.Get())
-            rate = std::min(rate, check->maxStar);
-        else
-            Log::Error("Rate on object " + Name() + ": itemComplect is not set; the stars are not capped");
+        if (CheckItemComplect* check = itemComplect.Get()) rate = std::min(rate, check->maxStar);
+        else Log::Error("Rate on object " + Name() + ": itemComplect is not set; the stars are not capped");
         if (rate >= 1 && rate <= 4) {
             RateMaker(rate);
             if (rate == 4) BreackCity();
@@ -86,10 +84,8 @@ void Rate::BtnRate() {
         if (SceneObject* button = check->btnRate.Get()) button->SetActive(false);
     game->MakePicture(coupleId);
     Preferences::SetInt(PrefKeys::First_L, 1);
-    if (ItemForStars* bar = itemForStars.Get())
-        bar->PrepareToStart();
-    else
-        Log::Error("Rate on object " + Name() + ": itemForStars is not set; the stars open no item");
+    if (ItemForStars* bar = itemForStars.Get()) bar->PrepareToStart();
+    else Log::Error("Rate on object " + Name() + ": itemForStars is not set; the stars open no item");
 }
 
 void Rate::RateMaker(int amount) {
@@ -123,10 +119,8 @@ Sequence Rate::ShowStars_r() {
 
 Sequence Rate::ShowStars() {
     co_await WaitSeconds(0.2f);
-    if (number_star >= 0 && number_star < static_cast<int>(stars.size()))
-        Show(stars[static_cast<size_t>(number_star)], true);
-    else
-        Log::Error("Rate on object " + Name() + ": stars has no entry " + std::to_string(number_star) + "; that star is not shown");
+    if (number_star >= 0 && number_star < static_cast<int>(stars.size())) Show(stars[static_cast<size_t>(number_star)], true);
+    else Log::Error("Rate on object " + Name() + ": stars has no entry " + std::to_string(number_star) + "; that star is not shown");
     ++number_star;
     if (number_star < count) {
         StartSequence(ShowStars());

@@ -24,9 +24,7 @@ void ShowStill(SceneObject& present) {
 }
 }  // namespace
 
-void UnLockPresents_Crown::ChekMuzic() {
-    AudioUtils::ApplySoundSwitch(Owner()->GetComponent<AudioSource>());
-}
+void UnLockPresents_Crown::ChekMuzic() { AudioUtils::ApplySoundSwitch(Owner()->GetComponent<AudioSource>()); }
 
 void UnLockPresents_Crown::Start() {
     ChekMuzic();

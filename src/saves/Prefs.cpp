@@ -20,7 +20,8 @@ void Prefs::step_save_count(int by) {
     const int64_t wanted = static_cast<int64_t>(save_count()) + by;
     const int64_t kept = std::clamp<int64_t>(wanted, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     if (kept != wanted)
-        Log::Error("Prefs: save_count is at " + std::to_string(save_count()) + " and cannot go " + (by > 0 ? "up" : "down") + "; it stays there");
+        Log::Error("Prefs: save_count is at " + std::to_string(save_count()) + " and cannot go " + (by > 0 ? "up" : "down") +
+                   "; it stays there");
     save_count(static_cast<int>(kept));
 }
 int Prefs::current_save() { return Preferences::GetInt(PrefKeys::current_save); }

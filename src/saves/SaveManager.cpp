@@ -14,8 +14,8 @@ int SaveManager::AddSave(int boy_num, int girl_num, int pic) {
     int highest = std::max(lastCreatedSaveIndex(), 0);
     for (int id : ids) highest = std::max(highest, id);
     if (highest != lastCreatedSaveIndex())
-        Log::Error("SaveManager: LastSaveIndex " + std::to_string(lastCreatedSaveIndex()) + " is behind the couples stored; ids go on after " +
-                   std::to_string(highest));
+        Log::Error("SaveManager: LastSaveIndex " + std::to_string(lastCreatedSaveIndex()) +
+                   " is behind the couples stored; ids go on after " + std::to_string(highest));
     if (highest == std::numeric_limits<int>::max()) {
         Log::Error("SaveManager: every couple id has been handed out; no couple is added");
         return 0;

@@ -14,7 +14,8 @@ DEFINE_TYPE(ScreenshotButton, TypeBuilder<ScreenshotButton>("ScreenshotButton")
 
 void ScreenshotButton::Start() {
     m_ScreenshotManager = Engine::Current().FindComponent<ScreenshotExporter>();
-    if (!m_ScreenshotManager) Log::Error("ScreenshotButton on " + Name() + ": the scene has no ScreenshotExporter; the button takes no pictures");
+    if (!m_ScreenshotManager)
+        Log::Error("ScreenshotButton on " + Name() + ": the scene has no ScreenshotExporter; the button takes no pictures");
     m_Button = GetComponent<Button>();
     if (Button* b = m_Button.Get()) {
         Ref<ScreenshotButton> self(this);

@@ -40,13 +40,12 @@ void AudioS::ReApply() {
     if (!btn_muz) return;
     const size_t which = on ? 0 : 1;
     if (which >= icons.size()) {
-        Log::Error("AudioS on object " + Name() + ": icons needs two pictures (sound on, sound off), it has " + std::to_string(icons.size()));
+        Log::Error("AudioS on object " + Name() + ": icons needs two pictures (sound on, sound off), it has " +
+                   std::to_string(icons.size()));
         return;
     }
-    if (auto* image = btn_muz->GetComponent<Image>())
-        image->sprite = icons[which];
-    else
-        Log::Error("AudioS on object " + Name() + ": btn_muz has no Image for the icon");
+    if (auto* image = btn_muz->GetComponent<Image>()) image->sprite = icons[which];
+    else Log::Error("AudioS on object " + Name() + ": btn_muz has no Image for the icon");
 }
 
 void AudioS::BtnMusic() {
@@ -63,7 +62,8 @@ void AudioS::addNewAudioSource(AudioSource* source) {
 
 void AudioS::removeAudioSource(AudioSource* source) {
     if (source)
-        allAudioSources.erase(std::remove_if(allAudioSources.begin(), allAudioSources.end(), [source](auto& r) { return r.Get() == source; }),
-                              allAudioSources.end());
+        allAudioSources.erase(
+            std::remove_if(allAudioSources.begin(), allAudioSources.end(), [source](auto& r) { return r.Get() == source; }),
+            allAudioSources.end());
     ReApply();
 }

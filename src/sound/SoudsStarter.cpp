@@ -17,10 +17,8 @@ const StructInfo& SoudsStarter::Pair::Struct() {
 void SoudsStarter::Play(std::string name) {
     for (Pair& p : pairs) {
         if (p.name != name) continue;
-        if (AudioSource* source = p.audioSource.Get())
-            source->Play();
-        else
-            Log::Error("Sound '" + name + "' of SoudsStarter on object " + Name() + " has no audio source");
+        if (AudioSource* source = p.audioSource.Get()) source->Play();
+        else Log::Error("Sound '" + name + "' of SoudsStarter on object " + Name() + " has no audio source");
         return;
     }
     Log::Error("Sound with name '" + name + "' was not found!");

@@ -16,10 +16,20 @@ TutorBrain& TutorBrain::inst() {
 
 const std::vector<std::string>& TutorBrain::StepNames() {
     // Each name is also the animation flag of the step object that carries it.
-    static const std::vector<std::string> names = {
-        "SlideDolls",      "PressOK",         "PressGo",          "SelectCity",           "SelectCityOk",
-        "SlideGroupsGirl", "PressItemInGroupsDress", "SlideItems", "PressOnItemDress",    "SlideGroups2",
-        "PressItemInGroupsShoes", "PressOnItemShoes", "PressRateBtn", "PressEndRateBtn"};
+    static const std::vector<std::string> names = {"SlideDolls",
+                                                   "PressOK",
+                                                   "PressGo",
+                                                   "SelectCity",
+                                                   "SelectCityOk",
+                                                   "SlideGroupsGirl",
+                                                   "PressItemInGroupsDress",
+                                                   "SlideItems",
+                                                   "PressOnItemDress",
+                                                   "SlideGroups2",
+                                                   "PressItemInGroupsShoes",
+                                                   "PressOnItemShoes",
+                                                   "PressRateBtn",
+                                                   "PressEndRateBtn"};
     return names;
 }
 

@@ -1,10 +1,10 @@
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "app/CommandLine.h"
 
 namespace {
 
@@ -22,27 +22,42 @@ TEST(CommandLine, AcceptsEveryOptionInBothSpellings) {
         std::function<void(const CommandLineOptions&)> check;
     };
     const std::vector<Case> cases = {
-        {{}, [](auto& o) {
+        {{},
+         [](auto& o) {
              EXPECT_FALSE(o.headless || o.help || o.version || o.fresh || o.fullscreen || o.verbose || o.hasSeed);
              EXPECT_EQ(o.windowWidth, 540);
              EXPECT_EQ(o.windowHeight, 960);
          }},
-        {{"--headless", "--script", "run.script", "--fresh", "--verbose"}, [](auto& o) {
+        {{"--headless", "--script", "run.script", "--fresh", "--verbose"},
+         [](auto& o) {
              EXPECT_TRUE(o.headless && o.fresh && o.verbose);
              EXPECT_EQ(o.script, "run.script");
          }},
-        {{"--script=a b.script", "--data-dir=/tmp/d", "--pictures-dir", "/tmp/p", "--assets=/x/data"}, [](auto& o) {
+        {{"--script=a b.script", "--data-dir=/tmp/d", "--pictures-dir", "/tmp/p", "--assets=/x/data"},
+         [](auto& o) {
              EXPECT_EQ(o.script, "a b.script");
              EXPECT_EQ(o.dataDir, "/tmp/d");
              EXPECT_EQ(o.picturesDir, "/tmp/p");
              EXPECT_EQ(o.assetsDir, "/x/data");
              EXPECT_FALSE(o.headless);  // a script alone implies nothing
          }},
-        {{"--seed", "0"}, [](auto& o) { EXPECT_TRUE(o.hasSeed); EXPECT_EQ(o.seed, 0u); }},
+        {{"--seed", "0"},
+         [](auto& o) {
+             EXPECT_TRUE(o.hasSeed);
+             EXPECT_EQ(o.seed, 0u);
+         }},
         {{"--seed=4294967295"}, [](auto& o) { EXPECT_EQ(o.seed, 4294967295u); }},
         {{"--lang", "ru", "--lang=pt-BR"}, [](auto& o) { EXPECT_EQ(o.lang, "pt-BR"); }},  // the last one wins
-        {{"--windowed", "720x1280"}, [](auto& o) { EXPECT_EQ(o.windowWidth, 720); EXPECT_EQ(o.windowHeight, 1280); }},
-        {{"--windowed=1X2"}, [](auto& o) { EXPECT_EQ(o.windowWidth, 1); EXPECT_EQ(o.windowHeight, 2); }},
+        {{"--windowed", "720x1280"},
+         [](auto& o) {
+             EXPECT_EQ(o.windowWidth, 720);
+             EXPECT_EQ(o.windowHeight, 1280);
+         }},
+        {{"--windowed=1X2"},
+         [](auto& o) {
+             EXPECT_EQ(o.windowWidth, 1);
+             EXPECT_EQ(o.windowHeight, 2);
+         }},
         {{"--fullscreen", "--help", "--version"}, [](auto& o) { EXPECT_TRUE(o.fullscreen && o.help && o.version); }},
         {{"-h"}, [](auto& o) { EXPECT_TRUE(o.help); }},
     };

@@ -1,6 +1,5 @@
 // Runs the real game binary on copies of the designer data: broken files and a damaged store.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <csignal>
@@ -19,8 +18,8 @@ namespace {
 class GameBinaryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("atelier-bin-" + std::to_string(getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path() /
+                ("atelier-bin-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_ / "data");
         fs::copy(fs::path(ATELIER_SOURCE_DIR) / "data", root_ / "assets", fs::copy_options::recursive);
@@ -41,8 +40,8 @@ protected:
     }
     ProcessResult Play(const std::string& script) {
         fs::path s = Write("run.script", script);
-        return RunGame({"--headless", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(),
-                        "--script", s.string()});
+        return RunGame(
+            {"--headless", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(), "--script", s.string()});
     }
     fs::path root_;
 };
@@ -54,7 +53,8 @@ TEST_F(GameBinaryTest, BrokenSceneFilesStopTheGameNamingFileAndPlace) {
         std::vector<std::string> mustMention;
     };
     const Case cases[] = {
-        {"scenes/Preloader.json", [](std::string s) { return s.insert(s.find("\"objects\""), "{ oops "); },
+        {"scenes/Preloader.json",
+         [](std::string s) { return s.insert(s.find("\"objects\""), "{ oops "); },
          {"scenes/Preloader.json:", "syntax error"}},
         {"scenes/GameDressUp.json",
          [](std::string s) {
@@ -98,9 +98,10 @@ TEST_F(GameBinaryTest, AStoreThatCannotBeUsedNowIsLeftAloneAndThePlayerIsTold) {
     ASSERT_EQ(Play("set-pref progress int 7\n").exitCode, 0);
     const std::string original = Read(root_ / "data/prefs.sqlite3");
     fs::create_directory(root_ / "data/prefs.sqlite3-shm");
-    ProcessResult r = Play("expect-pref-absent progress\nset-pref session int 1\nwait 1\nexpect-active //StoreNotice(Clone)/Card\n"
-                           "tap //StoreNotice(Clone)/Card\nframes 2\nexpect-inactive //StoreNotice(Clone)/Card\n"
-                           "wait 4.5\nexpect-scene GameDressUp\n");
+    ProcessResult r = Play(
+        "expect-pref-absent progress\nset-pref session int 1\nwait 1\nexpect-active //StoreNotice(Clone)/Card\n"
+        "tap //StoreNotice(Clone)/Card\nframes 2\nexpect-inactive //StoreNotice(Clone)/Card\n"
+        "wait 4.5\nexpect-scene GameDressUp\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("the file is left as it is"), std::string::npos) << r.output;
     EXPECT_EQ(Read(root_ / "data/prefs.sqlite3"), original);
@@ -172,9 +173,9 @@ TEST_F(GameBinaryTest, FreshEmptiesOnlyTheGamesOwnFiles) {
 // The game writes a preference, prints it, and is killed in the next frame: the value is in the store.
 TEST_F(GameBinaryTest, AWrittenValueSurvivesKillingTheGame) {
     fs::path script = Write("kill.script", "wait 0.1\nset-pref survivor int 42\ndump-prefs\nwait 600\n");
-    ProcessResult killed = RunGame({"--headless", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(),
-                                    "--script", script.string()},
-                                   "", {}, "survivor\tint\t42");
+    ProcessResult killed = RunGame(
+        {"--headless", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(), "--script", script.string()}, "",
+        {}, "survivor\tint\t42");
     ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
     ProcessResult r = Play("expect-pref survivor int 42\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
@@ -185,8 +186,8 @@ TEST_F(GameBinaryTest, AWrittenValueSurvivesKillingTheGame) {
 // being counted again, and the couple comes back in the outfit of its last rating, with its portrait.
 TEST_F(GameBinaryTest, AfterTheJourneyARestartCountsNothingTwiceAndKeepsTheRatedOutfit) {
     const std::string journey = std::string(ATELIER_SOURCE_DIR) + "/tests/scenarios/journey.script";
-    ProcessResult first = RunGame({"--headless", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(),
-                                   "--script", journey});
+    ProcessResult first =
+        RunGame({"--headless", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(), "--script", journey});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     fs::path again = Write("again.script",
                            "wait 5.3\n"
@@ -230,29 +231,33 @@ TEST_F(GameBinaryTest, ARatedCoupleComesBackInItsOutfitAfterTheGameIsKilled) {
                           "tap Canvas/ScrollRectItems/PanelItems/BtnItem1\nframes 2\n"
                           "tap Canvas/BtnRate\nframes 1\n"
                           "set-pref rated int 1\ndump-prefs\nwait 600\n");
-    ProcessResult killed = RunGame({"--headless", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(),
-                                    "--script", rate.string()},
-                                   "", {}, "rated\tint\t1");
+    ProcessResult killed =
+        RunGame({"--headless", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(), "--script", rate.string()},
+                "", {}, "rated\tint\t1");
     ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
     EXPECT_TRUE(fs::is_regular_file(root_ / "data" / "DollImage_1"));
-    ProcessResult r = Play("wait 5.3\n"
-                           "expect-pref GirlItems1 string Top2(Clone)/\n"
-                           "expect-pref First_L int 1\n"
-                           "tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple\nframes 2\n"
-                           "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityLondon\nframes 2\n"
-                           "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
-                           "expect-active //Top2(Clone)\n"
-                           "expect-inactive //Top6(Clone)\n"
-                           "expect-active //Hair5(Clone)\n"
-                           "expect-inactive Canvas/BtnRate\n");
+    ProcessResult r = Play(
+        "wait 5.3\n"
+        "expect-pref GirlItems1 string Top2(Clone)/\n"
+        "expect-pref First_L int 1\n"
+        "tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple\nframes 2\n"
+        "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityLondon\nframes 2\n"
+        "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
+        "expect-active //Top2(Clone)\n"
+        "expect-inactive //Top6(Clone)\n"
+        "expect-active //Hair5(Clone)\n"
+        "expect-inactive Canvas/BtnRate\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
 std::string MakeCoupleScript(const std::string& girl, const std::string& city) {
-    return "tap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/" + girl + "\nframes 2\n"
+    return "tap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/" + girl +
+           "\nframes 2\n"
            "tap Canvas/PanelDollSelection/WinPreview/Window/BtnYes\nframes 2\n"
            "tap Canvas/PanelDollSelection/BtnGo\nframes 2\n"
-           "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCity" + city + "\nframes 2\n"
+           "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCity" +
+           city +
+           "\nframes 2\n"
            "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
            "expect-log portrait written\n";
 }
@@ -270,14 +275,15 @@ TEST_F(GameBinaryTest, TheSlidersLeftEndIsNoTintAfterARestart) {
                                "tap-at 400 717\nframes 2\nexpect-pref Top1(Clone)_1 float 0.8140097\n"
                                "tap-at 70 717\nframes 2\nexpect-pref Top1(Clone)_1 float 0\n");
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    ProcessResult again = Play("wait 6.5\n"
-                               "tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple\nframes 2\n"
-                               "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityParis\nframes 2\n"
-                               "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
-                               "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nwait 0.5\n"
-                               "tap Canvas/ScrollRectItems/PanelItems/BtnItem0\nframes 3\n"
-                               "expect-log Top1(Clone) have color count is 0\n"
-                               "expect-pref Top1(Clone)_1 float 0\n");
+    ProcessResult again = Play(
+        "wait 6.5\n"
+        "tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple\nframes 2\n"
+        "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityParis\nframes 2\n"
+        "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
+        "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nwait 0.5\n"
+        "tap Canvas/ScrollRectItems/PanelItems/BtnItem0\nframes 3\n"
+        "expect-log Top1(Clone) have color count is 0\n"
+        "expect-pref Top1(Clone)_1 float 0\n");
     EXPECT_EQ(again.exitCode, 0) << again.output;
 }
 
@@ -288,8 +294,8 @@ TEST_F(GameBinaryTest, TheRandomOutfitRepeatsWithTheSameSeed) {
                                                  "tap Canvas/DressingTools/BtnRandomize\nframes 2\nquit\n");
     auto outfit = [&](const char* seed) {
         fs::remove_all(root_ / "data");
-        ProcessResult r = RunGame({"--headless", "--verbose", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(),
-                                   "--seed", seed, "--script", script.string()});
+        ProcessResult r = RunGame({"--headless", "--verbose", "--assets", (root_ / "assets").string(), "--data-dir",
+                                   (root_ / "data").string(), "--seed", seed, "--script", script.string()});
         EXPECT_EQ(r.exitCode, 0) << r.output;
         auto at = r.output.find("Randomize: ");
         return at == std::string::npos ? std::string() : r.output.substr(at, r.output.find('\n', at) - at);

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <csignal>
-
 #include <string>
 #include <vector>
 
@@ -20,7 +19,7 @@ struct ProcessResult {
 // environment. With a `killAt` text the game is killed (SIGKILL) as soon as its output shows that text;
 // otherwise it runs to its end.
 inline ProcessResult RunGame(const std::vector<std::string>& args, const std::string& cwd = "", const std::vector<std::string>& env = {},
-                      const std::string& killAt = "") {
+                             const std::string& killAt = "") {
     std::vector<std::string> argv = {ATELIER_BINARY_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv;

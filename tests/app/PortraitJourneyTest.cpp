@@ -27,15 +27,16 @@ const std::string kNewCouple =
     "expect-log portrait written\n"
     "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n";
 std::string Wear(int item) {
-    return "call \"Main Camera\" GameDressUp OnItemBtnPressed object:Canvas/ScrollRectItems/PanelItems/BtnItem" + std::to_string(item) + "\n";
+    return "call \"Main Camera\" GameDressUp OnItemBtnPressed object:Canvas/ScrollRectItems/PanelItems/BtnItem" + std::to_string(item) +
+           "\n";
 }
 const std::string kRate = "call GameController Rate BtnRate\n";
 
 class PortraitJourneyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("atelier-portraits-" + std::to_string(getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path() /
+                ("atelier-portraits-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_);
     }
@@ -77,7 +78,8 @@ TEST_F(PortraitJourneyTest, TwoQuickRatingsThenQuitLeaveTheNewerPortraitShownAft
 // whole new one, and the next run shows it with a thumbnail made from it.
 TEST_F(PortraitJourneyTest, AKillDuringAPortraitWriteLeavesTheOldOrTheWholeNewPicture) {
     ASSERT_EQ(Play("data", kNewCouple + "quit\n").exitCode, 0);
-    const std::string reenter = "wait 5.3\ntap " + kList + "/BtnCouple\nframes 2\n"
+    const std::string reenter = "wait 5.3\ntap " + kList +
+                                "/BtnCouple\nframes 2\n"
                                 "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityLondon\nframes 2\n"
                                 "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
                                 "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n";
@@ -110,7 +112,7 @@ TEST_F(PortraitJourneyTest, TheListMakesThumbnailsForPortraitsThatLackAUsableOne
     ASSERT_FALSE(thumb.empty());
     struct Case {
         const char* name;
-        const char* thumbBytes;     // nullptr: no thumbnail
+        const char* thumbBytes;  // nullptr: no thumbnail
         const char* portraitBytes;  // nullptr: the real portrait
         bool shown;
         const char* error;  // nullptr: no error line
@@ -125,7 +127,8 @@ TEST_F(PortraitJourneyTest, TheListMakesThumbnailsForPortraitsThatLackAUsableOne
         std::ofstream(Portrait("data"), std::ios::binary) << (c.portraitBytes ? std::string(c.portraitBytes) : portrait);
         fs::remove(thumbPath);
         if (c.thumbBytes) std::ofstream(thumbPath, std::ios::binary) << c.thumbBytes;
-        const std::string expect = c.shown ? "expect-active " + kList + "/BtnCouple/Portrait\n" : "expect-active " + kList + "/BtnCouple/PortraitDefault\n";
+        const std::string expect =
+            c.shown ? "expect-active " + kList + "/BtnCouple/Portrait\n" : "expect-active " + kList + "/BtnCouple/PortraitDefault\n";
         ProcessResult r = Play("data", "wait 5.3\nframes 3\n" + expect);
         EXPECT_EQ(r.exitCode, 0) << r.output;
         if (c.error) {
@@ -140,11 +143,16 @@ TEST_F(PortraitJourneyTest, TheListMakesThumbnailsForPortraitsThatLackAUsableOne
 }
 
 TEST_F(PortraitJourneyTest, DeletingACoupleDeletesItsPortraitAndItsThumbnail) {
-    ProcessResult r = Play("data", kNewCouple + "call \"Main Camera\" GameDressUp BtnEndOfRate\nwait 4.5\n"
-                                   "hold " + kList + "/BtnCouple 0.6\nframes 2\n"
-                                   "tap " + kList + "/BtnDelete\nframes 2\n"
-                                   "tap Canvas/PanelDollSelection/DialogDeleteCouple/Window/BtnYes\nframes 3\n"
-                                   "expect-pref CoupleIdsLenIntList int 0\n");
+    ProcessResult r = Play("data", kNewCouple +
+                                       "call \"Main Camera\" GameDressUp BtnEndOfRate\nwait 4.5\n"
+                                       "hold " +
+                                       kList +
+                                       "/BtnCouple 0.6\nframes 2\n"
+                                       "tap " +
+                                       kList +
+                                       "/BtnDelete\nframes 2\n"
+                                       "tap Canvas/PanelDollSelection/DialogDeleteCouple/Window/BtnYes\nframes 3\n"
+                                       "expect-pref CoupleIdsLenIntList int 0\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(fs::exists(Portrait("data")));
     EXPECT_FALSE(fs::exists(PortraitFiles::ThumbnailPath(Portrait("data"))));

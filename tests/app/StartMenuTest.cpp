@@ -26,9 +26,10 @@ TEST_F(StartMenuTest, StoreButtonsOpenTheAddressesOfThePlatform) {
         Application::OverridePlatform(c.platform);
         ASSERT_FALSE(c.rate.empty());
         std::string err;
-        EXPECT_EQ(Run("tap Canvas/BtnRate\nexpect-log Open URL: " + c.rate + "\ntap Canvas/BtnMoreGames\nexpect-log Open URL: " + c.more + "\n",
-                      err),
-                  0)
+        EXPECT_EQ(
+            Run("tap Canvas/BtnRate\nexpect-log Open URL: " + c.rate + "\ntap Canvas/BtnMoreGames\nexpect-log Open URL: " + c.more + "\n",
+                err),
+            0)
             << err;
         TearDown();
         SetUp();

@@ -63,8 +63,8 @@ expect-inactive Canvas/TopBar/BtnSkipTutor
 class JourneyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("atelier-journey-" + std::to_string(getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path() /
+                ("atelier-journey-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_);
     }
@@ -80,7 +80,8 @@ protected:
     std::vector<fs::path> Files(const fs::path& folder) {
         std::vector<fs::path> out;
         std::error_code ec;
-        for (auto& e : fs::recursive_directory_iterator(folder, ec)) if (e.is_regular_file()) out.push_back(e.path());
+        for (auto& e : fs::recursive_directory_iterator(folder, ec))
+            if (e.is_regular_file()) out.push_back(e.path());
         return out;
     }
     fs::path root_;
@@ -132,12 +133,14 @@ TEST_F(JourneyTest, AfterTheWholeTutorialTheNextStartShowsNoTutorial) {
 
 TEST_F(JourneyTest, PhotoAsksForThePermissionThenExportsTheCoupleWithoutTheInterface) {
     const fs::path ui = root_ / "ui.png";
-    auto run = Play("permission android.permission.WRITE_EXTERNAL_STORAGE denied\n" + std::string(kSkipToDressing) + R"(tap Canvas/TopBar/BtnPhoto
+    auto run =
+        Play("permission android.permission.WRITE_EXTERNAL_STORAGE denied\n" + std::string(kSkipToDressing) + R"(tap Canvas/TopBar/BtnPhoto
 wait 0.5
 expect-log Permission android.permission.WRITE_EXTERNAL_STORAGE denied
 expect-inactive Canvas/PopupScreenshot
 permission android.permission.WRITE_EXTERNAL_STORAGE granted
-screenshot )" + ui.string() + R"(
+screenshot )" +
+             ui.string() + R"(
 tap Canvas/TopBar/BtnPhoto
 wait 1
 expect-active Canvas/PopupScreenshot
@@ -196,7 +199,8 @@ wait 1
 expect-active Canvas/PopupScreenshot
 expect-log Screenshot popup: The picture could not be saved
 quit
-)", "blocker/Atelier Duo");
+)",
+                    "blocker/Atelier Duo");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(fs::is_regular_file(root_ / "blocker"));
     for (auto& f : Files(root_)) EXPECT_NE(f.extension(), ".png") << f;

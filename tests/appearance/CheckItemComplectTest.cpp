@@ -1,8 +1,7 @@
 // The outfit check: star cap, garment list, outfit score and the rate button; and the crowns picture.
-#include "appearance/CheckItemComplect.h"
-
 #include "DressUpFixture.h"
 #include "appearance/CheckDiadem.h"
+#include "appearance/CheckItemComplect.h"
 #include "core/EquippableItem.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
@@ -69,7 +68,11 @@ TEST_F(CheckItemComplectTest, StarCapComesFromTheCoveredPartsAndTheColours) {
         {"accessories", {necklace, ring}, 2, false, {}},
         {"dress listed once", {dress, shoes}, 5, true, {"Dress(Clone)", "Shoes(Clone)"}},
         {"five colours", {top, skirt, shoes, necklace, ring}, 4, true, {"Shoes(Clone)", "Top(Clone)", "skirt(Clone)"}},
-        {"four colours and a colourless one", {top, skirt, shoes, necklace, plain}, 5, true, {"Shoes(Clone)", "Top(Clone)", "skirt(Clone)"}},
+        {"four colours and a colourless one",
+         {top, skirt, shoes, necklace, plain},
+         5,
+         true,
+         {"Shoes(Clone)", "Top(Clone)", "skirt(Clone)"}},
         {"five colours, incomplete", {top, skirt, dress, necklace, ring}, 4, false, {"Dress(Clone)", "Top(Clone)", "skirt(Clone)"}},
     };
     for (auto& c : cases) {

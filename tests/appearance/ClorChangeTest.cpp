@@ -1,7 +1,6 @@
 // The hue slider: tinting the worn copy and remembering the hue per couple.
-#include "appearance/ClorChange.h"
-
 #include "DressUpFixture.h"
+#include "appearance/ClorChange.h"
 #include "core/EquippableItem.h"
 #include "platform/Application.h"
 #include "platform/Slider.h"

@@ -1,9 +1,8 @@
 // The variant panel, the eyelid picker and the start-up check of colour and variant data.
-#include "appearance/ColorPanelItems.h"
-
 #include "DressUpFixture.h"
 #include "appearance/ChangedIcons.h"
 #include "appearance/ColorKeyCheck.h"
+#include "appearance/ColorPanelItems.h"
 #include "appearance/Eyes_Eyelids.h"
 #include "core/Doll.h"
 #include "core/EquippableItem.h"
@@ -39,7 +38,8 @@ protected:
         auto* item = o->AddComponent<EquippableItem>();
         item->haveChangedIcons = variants > 0;
         Make("Shadow", o);
-        for (int i = 0; i < variants; ++i) Make("Eye" + std::to_string(i), o)->AddComponent<ChangedIcons>()->colorSprite = MakeSprite(name + std::to_string(i));
+        for (int i = 0; i < variants; ++i)
+            Make("Eye" + std::to_string(i), o)->AddComponent<ChangedIcons>()->colorSprite = MakeSprite(name + std::to_string(i));
         return item;
     }
     static std::vector<bool> Shown(EquippableItem* item) {

@@ -16,8 +16,8 @@
 #include "appearance/CashImageDoll.h"
 #include "appearance/DollImgLoading.h"
 #include "appearance/PortraitFiles.h"
-#include "core/PathSetting.h"
 #include "core/GameDressUp.h"
+#include "core/PathSetting.h"
 #include "platform/Application.h"
 #include "platform/Audio.h"
 #include "platform/Bindings.h"
@@ -239,9 +239,11 @@ TEST_F(PortraitTest, AShowingInstancePutsTheKeptPortraitOnItsImagesUntilItGoes) 
 // What the couple selection does when a new couple's city is confirmed: the dressing game starts, and one
 // frame later the portrait of the dressed couple is written.
 TEST_F(PortraitTest, ANewCouplesPortraitAppearsOneFrameAfterItStarts) {
-    std::ofstream(dir / "data" / "red.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#ff0000"/></svg>)";
+    std::ofstream(dir / "data" / "red.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#ff0000"/></svg>)";
     fs::create_directories(dir / "data" / "templates" / "dolls");
-    std::ofstream(dir / "data" / "templates" / "dolls" / "Girl.json") << R"({"name":"Girl","components":[{"type":"AudioSource"},{"type":"DollVoice"},{"type":"Doll"}],
+    std::ofstream(dir / "data" / "templates" / "dolls" / "Girl.json")
+        << R"({"name":"Girl","components":[{"type":"AudioSource"},{"type":"DollVoice"},{"type":"Doll"}],
       "children":[{"name":"Body","components":[{"type":"SpriteRenderer","sprite":"red.svg"}],"children":[{"name":"Head"}]}]})";
     const std::string scene = (dir / "data" / "GameDressUp.json").string();
     std::ofstream(scene) << R"({"objects":[

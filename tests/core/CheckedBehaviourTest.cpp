@@ -1,14 +1,13 @@
 // The configuration check of the core components: which field values are reported and with which words,
 // linking of required sibling components, and the once-only initialisation that spreads through the
 // object tree and through fields.
-#include "core/CheckedBehaviour.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "../platform/EngineFixture.h"
+#include "core/CheckedBehaviour.h"
 #include "platform/SceneObject.h"
 
 namespace {
@@ -29,7 +28,7 @@ public:
     Ref<SceneObject> maybe;
     Ref<SceneObject> must;
     bool flag = false;
-    int hidden = -1;    // runtime state: never checked
+    int hidden = -1;  // runtime state: never checked
     int notSaved = -1;  // likewise
 };
 DEFINE_TYPE(CheckedFields, TypeBuilder<CheckedFields>("CheckedFields")
@@ -84,8 +83,9 @@ public:
 protected:
     void OnAwake() override { ++awakened; }
 };
-DEFINE_TYPE(CheckedDerived,
-            TypeBuilder<CheckedDerived>("CheckedDerived").Base<CheckedLinker>().Require<CheckedOther>().Field("level", &CheckedDerived::level))
+DEFINE_TYPE(
+    CheckedDerived,
+    TypeBuilder<CheckedDerived>("CheckedDerived").Base<CheckedLinker>().Require<CheckedOther>().Field("level", &CheckedDerived::level))
 
 class CheckedNode : public CheckedBehaviour {
     COMPONENT_TYPE(CheckedNode)
@@ -109,8 +109,9 @@ public:
 protected:
     void OnAwake() override { awakened = true; }
 };
-DEFINE_TYPE(CheckedRuntime,
-            TypeBuilder<CheckedRuntime>("CheckedRuntime").Base<CheckedBehaviour>().Flags(CanBeAddedInRuntime).Field("list", &CheckedRuntime::list))
+DEFINE_TYPE(
+    CheckedRuntime,
+    TypeBuilder<CheckedRuntime>("CheckedRuntime").Base<CheckedBehaviour>().Flags(CanBeAddedInRuntime).Field("list", &CheckedRuntime::list))
 
 class CheckedBehaviourTest : public EngineFixture {
 protected:
@@ -133,7 +134,8 @@ TEST_F(CheckedBehaviourTest, EachFieldKindIsReportedWithItsOwnWords) {
     std::vector<Row> rows = {
         {R"("plain": 0, "zeroOk": 0, "maybe": null, "must": null, "flag": false)", {}},
         {R"("plain": -1)", {"plain is -1 in " + at + ". It can't be < 0. You should set it to something >= 0 in the Inspector"}},
-        {R"("plain": -1234567)", {"plain is -1234567 in " + at + ". It can't be < 0. You should set it to something >= 0 in the Inspector"}},
+        {R"("plain": -1234567)",
+         {"plain is -1234567 in " + at + ". It can't be < 0. You should set it to something >= 0 in the Inspector"}},
         {R"("precise": -0.25)", {"precise is -0.25 in " + at + ". It can't be < 0. You should set it to something >= 0 in the Inspector"}},
         {R"("zeroOk": -0.5)", {"zeroOk is -0.5 in " + at + ". It can't be < 0. You should set it to something >= 0 in the Inspector"}},
         {R"("negOk": -3)", {}},
@@ -223,8 +225,8 @@ TEST_F(CheckedBehaviourTest, ATypeAddedAtRunTimeSkipsTheInitialisationButStillAw
     EXPECT_NE(info[0].find("skips the initialisation"), std::string::npos) << info[0];
 
     r->InitCheckedBehaviour();
-    EXPECT_EQ(Lines(LogLevel::Error),
-              (Strings{"list array empty in " + Location("CheckedRuntime", "Holder") + ". Make sure you have filled the array in Inspector"}));
+    EXPECT_EQ(Lines(LogLevel::Error), (Strings{"list array empty in " + Location("CheckedRuntime", "Holder") +
+                                               ". Make sure you have filled the array in Inspector"}));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The doll's voice: how often each behaviour speaks, the shared audio source and the shared watch runner.
-#include "core/DollVoice.h"
-
 #include "../appearance/DressUpFixture.h"
+#include "core/DollVoice.h"
 #include "platform/AudioSource.h"
 #include "platform/Time.h"
 

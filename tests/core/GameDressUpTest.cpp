@@ -161,15 +161,19 @@ protected:
         for (const char* s : {"icon", "bg", "bgSel", "itemBg", "itemBgOn", "topIcon"}) Write(std::string("art/") + s + ".svg", kSvg);
 
         const std::string backg = R"(},{"type":"backg")";  // closes the item and adds the background component
-        Write("templates/lists/Girl.json",
-              List("GirlList",
-                   {Group("Hair_girl_1", {"Hair1", "Hair2"},
-                          {Item("Hair1", "\"Girl_Hair\"", 0, 2, 2, 1, 12), Item("Hair2", "\"Girl_Hair\"", 0, 2, 2, 1, 12)}, Preset(0, 2, 2)),
-                    Group("Top_girl_1", {"Top1", "Set1"},
-                          {Item("Top1", "\"Girl_TShirt\"", 0, 0, 2, 4, 10, R"(,"iconSprite":"art/topIcon.svg")"),
-                           R"({"name":"Set1","components":[{"type":"EquippableItem","neededSlots":["Girl_Dress"],"inHeadAndBody":true}],"children":[)" +
-                               Item("SetTop", "\"Girl_TShirt\"", 0, 0, 2, 2, 10) + "," + Item("SetSkirt", "\"Girl_Skirt\"", 0, -1, 2, 2, 9) + "]}"}),
-                    Group("Bg_girl_1", {"Bg1"}, {Item("Bg1", "\"BackgroundPicture\"", 0, 0, 40, 40, -10, backg)})}));
+        Write(
+            "templates/lists/Girl.json",
+            List(
+                "GirlList",
+                {Group("Hair_girl_1", {"Hair1", "Hair2"},
+                       {Item("Hair1", "\"Girl_Hair\"", 0, 2, 2, 1, 12), Item("Hair2", "\"Girl_Hair\"", 0, 2, 2, 1, 12)}, Preset(0, 2, 2)),
+                 Group(
+                     "Top_girl_1", {"Top1", "Set1"},
+                     {Item("Top1", "\"Girl_TShirt\"", 0, 0, 2, 4, 10, R"(,"iconSprite":"art/topIcon.svg")"),
+                      R"({"name":"Set1","components":[{"type":"EquippableItem","neededSlots":["Girl_Dress"],"inHeadAndBody":true}],"children":[)" +
+                          Item("SetTop", "\"Girl_TShirt\"", 0, 0, 2, 2, 10) + "," + Item("SetSkirt", "\"Girl_Skirt\"", 0, -1, 2, 2, 9) +
+                          "]}"}),
+                 Group("Bg_girl_1", {"Bg1"}, {Item("Bg1", "\"BackgroundPicture\"", 0, 0, 40, 40, -10, backg)})}));
         Write("templates/lists/Boy.json",
               List("BoyList", {Group("Hat_boy_1", {"Hat1", "Coat1"},
                                      {Item("Hat1", "\"Girl_Hat\"", 0, 3, 2, 1, 12), Item("Coat1", "\"Girl_Jacket\"", 0, 0, 2, 2, 10)},
@@ -177,8 +181,8 @@ protected:
         Write("templates/lists/List4.json", EmptyGroups(4));
         Write("templates/lists/List7.json", EmptyGroups(7));
         Write("templates/lists/List0.json", List("List0", {}));
-        Write("templates/dolls/Girl1.json", DollObject("Girl1", 0, R"(,"defaultDollSpecificItems":["template:lists/Girl/Top_girl_1/Top1"])"));
-
+        Write("templates/dolls/Girl1.json",
+              DollObject("Girl1", 0, R"(,"defaultDollSpecificItems":["template:lists/Girl/Top_girl_1/Top1"])"));
     }
 
     void Write(const std::string& relative, const std::string& text) { TestWorld::Write("data/" + relative, text); }
@@ -290,15 +294,15 @@ TEST_F(GameDressUpTest, NewCoupleWearsTheDefaultsAndRecordsThem) {
 TEST_F(GameDressUpTest, RestorePutsEachEntryOnItsOwnDollAndSkipsWhatItCantUse) {
     // Two damaged entries of a megabyte each: the log shows their start and their length, not the whole text.
     const std::string huge = std::string(1 << 20, 'x');
-    SaveOutfit(3, {"Hair_girl_1/Hair2", "Hat_boy_1/Hat1", "a/b/c", "Top_girl_1/Gone", "Bg_girl_1/Bg1", "Top_girl_1/SetTop", "Hat_boy_1/Coat1",
-                   "Top_girl_1/" + huge, huge});
+    SaveOutfit(3, {"Hair_girl_1/Hair2", "Hat_boy_1/Hat1", "a/b/c", "Top_girl_1/Gone", "Bg_girl_1/Bg1", "Top_girl_1/SetTop",
+                   "Hat_boy_1/Coat1", "Top_girl_1/" + huge, huge});
     Preferences::SetInt(PrefKeys::new_couple_pressed, 0);
     OpenScene();
     StartCouple(3);
 
     EXPECT_TRUE(Wears(Girl(), "Hair_girl_1/Hair2"));
     EXPECT_TRUE(Wears(Girl(), "Top_girl_1/SetTop"));
-    EXPECT_FALSE(Wears(Girl(), "Top_girl_1/Top1"));   // no defaults on a restored couple
+    EXPECT_FALSE(Wears(Girl(), "Top_girl_1/Top1"));  // no defaults on a restored couple
     EXPECT_TRUE(Wears(Boy(), "Hat_boy_1/Hat1"));
     EXPECT_TRUE(Wears(Boy(), "Hat_boy_1/Coat1"));
     // A stored background is never put back; the city's goes to the doll whose tabs hold the backdrops,
@@ -369,11 +373,9 @@ TEST_F(GameDressUpTest, DollTabsZoomOutOnlyOnARepeatedPress) {
     };
     const Step steps[] = {
         {"boy", {3, 3, -10}, 1.5f, 1},  // the boy's first tab
-        {"girl", {0, 2, -10}, 2, 0},    // girl, boy, girl: the girl's tabs again, not a zoom-out
-        {"girl", full, 5, 0},           // the same tab twice: full view
-        {"girl", full, 5, 0},
-        {"boy", {3, 3, -10}, 1.5f, 1},
-        {"boy", full, 5, 1},
+        {"girl", {0, 2, -10}, 2, 0},  // girl, boy, girl: the girl's tabs again, not a zoom-out
+        {"girl", full, 5, 0},  // the same tab twice: full view
+        {"girl", full, 5, 0},          {"boy", {3, 3, -10}, 1.5f, 1}, {"boy", full, 5, 1},
     };
     for (const Step& s : steps) {
         std::string(s.press) == "girl" ? ctl_->BtnEnumGirl() : ctl_->BtnEnumBoy();
@@ -497,10 +499,8 @@ TEST_F(GameDressUpTest, TapOnAWornItemAsksAndTheAnswerDecides) {
         EXPECT_EQ(ctl_->DisplayedItemToUnequip()->Owner()->name, "Top1(Clone)");
         EXPECT_EQ(ImageOf("Canvas/PopupUnequipQ/ImgItem"), Art("topIcon").get());
 
-        if (yes)
-            TapScreen(Find("Canvas/PopupUnequipQ/BtnYes")->GetComponent<Image>()->ScreenRect().Center());
-        else
-            ctl_->OnUnequipItemA(false);
+        if (yes) TapScreen(Find("Canvas/PopupUnequipQ/BtnYes")->GetComponent<Image>()->ScreenRect().Center());
+        else ctl_->OnUnequipItemA(false);
         EXPECT_FALSE(Find("Canvas/PopupUnequipQ")->ActiveSelf());
         EXPECT_EQ(Wears(Girl(), "Top_girl_1/Top1"), !yes);
         EXPECT_EQ(Girl()->Owner()->FindChild("Top1(Clone)") != nullptr, !yes);
@@ -620,7 +620,8 @@ TEST(CarouselTest, EntriesShrinkAndRiseWithDistanceAndTheNearestIsDrawnLast) {
     };
     ASSERT_TRUE(world.Load(std::string(R"({"objects":[{"name":"Centre","transform":{"position":[0,-110,0]}},
       {"name":"Row","components":[{"type":"SelectionOrdering","center":"Centre","dolls":["Row/Far","Row/Near","Row/Mid","Row/Twin"]}],
-       "children":[)") + entry("Far", 64) + "," + entry("Near", 0) + "," + entry("Mid", 16) + "," + entry("Twin", -16) + "]}]}"))
+       "children":[)") + entry("Far", 64) +
+                           "," + entry("Near", 0) + "," + entry("Mid", 16) + "," + entry("Twin", -16) + "]}]}"))
         << world.engine->FatalMessage();
     world.Frames(1);
     struct Case {

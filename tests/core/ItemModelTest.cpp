@@ -67,8 +67,9 @@ TEST_F(ItemModelTest, GroupsAndListsLoadFromDesignerFiles) {
 TEST_F(ItemModelTest, SlotNamesAreExactAndTheCountIsNoSlot) {
     const EnumInfo& slots = EnumOf<Slot>();
     EXPECT_EQ(slots.values.size(), 35u);
-    const std::pair<const char*, int> spotChecks[] = {{"BackgroundPicture", 0}, {"Girl_Hat", 2}, {"Girl_Dress", 16}, {"Girl_tight", 17},
-                                                      {"Girl_Skirt", 25}, {"Girl_head_tatoos", 32}, {"Girl_pet_Right", 34}};
+    const std::pair<const char*, int> spotChecks[] = {{"BackgroundPicture", 0}, {"Girl_Hat", 2},    {"Girl_Dress", 16},
+                                                      {"Girl_tight", 17},       {"Girl_Skirt", 25}, {"Girl_head_tatoos", 32},
+                                                      {"Girl_pet_Right", 34}};
     for (auto& [name, value] : spotChecks) {
         ASSERT_TRUE(slots.Find(name)) << name;
         EXPECT_EQ(*slots.Find(name), value) << name;
@@ -76,7 +77,8 @@ TEST_F(ItemModelTest, SlotNamesAreExactAndTheCountIsNoSlot) {
 
     // Designer data can't name the count, nor a number outside the slots.
     for (const char* bad : {R"("NUM_OF")", "35", R"("Girl_hat")"}) {
-        Write("templates/Bad.json", std::string(R"({"name": "Bad", "components": [{"type": "EquippableItem", "neededSlots": [)") + bad + "]}]}");
+        Write("templates/Bad.json",
+              std::string(R"({"name": "Bad", "components": [{"type": "EquippableItem", "neededSlots": [)") + bad + "]}]}");
         engine_->GetTemplates().Clear();
         std::string error;
         EXPECT_EQ(engine_->GetTemplates().TryGet("Bad", error), nullptr) << bad;
@@ -155,7 +157,8 @@ TEST_F(ItemModelTest, ResourcePathDropsTheProjectFolderAndTheExtension) {
 TEST_F(ItemModelTest, DynamicSpriteLoadsOnItsFirstFrameAndKeepsItsSpriteOtherwise) {
     LogCapture log;
     WritePng("art/dyn/raster.png");
-    Write("art/dyn/vector.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4" fill="red"/></svg>)");
+    Write("art/dyn/vector.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4" fill="red"/></svg>)");
     struct Case {
         const char* texturePath;
         const char* loaded;  // nullptr: the renderer keeps its sprite

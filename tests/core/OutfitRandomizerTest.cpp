@@ -4,15 +4,15 @@
 #include <set>
 
 #include "../app/ShippedDataFixture.h"
-#include "core/Doll.h"
 #include "appearance/DressingHistory.h"
+#include "core/Doll.h"
 #include "core/EquippableItem.h"
 #include "core/EquippableItemGroup.h"
 #include "core/GameDressUp.h"
 #include "core/OutfitRandomizer.h"
 #include "platform/Random.h"
-#include "progression/ItemForStars.h"
 #include "platform/SceneObject.h"
+#include "progression/ItemForStars.h"
 #include "sound/backg.h"
 
 namespace {
@@ -21,7 +21,8 @@ class OutfitRandomizerTest : public ShippedDataFixture {
 protected:
     void StartCouple() {
         std::string err;
-        ASSERT_EQ(RunOn("GameDressUp", "call \"Main Camera\" GameDressUp StartGameWithDoll template:dolls/Girl1\nframes 2\n", err), 0) << err;
+        ASSERT_EQ(RunOn("GameDressUp", "call \"Main Camera\" GameDressUp StartGameWithDoll template:dolls/Girl1\nframes 2\n", err), 0)
+            << err;
         gdu_ = GameDressUp::Instance;
         ASSERT_TRUE(gdu_);
         randomizer_ = engine_->FindPath("GameController")->GetComponent<OutfitRandomizer>();
@@ -58,7 +59,8 @@ TEST_F(OutfitRandomizerTest, NeverALockedItemNeverTwoInASlotOnlyTheShownDoll) {
             EXPECT_FALSE(locked.count(item)) << "seed " << seed << ": " << item->Name() << " is locked";
             EXPECT_TRUE(viewed.count(item)) << "seed " << seed << ": " << item->Name() << " is not in the girl's tabs";
             EXPECT_FALSE(item->Owner()->GetComponent<backg>()) << "the city stays";
-            for (Slot s : item->neededSlots) EXPECT_TRUE(taken.insert(s).second) << "seed " << seed << ": slot " << static_cast<int>(s) << " twice";
+            for (Slot s : item->neededSlots)
+                EXPECT_TRUE(taken.insert(s).second) << "seed " << seed << ": slot " << static_cast<int>(s) << " twice";
             sawDress |= item->Name().rfind("Dress", 0) == 0;
             sawTop |= item->Name().rfind("Top", 0) == 0;
         }

@@ -17,11 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     try {
         SceneLoader::BuildScene(file, "Fuzz");
-    } catch (const SceneLoadError&) {
-    }
+    } catch (const SceneLoadError&) {}
     try {
         SceneLoader::BuildTemplate(file);
-    } catch (const SceneLoadError&) {
-    }
+    } catch (const SceneLoadError&) {}
     return 0;
 }

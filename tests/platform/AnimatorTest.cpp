@@ -1,14 +1,13 @@
-#include "platform/Animator.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "SceneTestWorld.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/Animator.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
+#include "platform/SpriteRenderer.h"
 
 namespace {
 

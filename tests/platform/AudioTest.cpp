@@ -1,5 +1,3 @@
-#include "platform/Audio.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "SceneTestWorld.h"
+#include "platform/Audio.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
 #include "platform/sdl/SdlAudio.h"
@@ -20,8 +19,12 @@ std::string Wav(float seconds, int rate = 22050) {
     uint32_t samples = static_cast<uint32_t>(std::lround(seconds * static_cast<float>(rate)));
     uint32_t dataBytes = samples * 2;
     std::string out;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff)); };
-    auto u16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff)); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    auto u16 = [&](uint16_t v) {
+        for (int i = 0; i < 2; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
     out += "RIFF";
     u32(36 + dataBytes);
     out += "WAVEfmt ";
@@ -47,7 +50,8 @@ class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         world.Write("audio/beep.wav", Wav(0.5f));
-        std::filesystem::copy_file(std::filesystem::path(ATELIER_SOURCE_DIR) / "tests/platform/fixtures/tone.ogg", world.dir / "audio/tone.ogg");
+        std::filesystem::copy_file(std::filesystem::path(ATELIER_SOURCE_DIR) / "tests/platform/fixtures/tone.ogg",
+                                   world.dir / "audio/tone.ogg");
         ASSERT_TRUE(world.Load(kScene)) << world.engine->FatalMessage();
         speaker = world.Get<AudioSource>("Speaker");
         music = world.Get<AudioSource>("Music");

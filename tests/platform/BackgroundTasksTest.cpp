@@ -79,10 +79,12 @@ TEST(BackgroundTasksTest, GoingAwayFinishesEveryTaskStillQueued) {
     {
         BackgroundTasks tasks(1);
         for (int i = 0; i < 10; ++i)
-            tasks.Submit([&] {
-                std::this_thread::sleep_for(2ms);
-                ++ran;
-            }, {}, "file");
+            tasks.Submit(
+                [&] {
+                    std::this_thread::sleep_for(2ms);
+                    ++ran;
+                },
+                {}, "file");
     }
     EXPECT_EQ(ran.load(), 10);
 }

@@ -1,9 +1,8 @@
-#include "platform/Collider2D.h"
-
 #include <gtest/gtest.h>
 
 #include "SceneTestWorld.h"
 #include "platform/BoxCollider2D.h"
+#include "platform/Collider2D.h"
 #include "platform/Physics2D.h"
 #include "platform/Resources.h"
 #include "platform/SpriteCollider2D.h"
@@ -36,7 +35,8 @@ protected:
           {"name": "Off", "components": [{"type": "BoxCollider2D", "size": [4, 4]}]},
           {"name": "Turned", "transform": {"position": [2, 1, 0], "rotation": 90, "scale": [2, 1, 1]},
            "components": [{"type": "BoxCollider2D", "offset": [0.25, 0]}]}
-        ]})")) << world.engine->FatalMessage();
+        ]})"))
+            << world.engine->FatalMessage();
         world.Get<SpriteRenderer>("Hat")->sprite = HatSprite(world.engine->GetResources());
         hat = world.Get<SpriteCollider2D>("Hat");
         world.Get<BoxCollider2D>("Off")->SetEnabled(false);

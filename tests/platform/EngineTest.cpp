@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "EngineFixture.h"
 #include "platform/Bindings.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
-#include "EngineFixture.h"
 
 namespace {
 
@@ -139,8 +139,8 @@ TEST_F(EngineTest, OneFrameRunsInputSwitchStartFixedUpdateSequencesAdvanceDestro
     EXPECT_EQ(Take(), (Strings{"input", "Old.OnDisable", "Old.OnDestroy", "loaded Second", "New.Awake", "New.OnEnable", "New.Start",
                                "New.sequence.begin", "New.FixedUpdate", "New.Update", "New.Advance"}));
     engine->RunFrame(0.02f);
-    EXPECT_EQ(Take(), (Strings{"input", "New.FixedUpdate", "New.Update", "New.sequence.resumed", "New.Advance", "New.OnDisable",
-                               "New.OnDestroy"}));
+    EXPECT_EQ(Take(),
+              (Strings{"input", "New.FixedUpdate", "New.Update", "New.sequence.resumed", "New.Advance", "New.OnDisable", "New.OnDestroy"}));
     EXPECT_EQ(engine->Find("New"), nullptr);
 }
 
@@ -369,7 +369,8 @@ TEST_F(EngineTest, ASurvivorCarriesOnlyProcessWideComponentsAndIsReportedWhenItL
     ASSERT_TRUE(engine->DontDestroyOnLoad(Path("Alone")));
     EXPECT_EQ(Lines(LogLevel::Error).size(), 4u);
     EXPECT_EQ(errorsWith("'Alone' is marked to survive scene loads, but a survivor refers into scene 'One': object 'Alone', "
-                         "component KeptProbe, field other, target 'Panel/Deep'"), 1u);
+                         "component KeptProbe, field other, target 'Panel/Deep'"),
+              1u);
     EXPECT_EQ(errorsWith("object 'Alone', component KeptProbe, field peers, target 'Panel (HookProbe)'"), 1u);
     EXPECT_EQ(errorsWith("field peer,"), 0u);
 

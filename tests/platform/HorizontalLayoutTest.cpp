@@ -1,8 +1,7 @@
-#include "platform/HorizontalLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "SceneTestWorld.h"
+#include "platform/HorizontalLayout.h"
 
 namespace {
 

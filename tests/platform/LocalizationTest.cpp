@@ -48,16 +48,15 @@ TEST_F(LocalizationTest, LanguageComesFromTheCommandLineThenLang) {
 TEST_F(LocalizationTest, TablesLoadAndUnknownLanguagesFallBackToEnglish) {
     struct Case {
         const char* lang;
-        bool loaded;           // the language's own table is used
+        bool loaded;  // the language's own table is used
         const char* language;  // the language afterwards
-        const char* go;        // the text of ui/go
+        const char* go;  // the text of ui/go
     };
     const Case cases[] = {
-        {"ru", true, "ru", "Вперёд!"},      {"en", true, "en", "Go!"},
-        {"de", false, "en", "Go!"},         // no table
-        {"xx", false, "en", "Go!"},         // a table that isn't JSON
-        {"../en", false, "en", "Go!"},      // not a language tag: never a path
-        {"yy", true, "yy", "ui/go"},        // one bad entry costs only that text
+        {"ru", true, "ru", "Вперёд!"}, {"en", true, "en", "Go!"}, {"de", false, "en", "Go!"},  // no table
+        {"xx", false, "en", "Go!"},  // a table that isn't JSON
+        {"../en", false, "en", "Go!"},  // not a language tag: never a path
+        {"yy", true, "yy", "ui/go"},  // one bad entry costs only that text
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lang);
@@ -114,8 +113,8 @@ TEST(ShippedLocale, EveryTermOfTheScenesIsInEveryTable) {
     EXPECT_EQ(tables["en"], tables["ru"]);
 
     // Term fields: LocalizedText's term and the girls' texts.
-    const std::map<std::string, std::vector<std::string>> termFields = {
-        {"LocalizedText", {"term"}}, {"DataDoll", {"name_doll", "amplua_doll", "hobby_text"}}};
+    const std::map<std::string, std::vector<std::string>> termFields = {{"LocalizedText", {"term"}},
+                                                                        {"DataDoll", {"name_doll", "amplua_doll", "hobby_text"}}};
     std::set<std::string> used;
     std::function<void(const Value&)> walk = [&](const Value& v) {
         if (v.IsObject()) {

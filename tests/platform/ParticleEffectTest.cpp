@@ -1,10 +1,9 @@
-#include "platform/ParticleEffect.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "SceneTestWorld.h"
+#include "platform/ParticleEffect.h"
 #include "platform/Random.h"
 #include "platform/RenderSystem.h"
 #include "platform/Resources.h"
@@ -87,7 +86,8 @@ TEST(ParticleEffect, DrawnSortedWithSpritesInTheWorldAndInHierarchyOrderOnACanva
             {"name": "Star", "rect": {"pos": [0, 180], "size": [10, 10]},
              "components": [{"type": "ParticleEffect", "count": 1, "speed": [0, 0], "color": [0, 1, 0, 1], "size": [20, 20],
                              "fadeOut": false}]}]}
-        ]})")) << world.engine->FatalMessage();
+        ]})"))
+            << world.engine->FatalMessage();
         DecodedImage blue;
         blue.width = blue.height = 100;
         for (int i = 0; i < 100 * 100; ++i) blue.rgba.insert(blue.rgba.end(), {0, 0, 255, 255});

@@ -1,5 +1,3 @@
-#include "platform/PreferenceStore.h"
-
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -23,6 +21,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
 
 #ifndef PREFS_KILL_CHILD_PATH
 #error "PREFS_KILL_CHILD_PATH must name the built PrefsKillChild program"
@@ -54,12 +53,16 @@ void ExpectStored(const PreferenceStore& store, const std::string& key, const Va
     SCOPED_TRACE("key " + key);
     EXPECT_TRUE(store.HasKey(key));
     EXPECT_EQ(store.GetKind(key), KindOf(expected));
-    if (auto* i = std::get_if<int32_t>(&expected)) { EXPECT_EQ(store.GetInt(key, -1), *i); }
+    if (auto* i = std::get_if<int32_t>(&expected)) {
+        EXPECT_EQ(store.GetInt(key, -1), *i);
+    }
     if (auto* f = std::get_if<float>(&expected)) {
         float got = store.GetFloat(key, -1.0f);
         EXPECT_TRUE(SameFloat(got, *f)) << "got " << got << ", want " << *f;
     }
-    if (auto* s = std::get_if<std::string>(&expected)) { EXPECT_EQ(store.GetString(key, "<absent>"), *s); }
+    if (auto* s = std::get_if<std::string>(&expected)) {
+        EXPECT_EQ(store.GetString(key, "<absent>"), *s);
+    }
 }
 
 std::string ReadFile(const std::string& path) {
@@ -88,8 +91,7 @@ std::string RawJournalMode(const std::string& path) {
     sqlite3_stmt* statement = nullptr;
     std::string mode;
     if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW)
+        sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
         mode = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
     sqlite3_finalize(statement);
     sqlite3_close(db);
@@ -169,9 +171,15 @@ TEST_F(PreferenceStoreTest, ValuesKeepTheirTypeAcrossReopen) {
         const auto& [key, value] = sorted[i];
         EXPECT_EQ(all[i].key, key);
         EXPECT_EQ(all[i].kind, KindOf(value));
-        if (auto* v = std::get_if<int32_t>(&value)) { EXPECT_EQ(all[i].intValue, *v); }
-        if (auto* v = std::get_if<float>(&value)) { EXPECT_TRUE(SameFloat(all[i].floatValue, *v)); }
-        if (auto* v = std::get_if<std::string>(&value)) { EXPECT_EQ(all[i].stringValue, *v); }
+        if (auto* v = std::get_if<int32_t>(&value)) {
+            EXPECT_EQ(all[i].intValue, *v);
+        }
+        if (auto* v = std::get_if<float>(&value)) {
+            EXPECT_TRUE(SameFloat(all[i].floatValue, *v));
+        }
+        if (auto* v = std::get_if<std::string>(&value)) {
+            EXPECT_EQ(all[i].stringValue, *v);
+        }
     }
 
     EXPECT_EQ(RawJournalMode(path_), "wal");
@@ -220,8 +228,8 @@ TEST_F(PreferenceStoreTest, CrossTypeReads) {
         {-0.5f, 0, -0.5f, kStringDefault},
         // Whole parts no int32 can hold are clamped rather than left to an undefined cast.
         {1e10f, std::numeric_limits<int32_t>::max(), 1e10f, kStringDefault},
-        {-std::numeric_limits<float>::infinity(), std::numeric_limits<int32_t>::min(),
-         -std::numeric_limits<float>::infinity(), kStringDefault},
+        {-std::numeric_limits<float>::infinity(), std::numeric_limits<int32_t>::min(), -std::numeric_limits<float>::infinity(),
+         kStringDefault},
         {std::string("12"), kIntDefault, kFloatDefault, "12"},
         {std::string("2.5"), kIntDefault, kFloatDefault, "2.5"},
         {std::string(), kIntDefault, kFloatDefault, ""},
@@ -241,9 +249,8 @@ TEST_F(PreferenceStoreTest, CrossTypeReads) {
 
 TEST_F(PreferenceStoreTest, KeysAreCaseSensitiveAndStoredVerbatim) {
     const std::vector<std::string> keys = {
-        "First_L", "first_l", "FIRST_L",
-        "it's", "say \"hi\"", "'; DROP TABLE prefs; --", "x' OR '1'='1", "?1", "a%", "a_", "semi;colon",
-        "tab\there", "ключ", "", "a", std::string("a\0b", 3),
+        "First_L",    "first_l",   "FIRST_L", "it's", "say \"hi\"", "'; DROP TABLE prefs; --", "x' OR '1'='1", "?1", "a%", "a_",
+        "semi;colon", "tab\there", "ключ",    "",     "a",          std::string("a\0b", 3),
     };
     PreferenceStore store(path_);
     // Values look like SQL too; they must come back as plain text.
@@ -293,8 +300,7 @@ TEST_F(PreferenceStoreTest, UnusableFilesAreMovedAsideAndAFreshStoreStarts) {
          },
          true},
         {"some other program's prefs table",
-         [](const std::string& path) { RawExec(path, "CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2);"); },
-         true},
+         [](const std::string& path) { RawExec(path, "CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2);"); }, true},
         {"empty file is just a new database", [](const std::string& path) { WriteFile(path, ""); }, false},
     };
 
@@ -323,7 +329,9 @@ TEST_F(PreferenceStoreTest, UnusableFilesAreMovedAsideAndAFreshStoreStarts) {
             ASSERT_EQ(moved.rfind(prefix, 0), 0u) << moved;
             EXPECT_TRUE(std::all_of(moved.begin() + prefix.size(), moved.end(), ::isdigit)) << moved;
             EXPECT_EQ(ReadFile(moved), original) << "moved-aside file must be the untouched original";
-            if (hadWal) { EXPECT_EQ(ReadFile(moved + "-wal"), originalWal); }
+            if (hadWal) {
+                EXPECT_EQ(ReadFile(moved + "-wal"), originalWal);
+            }
 
             std::vector<std::string> errors = Errors();
             ASSERT_EQ(errors.size(), 1u);
@@ -357,12 +365,10 @@ TEST_F(PreferenceStoreTest, AFailureThatMayPassLeavesTheFileAloneAndRunsInMemory
              setrlimit(RLIMIT_FSIZE, &oldLimit);
              signal(SIGXFSZ, SIG_DFL);
          }},
-        {"a \"-shm\" that cannot be written", [](const std::string& path) { fs::create_directory(path + "-shm"); },
-         [] {}},
+        {"a \"-shm\" that cannot be written", [](const std::string& path) { fs::create_directory(path + "-shm"); }, [] {}},
     };
     if (geteuid() != 0)  // the superuser writes to read-only files
-        cases.push_back({"a read-only file", [](const std::string& path) { fs::permissions(path, fs::perms::owner_read); },
-                         [] {}});
+        cases.push_back({"a read-only file", [](const std::string& path) { fs::permissions(path, fs::perms::owner_read); }, [] {}});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -453,8 +459,7 @@ TEST_F(PreferenceStoreTest, FailedWritesAreLoggedAndKeepTheOldValue) {
     store.DeleteKey("level");
     std::vector<std::string> errors = Errors();
     ASSERT_EQ(errors.size(), 3u);
-    for (const auto& [line, key] : {std::pair{errors[0], "\"level\""}, {errors[1], "\"new.key\""},
-                                    {errors[2], "\"level\""}}) {
+    for (const auto& [line, key] : {std::pair{errors[0], "\"level\""}, {errors[1], "\"new.key\""}, {errors[2], "\"level\""}}) {
         EXPECT_NE(line.find(key), std::string::npos) << line;
         EXPECT_NE(line.find("disk is full"), std::string::npos) << line;
     }

@@ -196,7 +196,8 @@ TEST_F(SceneLoaderTest, ValuesAndReferencesLoadAsWritten) {
 TEST_F(SceneLoaderTest, TemplatesNestAndTheirInnerReferencesPointAtEachCopy) {
     WriteTemplate("Item", R"({"name": "Item", "components": [{"type": "LoadProbe", "target": "./Icon", "count": 1}],
                               "children": [{"name": "Icon"}]})");
-    WriteTemplate("Group", R"({"name": "Group", "components": [{"type": "LoadProbe", "partner": "Group/First", "targets": ["./Second/Icon"]}],
+    WriteTemplate("Group",
+                  R"({"name": "Group", "components": [{"type": "LoadProbe", "partner": "Group/First", "targets": ["./Second/Icon"]}],
                                "children": [{"template": "Item", "name": "First"},
                                             {"template": "Item", "name": "Second", "transform": {"position": [5, 0, 0]},
                                              "components": [{"type": "LoadProbe", "count": 2}]}]})");
@@ -348,10 +349,8 @@ TEST_F(SceneLoaderTest, ASceneThatCantBeLoadedEndsTheRunWithItsReason) {
         for (bool async : {false, true}) {
             RestartEngine();
             StartScene("Old", R"({"objects": []})");
-            if (async)
-                engine->LoadSceneAsync(r.name);
-            else
-                engine->LoadScene(r.name);
+            if (async) engine->LoadSceneAsync(r.name);
+            else engine->LoadScene(r.name);
             for (int i = 0; i < 2000 && !engine->QuitRequested(); ++i) {
                 Frames(1);
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -1,5 +1,3 @@
-#include "app/ScriptRunner.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "app/Registration.h"
+#include "app/ScriptRunner.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
@@ -188,7 +187,8 @@ TEST(ScriptRunner, OutcomesOfPrefsStateChecksAndCalls) {
         {"expect-pref missing int 0", 1, "t.script:1: pref 'missing' = int 0 / absent"},
         {"set-pref n int 1\ndelete-pref n\nexpect-pref-absent n", 0, ""},
         {"set-pref n int 1\nexpect-pref-absent n", 1, "no pref 'n' / int 1"},
-        {"expect-scene Main\nexpect-active \"Main Camera\"\nexpect-active Canvas/Go\nexpect-inactive Canvas/Hidden\nexpect-inactive Nope", 0, ""},
+        {"expect-scene Main\nexpect-active \"Main Camera\"\nexpect-active Canvas/Go\nexpect-inactive Canvas/Hidden\nexpect-inactive Nope",
+         0, ""},
         {"expect-active Canvas/Hidden", 1, "'Canvas/Hidden' active in the hierarchy / it is inactive"},
         {"expect-active //Nope", 1, "an object at '//Nope' / none"},
         {"expect-inactive //Go", 1, "'//Go' inactive / it is active"},
@@ -302,7 +302,9 @@ TEST(ScriptRunner, ExpectLogSeesOnlyLinesSinceTheLastOne) {
     {
         World w;
         Log::Info("logged before the game starts");
-        EXPECT_EQ(w.Run("expect-log before the game\ntap Canvas/Go\ntap Canvas/Go\nexpect-log Go clicked\ntap Canvas/Go\nexpect-log Go clicked"), 0)
+        EXPECT_EQ(
+            w.Run("expect-log before the game\ntap Canvas/Go\ntap Canvas/Go\nexpect-log Go clicked\ntap Canvas/Go\nexpect-log Go clicked"),
+            0)
             << w.err.str();
     }
     {

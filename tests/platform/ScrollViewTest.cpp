@@ -1,9 +1,8 @@
-#include "platform/ScrollView.h"
-
 #include <gtest/gtest.h>
 
 #include "SceneTestWorld.h"
 #include "platform/Button.h"
+#include "platform/ScrollView.h"
 
 namespace {
 
@@ -41,10 +40,8 @@ protected:
     void DragThrough(float y, std::initializer_list<float> xs) {
         bool first = true;
         for (float x : xs) {
-            if (first)
-                Input::QueueTouchDown(0, {x, y});
-            else
-                Input::QueueTouchMove(0, {x, y});
+            if (first) Input::QueueTouchDown(0, {x, y});
+            else Input::QueueTouchMove(0, {x, y});
             first = false;
             world.Frames(1);
         }
@@ -153,7 +150,7 @@ TEST_F(ScrollViewTest, NormalisedPositionRoundTripsWithZeroAtLeftOrBottom) {
     struct Case {
         float value;
         float stripX;  // content x for that horizontal position
-        float tallY;   // content y for that vertical position
+        float tallY;  // content y for that vertical position
     };
     for (Case c : {Case{0, 0, 200}, Case{0.3f, -120, 140}, Case{1, -400, 0}}) {
         SCOPED_TRACE(c.value);

@@ -1,13 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,9 +38,8 @@ Rgba PixelAt(const DecodedImage& img, int x, int y) {
 ::testing::AssertionResult Near(Rgba got, Rgba want, int tolerance = 0) {
     for (int i = 0; i < 4; ++i)
         if (std::abs(got[i] - want[i]) > tolerance)
-            return ::testing::AssertionFailure() << "got (" << got[0] << "," << got[1] << "," << got[2] << "," << got[3]
-                                                 << ") want (" << want[0] << "," << want[1] << "," << want[2] << ","
-                                                 << want[3] << ")";
+            return ::testing::AssertionFailure() << "got (" << got[0] << "," << got[1] << "," << got[2] << "," << got[3] << ") want ("
+                                                 << want[0] << "," << want[1] << "," << want[2] << "," << want[3] << ")";
     return ::testing::AssertionSuccess();
 }
 
@@ -58,8 +56,8 @@ DecodedImage Halves(int w, int h, Rgba left, Rgba right) {
 
 DecodedImage Solid(int w, int h, Rgba c) { return Halves(w, h, c, c); }
 
-constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255},
-    kWhite{255, 255, 255, 255}, kClear{0, 0, 0, 0};
+constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255},
+    kClear{0, 0, 0, 0};
 constexpr Rect kWholeScreen{0, 0, 64, 48};
 
 class SdlHeadless : public ::testing::Test {
@@ -118,7 +116,8 @@ TEST_F(SdlHeadless, DrawsTexturesWhereAskedTopLeftOrigin) {
     r->Draw(*red, {0, 0, 10, 10}, {30.6f, 20.4f, 9.99997f, 10.00002f}, 0, {35, 25}, Color::White());
     DecodedImage snapped = Screen();
     for (auto [x, y] : {std::pair{31, 20}, {40, 29}}) EXPECT_TRUE(Near(PixelAt(snapped, x, y), kRed)) << x << "," << y;
-    for (auto [x, y] : {std::pair{30, 20}, {41, 20}, {31, 19}, {31, 30}}) EXPECT_TRUE(Near(PixelAt(snapped, x, y), kBlack)) << x << "," << y;
+    for (auto [x, y] : {std::pair{30, 20}, {41, 20}, {31, 19}, {31, 30}})
+        EXPECT_TRUE(Near(PixelAt(snapped, x, y), kBlack)) << x << "," << y;
 
     // Red on the left, green on the right, drawn 1:1 so no filtering blurs the halves.
     auto halves = r->CreateTexture(Halves(20, 10, kRed, kGreen));
@@ -131,7 +130,13 @@ TEST_F(SdlHeadless, DrawsTexturesWhereAskedTopLeftOrigin) {
         std::vector<std::pair<std::array<int, 2>, Rgba>> expect;
     };
     const Case cases[] = {
-        {"plain", {0, 0, 20, 10}, 0, {30, 25}, false, false, {{{25, 25}, kRed}, {{35, 25}, kGreen}, {{19, 25}, kBlack}, {{40, 25}, kBlack}}},
+        {"plain",
+         {0, 0, 20, 10},
+         0,
+         {30, 25},
+         false,
+         false,
+         {{{25, 25}, kRed}, {{35, 25}, kGreen}, {{19, 25}, kBlack}, {{40, 25}, kBlack}}},
         {"flipped x", {0, 0, 20, 10}, 0, {30, 25}, true, false, {{{25, 25}, kGreen}, {{35, 25}, kRed}}},
         {"source rect", {10, 0, 10, 10}, 0, {30, 25}, false, false, {{{25, 25}, kGreen}, {{35, 25}, kGreen}}},
         // Clockwise around the destination's top-left corner (20, 20): the red end points up.
@@ -165,10 +170,8 @@ TEST_F(SdlHeadless, TintAndAlphaBlendOverWhatIsThere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         r->Clear(c.background);
-        if (c.fill)
-            r->FillRect({8, 8, 4, 4}, c.color);
-        else
-            r->Draw(*white, {0, 0, 4, 4}, {8, 8, 4, 4}, 0, {10, 10}, c.color);
+        if (c.fill) r->FillRect({8, 8, 4, 4}, c.color);
+        else r->Draw(*white, {0, 0, 4, 4}, {8, 8, 4, 4}, 0, {10, 10}, c.color);
         EXPECT_TRUE(Near(PixelAt(Screen(), 9, 9), c.expect, 1));
     }
 }
@@ -290,8 +293,8 @@ TEST(SdlHeadlessRepeat, SameDrawingSamePixelsAcrossRuns) {
         std::string textError;
         EXPECT_TRUE(FontRenderer::Render("Привет", 14, false, 0, text, textError)) << textError;
         auto textTex = r.CreateTexture(text);
-        r.Draw(*textTex, {0, 0, float(text.width), float(text.height)}, {5, 100, text.width * 1.5f, text.height * 1.5f},
-               -12, {30, 110}, {1, 1, 0, 1});
+        r.Draw(*textTex, {0, 0, float(text.width), float(text.height)}, {5, 100, text.width * 1.5f, text.height * 1.5f}, -12, {30, 110},
+               {1, 1, 0, 1});
         DecodedImage img;
         EXPECT_TRUE(r.ReadPixels(img));
         return img.rgba;
@@ -500,7 +503,11 @@ TEST_F(TempDir, RasterCacheServesOnlyTheSamePictureAndSurvivesDamage) {
     };
     const Damage damages[] = {
         {"cut short", [](std::string b) { return b.substr(0, b.size() - 5); }},
-        {"a pixel changed", [](std::string b) { b[b.size() - 3] ^= 0x40; return b; }},
+        {"a pixel changed",
+         [](std::string b) {
+             b[b.size() - 3] ^= 0x40;
+             return b;
+         }},
         {"no header", [](std::string) { return std::string("garbage"); }},
     };
     for (const Damage& d : damages) {
@@ -522,8 +529,8 @@ TEST_F(TempDir, PngSavesAndDecodesExactly) {
     DecodedImage img;
     img.width = 3;
     img.height = 2;
-    img.rgba = {255, 0, 0, 255, 0, 255, 0, 128, 10, 20, 30, 0,  //
-                200, 100, 50, 1, 1, 2, 3, 254, 255, 255, 255, 255};
+    img.rgba = {255, 0,   0,  255, 0, 255, 0, 128, 10,  20,  30,  0,  //
+                200, 100, 50, 1,   1, 2,   3, 254, 255, 255, 255, 255};
     std::string path = (dir / "portrait.png").string();
     Write("portrait.png", "an older file that the save replaces");
     std::string error;
@@ -684,7 +691,11 @@ TEST(FontRendererTest, ShortLineOfABrokenTextSitsAsAligned) {
                 }
         return std::make_pair(first, last);
     };
-    struct Case { LineAlign align; const char* text; int wrap; };
+    struct Case {
+        LineAlign align;
+        const char* text;
+        int wrap;
+    };
     for (Case c : {Case{LineAlign::Left, "ab\na much longer line", 0}, Case{LineAlign::Center, "ab\na much longer line", 0},
                    Case{LineAlign::Right, "ab\na much longer line", 0}, Case{LineAlign::Center, "a much longer line ab", 170}}) {
         SCOPED_TRACE(std::string(c.text) + " align " + std::to_string(static_cast<int>(c.align)));
@@ -698,9 +709,18 @@ TEST(FontRendererTest, ShortLineOfABrokenTextSitsAsAligned) {
         ASSERT_GE(last, first);
         int leftGap = first, rightGap = img.width - 1 - last;
         switch (c.align) {
-            case LineAlign::Left: EXPECT_LT(leftGap, 4); EXPECT_GT(rightGap, 60); break;
-            case LineAlign::Center: EXPECT_NEAR(leftGap, rightGap, 4); EXPECT_GT(leftGap, 30); break;
-            case LineAlign::Right: EXPECT_LT(rightGap, 4); EXPECT_GT(leftGap, 60); break;
+        case LineAlign::Left:
+            EXPECT_LT(leftGap, 4);
+            EXPECT_GT(rightGap, 60);
+            break;
+        case LineAlign::Center:
+            EXPECT_NEAR(leftGap, rightGap, 4);
+            EXPECT_GT(leftGap, 30);
+            break;
+        case LineAlign::Right:
+            EXPECT_LT(rightGap, 4);
+            EXPECT_GT(leftGap, 60);
+            break;
         }
     }
 }
@@ -726,7 +746,7 @@ TEST(FontRendererTest, RendersOnSeveralThreadsAtOnce) {
 }
 
 TEST(SdlPlatformTest, OpensOnlyWebAddresses) {
-    for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "-e http://x", "http://a b", "http://a\nb",
-                            "https://", "ftp://example.com"})
+    for (const char* url :
+         {"", "file:///etc/passwd", "javascript:alert(1)", "-e http://x", "http://a b", "http://a\nb", "https://", "ftp://example.com"})
         EXPECT_FALSE(SdlPlatform::OpenURL(url)) << url;
 }

@@ -58,10 +58,8 @@ public:
     Sequence PullsTheRug(int framesBefore, bool destroy) {
         for (int i = 0; i < framesBefore; ++i) co_await NextFrame();
         Note("rug.pull");
-        if (destroy)
-            Engine::Current().Destroy(Owner());
-        else
-            Owner()->SetActive(false);
+        if (destroy) Engine::Current().Destroy(Owner());
+        else Owner()->SetActive(false);
         std::string local = "still running after the pull";
         Note("rug.after");
         co_await NextFrame();

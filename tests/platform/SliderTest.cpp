@@ -1,10 +1,9 @@
-#include "platform/Slider.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "SceneTestWorld.h"
+#include "platform/Slider.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include "platform/Animator.h"
 #include "platform/Application.h"
 #include "platform/Bindings.h"
-#include "platform/ScrollView.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/OpacityGroup.h"
 #include "platform/PreferenceStore.h"
+#include "platform/ScrollView.h"
 #include "platform/Transform.h"
 #include "podium/Chest.h"
 #include "podium/DataAchives.h"
@@ -79,7 +79,8 @@ protected:
         world.Write("animations/chest_open.json", R"({"length":0.4,"loop":false,
           "tracks":[{"path":"AchivePanel","property":"active","keys":[[0,false],[0.3,true]]}]})");
         world.Write("animations/still.json", R"({"length":1,"loop":true})");
-        sink = Log::AddSink([this](LogLevel level, const std::string& line) { (level == LogLevel::Error ? errors : infos).push_back(line); });
+        sink =
+            Log::AddSink([this](LogLevel level, const std::string& line) { (level == LogLevel::Error ? errors : infos).push_back(line); });
     }
     void TearDown() override {
         Log::RemoveSink(sink);
@@ -252,9 +253,9 @@ TEST_F(PodiumTest, AListedCoupleWithoutItsRecordIsReportedAndLeftOut) {
 TEST_F(PodiumTest, TheCouplePlayedLastIsFoundByItsIdAfterDeletions) {
     struct Case {
         const char* name;
-        int deleted;    // couple id deleted from 1, 2, 3; 0: none
-        int stored;     // "current_couple_id": the id minus one; -100: absent
-        int focused;    // the element scrolled to; -1: none
+        int deleted;  // couple id deleted from 1, 2, 3; 0: none
+        int stored;  // "current_couple_id": the id minus one; -100: absent
+        int focused;  // the element scrolled to; -1: none
     };
     const Case cases[] = {
         {"a couple before it was deleted", 1, 2, 1},
@@ -404,10 +405,8 @@ TEST_F(PodiumTest, TheDisplayWalksOnlyTheSlotsThereAre) {
         }
         Preferences::SetInt(PrefKeys::SaveAchive(data->couple_id), c.count);
         // An award on show is a granted one: the list's build has counted it.
-        if (c.pending)
-            Prefs::SetNewAchiveGranted(data->couple_id);
-        else
-            Prefs::SetNewAchiveExist(data->couple_id, false);
+        if (c.pending) Prefs::SetNewAchiveGranted(data->couple_id);
+        else Prefs::SetNewAchiveExist(data->couple_id, false);
         panel->SetActive(false);
         panel->SetActive(true);
         for (int s = 0; s < 3; ++s) {

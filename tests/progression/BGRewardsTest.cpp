@@ -1,6 +1,5 @@
 // Background rewards: the city check on the couple-selection screen grants them; the fly-in presents the
 // newest, and the rewards panel scrolls to it when it is opened.
-#include "../TestWav.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../TestWav.h"
 #include "../platform/SceneTestWorld.h"
 #include "platform/Animator.h"
 #include "platform/Application.h"
@@ -21,17 +21,18 @@
 #include "platform/Transform.h"
 #include "progression/BGRewardsGetShow.h"
 #include "progression/Panel_BG_Rewards.h"
-#include "couples/OpenDoll.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
+#include "saves/selection/OpenDoll.h"
 
 namespace {
 
 std::string Cells(int n) {
     std::string out;
     for (int i = 0; i < n; ++i)
-        out += (i ? "," : "") + std::string(R"({"name":"Cell)") + std::to_string(i) + R"(","rect":{"anchorMin":[0,0.5],"anchorMax":[0,0.5],"pos":[)" +
-               std::to_string(60 + 110 * i) + R"(,0],"size":[100,100]},"components":[{"type":"Image"},
+        out += (i ? "," : "") + std::string(R"({"name":"Cell)") + std::to_string(i) +
+               R"(","rect":{"anchorMin":[0,0.5],"anchorMax":[0,0.5],"pos":[)" + std::to_string(60 + 110 * i) +
+               R"(,0],"size":[100,100]},"components":[{"type":"Image"},
                  {"type":"Animator","parameters":["ShowReward","GetReaward"],"clips":["animations/still.json"]}]})";
     return out;
 }

@@ -21,8 +21,8 @@ TEST(RaitingManagerDraw, FourRatingsWithinOneToFiveSummingToTheHeldScore) {
         int amount;
         int sum;
     };
-    for (Case c : {Case{-3, 4}, Case{0, 4}, Case{1, 4}, Case{4, 4}, Case{9, 9}, Case{14, 14}, Case{15, 15}, Case{16, 16},
-                   Case{20, 20}, Case{25, 20}}) {
+    for (Case c : {Case{-3, 4}, Case{0, 4}, Case{1, 4}, Case{4, 4}, Case{9, 9}, Case{14, 14}, Case{15, 15}, Case{16, 16}, Case{20, 20},
+                   Case{25, 20}}) {
         for (uint32_t seed : {1u, 7u, 99u}) {
             Random::Seed(seed);
             RaitingManager show;
@@ -71,7 +71,8 @@ TEST(RaitingManagerScene, AShortSceneLogsWhatIsMissingAndStillMakesTheAwards) {
         {"type":"Animator","parameters":["RaitingGo"]}, {"type":"AudioSource","volume":1}],
        "children":[{"name":"S0","active":false},{"name":"S1","active":false},{"name":"Ava","children":[{"name":"Face1","active":false}]},
                    {"name":"D0","active":false,"transform":{"position":[1,2,0]}},{"name":"D1","active":false},{"name":"D2","active":false},
-                   {"name":"City","active":false}]}]})")) << world.engine->FatalMessage();
+                   {"name":"City","active":false}]}]})"))
+        << world.engine->FatalMessage();
     world.Frames(2);
     RaitingManager* show = RaitingManager::Instance;
     ASSERT_TRUE(show);

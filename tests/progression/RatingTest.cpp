@@ -1,18 +1,17 @@
 // The rating and the items earned with stars, on a small rate panel built in code: the judge (first rating,
 // the rounding, the cap, the achievement and city flags), the reveal's timing, the booking on the bar, the
 // bar's per-star fill and the unlock it shows.
-#include "progression/Rate.h"
-
 #include "../appearance/DressUpFixture.h"
 #include "appearance/CheckItemComplect.h"
 #include "core/Doll.h"
 #include "core/DollVoice.h"
 #include "core/EquippableItem.h"
-#include "progression/MotionEventHangler.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Image.h"
 #include "progression/ItemForStars.h"
+#include "progression/MotionEventHangler.h"
+#include "progression/Rate.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 #include "saves/RestoringDollState.h"
@@ -131,11 +130,18 @@ TEST_F(RatingTest, ScoresBecomeStarsWithHalvesToEvenThenTheCap) {
         bool achievement, cityCounted;
     };
     const Case cases[] = {
-        {3.0f, 5, 0, 2, false, false}, {3.5f, 5, 0, 3, false, false}, {4.0f, 5, 0, 4, false, true},
-        {5.0f, 5, 0, 4, false, true},  {5.2f, 5, 0, 5, true, true},   {0.8f, 5, 0, 1, false, false},
-        {1.0f, 5, 0, 1, false, false}, {7.0f, 3, 0, 3, false, false}, {6.0f, 4, 0, 4, false, true},
+        {3.0f, 5, 0, 2, false, false},
+        {3.5f, 5, 0, 3, false, false},
+        {4.0f, 5, 0, 4, false, true},
+        {5.0f, 5, 0, 4, false, true},
+        {5.2f, 5, 0, 5, true, true},
+        {0.8f, 5, 0, 1, false, false},
+        {1.0f, 5, 0, 1, false, false},
+        {7.0f, 3, 0, 3, false, false},
+        {6.0f, 4, 0, 4, false, true},
         // A save with twelve achievements or more never counts a city visit.
-        {5.2f, 5, 12, 5, true, false}, {4.0f, 5, 13, 4, false, false},
+        {5.2f, 5, 12, 5, true, false},
+        {4.0f, 5, 13, 4, false, false},
     };
     Build();
     for (const Case& c : cases) {

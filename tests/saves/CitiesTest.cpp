@@ -10,9 +10,9 @@
 #include "platform/Animator.h"
 #include "platform/ScrollView.h"
 #include "progression/Panel_BG_Rewards.h"
-#include "couples/AirMapManager.h"
-#include "couples/MoveBgAirplane.h"
 #include "saves/SaveManager.h"
+#include "saves/selection/AirMapManager.h"
+#include "saves/selection/MoveBgAirplane.h"
 
 namespace {
 
@@ -71,14 +71,12 @@ TEST_F(CitiesTest, EverySixthCountedVisitWinsTheNextReward) {
 TEST_F(CitiesTest, EveryCheckMarksTheRewardsWon) {
     struct Case {
         int won;
-        std::vector<bool> cells;    // "ShowReward" of the panel's three cells
-        std::vector<bool> flyIns;   // "AlreadyGet" of the fly-in's two city panels
+        std::vector<bool> cells;  // "ShowReward" of the panel's three cells
+        std::vector<bool> flyIns;  // "AlreadyGet" of the fly-in's two city panels
     };
     const Case cases[] = {
-        {0, {false, false, false}, {false, false}},
-        {1, {true, false, false}, {false, false}},
-        {3, {true, true, true}, {true, true}},
-        {2000000000, {true, true, true}, {true, true}},  // marks no more than the lists hold
+        {0, {false, false, false}, {false, false}},  {1, {true, false, false}, {false, false}},
+        {3, {true, true, true}, {true, true}},       {2000000000, {true, true, true}, {true, true}},  // marks no more than the lists hold
         {-5, {false, false, false}, {false, false}},
     };
     for (const Case& c : cases) {
@@ -135,15 +133,11 @@ TEST_F(AirMapTest, EveryStartCountsAVisitWithoutAReward) {
     };
     for (const Case c : {Case{false, 0, 1}, Case{true, 4, 5}, Case{true, 5, -1}, Case{true, 9, -1}, Case{true, -3, 1}}) {
         SCOPED_TRACE(c.stored ? "citycont " + std::to_string(c.before) : std::string("no citycont"));
-        if (c.stored)
-            Preferences::SetInt("citycont", c.before);
-        else
-            Preferences::DeleteKey("citycont");
+        if (c.stored) Preferences::SetInt("citycont", c.before);
+        else Preferences::DeleteKey("citycont");
         StartAirMap();
-        if (c.after < 0)
-            EXPECT_FALSE(Preferences::HasKey("citycont"));
-        else
-            EXPECT_EQ(Preferences::GetInt("citycont"), c.after);
+        if (c.after < 0) EXPECT_FALSE(Preferences::HasKey("citycont"));
+        else EXPECT_EQ(Preferences::GetInt("citycont"), c.after);
         EXPECT_FALSE(Preferences::HasKey("global_city_count"));
         for (const char* city : {"Paris", "Rome", "Milan"}) EXPECT_TRUE(Active(std::string("Canvas/Pressa/") + city)) << city;
     }

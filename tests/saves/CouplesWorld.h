@@ -21,7 +21,7 @@
 #include "platform/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/Localization.h"
-#include "couples/OpenDoll.h"
+#include "saves/selection/OpenDoll.h"
 
 class CouplesWorld : public WorldTest {
 protected:

@@ -61,8 +61,8 @@ TEST_F(RestoringDollStateTest, AnItemTextSplitsIntoExactlyTwoPieces) {
 }
 
 TEST_F(RestoringDollStateTest, TheGroupNameTellsTheDoll) {
-    const std::pair<const char*, int> cases[] = {{"Top_girl_2", 0}, {"Top_boy_2", 1}, {"Top_man_2", 1}, {"Top_girl", 0},
-                                                 {"a_girl_b_c", 0}, {"Hair_boy_1", 1}, {"__", 1},       {"", 0}};
+    const std::pair<const char*, int> cases[] = {{"Top_girl_2", 0}, {"Top_boy_2", 1},  {"Top_man_2", 1}, {"Top_girl", 0},
+                                                 {"a_girl_b_c", 0}, {"Hair_boy_1", 1}, {"__", 1},        {"", 0}};
     for (auto& [group, doll] : cases) EXPECT_EQ(RestoringDollState::DollNumberByItemGroup(group), doll) << group;
 }
 
@@ -115,7 +115,8 @@ TEST_F(RestoringDollStateTest, GenericListsNeedTheirElementFunctions) {
     RestoringDollState::SaveList<int>("nums", {4, 5}, [](const std::string& key, const int& v) { Preferences::SetInt(key, v); });
     EXPECT_EQ(store_->GetInt("alst_nums_1"), 5);
     EXPECT_EQ(RestoringDollState::GetListCount("nums"), 2);
-    EXPECT_EQ(RestoringDollState::LoadList<int>("nums", [](const std::string& key) { return Preferences::GetInt(key); }), (std::vector<int>{4, 5}));
+    EXPECT_EQ(RestoringDollState::LoadList<int>("nums", [](const std::string& key) { return Preferences::GetInt(key); }),
+              (std::vector<int>{4, 5}));
 
     try {
         RestoringDollState::SaveList<int>("nums", {7}, {});

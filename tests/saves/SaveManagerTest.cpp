@@ -55,10 +55,13 @@ TEST_F(SaveManagerTest, DamagedStoreReadsSafely) {
         const char* what;
         std::vector<std::pair<const char*, int>> stored;
         std::vector<int> list;  // what the couple list reads as
-        int nextId;             // what the next AddSave hands out
+        int nextId;  // what the next AddSave hands out
     };
     const Case cases[] = {
-        {"count beyond the elements", {{"CoupleIdsLenIntList", 2000000000}, {"CoupleIds0", 1}, {"CoupleIds1", 2}, {"LastSaveIndex", 2}}, {1, 2}, 3},
+        {"count beyond the elements",
+         {{"CoupleIdsLenIntList", 2000000000}, {"CoupleIds0", 1}, {"CoupleIds1", 2}, {"LastSaveIndex", 2}},
+         {1, 2},
+         3},
         {"negative count", {{"CoupleIdsLenIntList", -4}, {"LastSaveIndex", 3}}, {}, 4},
         {"counter behind the list", {{"CoupleIdsLenIntList", 1}, {"CoupleIds0", 5}, {"LastSaveIndex", 2}}, {5}, 6},
     };

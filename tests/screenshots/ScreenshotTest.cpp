@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "../appearance/DressUpFixture.h"
-#include "appearance/CashImageDoll.h"
 #include "app/Registration.h"
+#include "appearance/CashImageDoll.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -170,9 +170,9 @@ TEST_F(ScreenshotTest, EnlargingKeepsFlatAreasAndBlendsOnlyAtEdges) {
     DecodedImage big = ScreenCapture::Scale(img, 4);
     ASSERT_EQ(big.width, 8);
     ASSERT_EQ(big.height, 4);
-    EXPECT_EQ(big.rgba[0], 255);            // far left: red
-    EXPECT_EQ(big.rgba[7 * 4 + 2], 255);    // far right: blue
-    EXPECT_GT(big.rgba[3 * 4 + 0], 100);    // the middle blends
+    EXPECT_EQ(big.rgba[0], 255);  // far left: red
+    EXPECT_EQ(big.rgba[7 * 4 + 2], 255);  // far right: blue
+    EXPECT_GT(big.rgba[3 * 4 + 0], 100);  // the middle blends
     EXPECT_GT(big.rgba[4 * 4 + 2], 100);
 }
 

@@ -1,6 +1,4 @@
 // The tappable background: its reaction, its rest, and presses that belong to the UI.
-#include "sound/backg.h"
-
 #include "../appearance/DressUpFixture.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
@@ -12,6 +10,7 @@
 #include "platform/ParticleEffect.h"
 #include "platform/SpriteRenderer.h"
 #include "sound/SoudsStarter.h"
+#include "sound/backg.h"
 
 namespace {
 

@@ -69,7 +69,9 @@ protected:
     }
     SceneObject* Obj(const std::string& path) { return engine->FindPath(path); }
     template <class T>
-    T* Part(const std::string& name) { return Obj("Steps/" + name)->GetComponent<T>(); }
+    T* Part(const std::string& name) {
+        return Obj("Steps/" + name)->GetComponent<T>();
+    }
     bool Shown(const std::string& path) { return Obj(path) && Obj(path)->ActiveSelf(); }
 };
 
@@ -132,7 +134,8 @@ TEST_F(TutorialTest, ScrollStepsMoveAFifthOfTheRangePerSecondAtSpeedOneThenRepor
         const float seconds = static_cast<float>(frames) / 60.0f;
         EXPECT_NEAR(seconds, c.seconds, 3.0f / 60) << (c.horizontal ? "horizontal" : "vertical") << " speed " << c.speed;
         const float pos = c.horizontal ? view->HorizontalNormalizedPosition() : view->VerticalNormalizedPosition();
-        if (c.horizontal) EXPECT_GT(pos, c.target); else EXPECT_LT(pos, c.target);
+        if (c.horizontal) EXPECT_GT(pos, c.target);
+        else EXPECT_LT(pos, c.target);
         EXPECT_EQ(Brain().numberStep, 1);
     }
     EXPECT_GT(CountLinesContaining(LogLevel::Info, "Horiz pos = "), 100);

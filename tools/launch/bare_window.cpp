@@ -15,8 +15,7 @@ int main(int, char**) {
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (!renderer) return 1;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-    }
+    while (SDL_PollEvent(&e)) {}
     SDL_SetRenderDrawColor(renderer, 247, 230, 239, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);

@@ -47,8 +47,7 @@ bool Encode(const DecodedImage& image, PngSink& sink) {
     png_set_compression_level(png, kCompressionLevel);
     png_write_info(png, info);
     const size_t stride = static_cast<size_t>(image.width) * 4;
-    for (int y = 0; y < image.height; ++y)
-        png_write_row(png, const_cast<png_bytep>(image.rgba.data() + static_cast<size_t>(y) * stride));
+    for (int y = 0; y < image.height; ++y) png_write_row(png, const_cast<png_bytep>(image.rgba.data() + static_cast<size_t>(y) * stride));
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return true;

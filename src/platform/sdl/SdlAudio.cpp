@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
-#include <thread>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/Audio.h"
@@ -63,7 +63,9 @@ public:
         return true;
     }
 
-    std::string Name() const override { return std::string("SDL_mixer on ") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"); }
+    std::string Name() const override {
+        return std::string("SDL_mixer on ") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?");
+    }
 
     bool Load(AudioClip& clip, std::string& error) override {
         Mix_Chunk* chunk = Mix_LoadWAV(clip.fullPath.c_str());
@@ -73,7 +75,8 @@ public:
         }
         clip.native = std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
         clip.nativeOwner = this;
-        clip.length = frequency_ > 0 && bytesPerFrame_ > 0 ? static_cast<float>(chunk->alen / static_cast<Uint32>(bytesPerFrame_)) / frequency_ : 0;
+        clip.length =
+            frequency_ > 0 && bytesPerFrame_ > 0 ? static_cast<float>(chunk->alen / static_cast<Uint32>(bytesPerFrame_)) / frequency_ : 0;
         clip.frequency = frequency_;
         clip.channels = channels_;
         return true;
@@ -107,10 +110,8 @@ public:
         int ch = Channel(voice);
         if (ch < 0) return;
         voices_[voice].paused = paused;
-        if (paused)
-            Mix_Pause(ch);
-        else if (!paused_)
-            Mix_Resume(ch);
+        if (paused) Mix_Pause(ch);
+        else if (!paused_) Mix_Resume(ch);
     }
 
     void SetVoiceVolume(int voice, float volume) override {

@@ -60,8 +60,8 @@ TTF_Font* GetFont(int pixelSize, bool bold, std::string& error) {
 
 }  // namespace
 
-bool FontRenderer::Render(const std::string& utf8, int pixelSize, bool bold, int wrapWidth, DecodedImage& out,
-                          std::string& error, LineAlign lines) {
+bool FontRenderer::Render(const std::string& utf8, int pixelSize, bool bold, int wrapWidth, DecodedImage& out, std::string& error,
+                          LineAlign lines) {
     out = DecodedImage{};
     std::lock_guard lock(State().mutex);
     TTF_Font* font = GetFont(pixelSize, bold, error);
@@ -76,8 +76,7 @@ bool FontRenderer::Render(const std::string& utf8, int pixelSize, bool bold, int
         TTF_SetFontWrappedAlign(font, lines == LineAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                       : lines == LineAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                   : TTF_WRAPPED_ALIGN_LEFT);
-    SDL_Surface* surface = wrapped ? TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white,
-                                                                    static_cast<Uint32>(std::max(0, wrapWidth)))
+    SDL_Surface* surface = wrapped ? TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, static_cast<Uint32>(std::max(0, wrapWidth)))
                                    : TTF_RenderUTF8_Blended(font, utf8.c_str(), white);
     if (!surface) {
         error = std::string("text \"") + utf8.substr(0, 40) + "\": " + TTF_GetError();

@@ -5,8 +5,8 @@
 
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -175,16 +175,15 @@ bool RasteriseSvg(const std::string& path, const std::string& text, float scale,
     if (root == SvgRoot::Unsized) {
         // No size in the file: let the rasteriser measure it at its own size first.
         SDL_Surface* natural = rasterise(0, 0);
-        if (!natural || natural->w <= 0 || natural->h <= 0 || scale == 1.0f)
-            return FinishDecode(natural, path, out, error);
+        if (!natural || natural->w <= 0 || natural->h <= 0 || scale == 1.0f) return FinishDecode(natural, path, out, error);
         w = static_cast<float>(natural->w);
         h = static_cast<float>(natural->h);
         SDL_FreeSurface(natural);
     }
     double sw = std::round(static_cast<double>(w) * scale), sh = std::round(static_cast<double>(h) * scale);
     if (sw > kMaxSide || sh > kMaxSide) {
-        error = path + ": rasterising at " + std::to_string(sw) + "x" + std::to_string(sh) + " is larger than " +
-                std::to_string(kMaxSide) + " pixels a side";
+        error = path + ": rasterising at " + std::to_string(sw) + "x" + std::to_string(sh) + " is larger than " + std::to_string(kMaxSide) +
+                " pixels a side";
         return false;
     }
     // The rasteriser scales both sides alike and sizes the picture from that one scale, so asking for

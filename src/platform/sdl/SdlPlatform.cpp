@@ -107,8 +107,7 @@ struct SdlPlatform::Impl {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             if (e.type == SDL_MOUSEBUTTONDOWN)
                 Input::QueueMouseDown(FromScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-            else
-                Input::QueueMouseUp(FromScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            else Input::QueueMouseUp(FromScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -190,8 +189,8 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string& error) {
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
         if (m.window) {
-            m.renderer = SDL_CreateRenderer(m.window, -1,
-                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+            m.renderer =
+                SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
             if (!m.renderer) {
                 Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
                 m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -205,16 +204,15 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string& error) {
         }
     }
     if (!m.renderer) {
-        error = std::string("SDL: cannot create the ") + (options.headless ? "headless surface" : "window") + ": " +
-                SDL_GetError();
+        error = std::string("SDL: cannot create the ") + (options.headless ? "headless surface" : "window") + ": " + SDL_GetError();
         m.Release();
         SDL_QuitSubSystem(kSubsystems);
         return false;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(m.renderer, &info);
-    Log::Info(std::string("renderer: ") + (info.name ? info.name : "?") + ", screen " + std::to_string(options.width) +
-              "x" + std::to_string(options.height) + (options.headless ? " (headless)" : ""));
+    Log::Info(std::string("renderer: ") + (info.name ? info.name : "?") + ", screen " + std::to_string(options.width) + "x" +
+              std::to_string(options.height) + (options.headless ? " (headless)" : ""));
     m.backend.Attach(m.renderer, options.width, options.height, !options.headless);
     m.initialised = true;
     return true;

@@ -8,9 +8,9 @@
 
 struct PlatformOptions {
     bool headless = false;
-    int width = 540;         // the game screen in pixels
+    int width = 540;  // the game screen in pixels
     int height = 960;
-    int windowWidth = 540;   // the window's initial size
+    int windowWidth = 540;  // the window's initial size
     int windowHeight = 960;
     bool fullscreen = false;
     std::string title = "Atelier Duo";

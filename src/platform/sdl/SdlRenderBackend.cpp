@@ -62,10 +62,8 @@ public:
         Texture* self = this;
         registry_->target.compare_exchange_strong(self, nullptr);
         if (!handle_ || !registry_->renderer) return;
-        if (std::this_thread::get_id() == registry_->owner)
-            SDL_DestroyTexture(handle_);
-        else
-            registry_->pending.push_back(handle_);
+        if (std::this_thread::get_id() == registry_->owner) SDL_DestroyTexture(handle_);
+        else registry_->pending.push_back(handle_);
     }
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
@@ -162,8 +160,7 @@ std::shared_ptr<Texture> SdlRenderBackend::CreateTexture(const DecodedImage& ima
     }
     SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!t) {
-        Log::Error("texture: " + SdlError(("cannot create " + std::to_string(image.width) + "x" +
-                                           std::to_string(image.height)).c_str()));
+        Log::Error("texture: " + SdlError(("cannot create " + std::to_string(image.width) + "x" + std::to_string(image.height)).c_str()));
         return nullptr;
     }
     if (SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4) != 0) {
@@ -184,8 +181,7 @@ std::shared_ptr<Texture> SdlRenderBackend::CreateRenderTarget(int width, int hei
     }
     SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!t) {
-        Log::Error("render target: " + SdlError(("cannot create " + std::to_string(width) + "x" +
-                                                 std::to_string(height)).c_str()));
+        Log::Error("render target: " + SdlError(("cannot create " + std::to_string(width) + "x" + std::to_string(height)).c_str()));
         return nullptr;
     }
     return Wrap(t, width, height, true);
@@ -233,8 +229,8 @@ void SdlRenderBackend::Clear(Color color) {
     if (clipped) SDL_RenderSetClipRect(r, &clip);
 }
 
-void SdlRenderBackend::Draw(Texture& texture, const Rect& src, const Rect& dst, float angleDeg, Vec2 center,
-                            Color tint, bool flipX, bool flipY) {
+void SdlRenderBackend::Draw(Texture& texture, const Rect& src, const Rect& dst, float angleDeg, Vec2 center, Color tint, bool flipX,
+                            bool flipY) {
     SDL_Renderer* r = registry_->renderer;
     if (!r || ClipIsEmpty() || !(dst.w > 0) || !(dst.h > 0)) return;
     auto* tex = dynamic_cast<SdlTexture*>(&texture);

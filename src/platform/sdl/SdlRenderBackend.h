@@ -31,8 +31,8 @@ public:
     void SetTarget(Texture* target) override;
 
     void Clear(Color color) override;
-    void Draw(Texture& texture, const Rect& src, const Rect& dst, float angleDeg, Vec2 center, Color tint,
-              bool flipX = false, bool flipY = false) override;
+    void Draw(Texture& texture, const Rect& src, const Rect& dst, float angleDeg, Vec2 center, Color tint, bool flipX = false,
+              bool flipY = false) override;
     void FillRect(const Rect& dst, Color color) override;
     void SetClip(const Rect* clip) override;
     bool ReadPixels(DecodedImage& out) override;

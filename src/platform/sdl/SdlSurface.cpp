@@ -10,9 +10,8 @@ bool SdlSurfaceToImage(SDL_Surface* surface, DecodedImage& out, std::string& err
         error = "empty picture";
         return false;
     }
-    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
-                            ? surface
-                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* rgba =
+        surface->format->format == SDL_PIXELFORMAT_RGBA32 ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) {
         error = std::string("cannot convert to RGBA: ") + SDL_GetError();
         return false;

@@ -1,4 +1,4 @@
-#include "couples/MoveBgAirplane.h"
+#include "saves/selection/MoveBgAirplane.h"
 
 #include "platform/Log.h"
 #include "platform/SceneObject.h"

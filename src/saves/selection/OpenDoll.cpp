@@ -1,4 +1,4 @@
-#include "couples/OpenDoll.h"
+#include "saves/selection/OpenDoll.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,9 +11,6 @@
 #include "core/Doll.h"
 #include "core/EquippableItem.h"
 #include "core/GameDressUp.h"
-#include "couples/ButtonCouples.h"
-#include "couples/DataDoll.h"
-#include "couples/DialogDeleteCouple.h"
 #include "platform/Application.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
@@ -29,6 +26,9 @@
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 #include "saves/SaveManager.h"
+#include "saves/selection/ButtonCouples.h"
+#include "saves/selection/DataDoll.h"
+#include "saves/selection/DialogDeleteCouple.h"
 
 DEFINE_TYPE(OpenDoll, TypeBuilder<OpenDoll>("OpenDoll")
                           .Base<CheckedBehaviour>()

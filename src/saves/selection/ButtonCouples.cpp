@@ -1,4 +1,4 @@
-#include "couples/ButtonCouples.h"
+#include "saves/selection/ButtonCouples.h"
 
 #include "platform/Button.h"
 #include "platform/Log.h"

@@ -1,4 +1,4 @@
-#include "couples/DataDoll.h"
+#include "saves/selection/DataDoll.h"
 
 #include "core/Doll.h"
 #include "platform/AudioClip.h"

@@ -1,4 +1,4 @@
-#include "couples/AirMapManager.h"
+#include "saves/selection/AirMapManager.h"
 
 #include "platform/Animator.h"
 #include "platform/Application.h"

@@ -1,4 +1,4 @@
-#include "couples/DialogDeleteCouple.h"
+#include "saves/selection/DialogDeleteCouple.h"
 
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
