@@ -173,27 +173,14 @@ def _skull_arc(shape, y_end):
     return out, arc[0][0], arc[-1][3]
 
 
-def _serrate(pts, step, depth):
-    """A smooth line as a row of small teeth: the line itself stays the lowest edge and every
-    other point steps up into the hair, so the edge never reaches below it."""
-    pts = [q for i, q in enumerate(pts) if i == 0 or math.hypot(q[0] - pts[i - 1][0], q[1] - pts[i - 1][1]) > 1e-6]
-    dist = [0.0]
-    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
-        dist.append(dist[-1] + math.hypot(x1 - x0, y1 - y0))
-    n = max(2, int(round(dist[-1] / step)))
-    out, j = [], 0
-    for k in range(n + 1):
-        d = dist[-1] * k / n
-        while j < len(pts) - 2 and dist[j + 1] < d:
-            j += 1
-        t = (d - dist[j]) / max(1e-9, dist[j + 1] - dist[j])
-        (x0, y0), (x1, y1) = pts[j], pts[j + 1]
-        x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
-        if k % 2 and 0 < k < n:
-            ln = math.hypot(x1 - x0, y1 - y0)
-            # the line runs right to left over the forehead, so (-dy, dx) points up into the hair
-            x, y = x - (y1 - y0) / ln * depth, y + (x1 - x0) / ln * depth
-        out.append((x, y))
+def _lift(pts, d):
+    """The line moved d px up into the hair along its normals (it runs right to left over the forehead, so
+    (-dy, dx) points up)."""
+    out = []
+    for i, (x, y) in enumerate(pts):
+        (x0, y0), (x1, y1) = pts[max(0, i - 1)], pts[min(len(pts) - 1, i + 1)]
+        ln = math.hypot(x1 - x0, y1 - y0) or 1.0
+        out.append((x - (y1 - y0) / ln * d, y + (x1 - x0) / ln * d))
     return out
 
 
@@ -216,7 +203,7 @@ def draw_crew_cut(p, shape):
     # right temple round the front to the left temple
     line = [right] + CREW_LINE + list(reversed(mirror(CREW_LINE)))[1:] + [left]
     smooth = path_points(spline_d(line, closed=False))
-    edge = _serrate(smooth, 3.2, 2.4)
+    edge = [q for i, q in enumerate(smooth) if i == 0 or math.hypot(q[0] - smooth[i - 1][0], q[1] - smooth[i - 1][1]) > 1e-6]
     edge_d = "".join("L%s %s" % (f(x), f(y)) for x, y in edge)
     dark = darken(CREW_CUT, 0.3)
     p.path(arc + edge_d + "Z", fill=p.rad([(0, lighten(CREW_CUT, 0.2)), (55, CREW_CUT), (100, darken(CREW_CUT, 0.18))], cx=50, cy=15, r=75))
@@ -233,7 +220,12 @@ def draw_crew_cut(p, shape):
         p.path("M%s %sL%s %s" % (f(x), f(y), f(x + math.cos(a) * ln), f(y + math.sin(a) * ln)), fill="none", stroke=col,
                stroke_width=1.3, stroke_linecap="round", opacity="0.55")
     shine(p, [[(110, 39.5), (130, 37), (150, 39.5)]], w=3.5, op=0.22)
-    p.path("M" + edge_d[1:], fill="none", stroke=dark, stroke_width=1.3, stroke_linejoin="round", stroke_linecap="round")
+    # A soft hairline: the crop thins towards the forehead in a few faint bands, all inside the hair so any hair
+    # item still covers it, rather than a drawn line that reads as a seam.
+    for d, w, op in ((3.2, 3.6, 0.18), (1.6, 2.4, 0.22), (0.7, 1.2, 0.3)):
+        band = _lift(edge, d)
+        p.path("M" + "L".join("%s %s" % (f(x), f(y)) for x, y in band), fill="none", stroke=dark if d > 2 else lighten(CREW_CUT, 0.25),
+               stroke_width=w, stroke_linejoin="round", stroke_linecap="round", opacity=str(op))
     # the hair covered the inner half of the head's outline over the skull; draw that curve again
     p.path(arc, fill="none", stroke=PLUM, stroke_width=3.0, stroke_linejoin="round")
 

@@ -327,6 +327,12 @@ HATS = [
 
 # ---- bags ---------------------------------------------------------------------------------------
 
+def grip_y(b):
+    """Height at which a handle passes through her closed fingers: a third of the way up from the fingertips."""
+    top, tips = b.hand[0][1], max(y for _, y in b.hand)
+    return tips - (tips - top) / 3.0
+
+
 def bag_tote(p, pl, b):
     sx = b.shoulder[2][0] + 2
     p.path("M%s %sQ%s %s %s 332" % (f(sx), f(b.shoulder[2][1] - 2), f(b.arm_out_x(260) + 14), f(250), f(b.arm_out_x(330) + 12)),
@@ -365,11 +371,12 @@ def bag_clutch(p, pl, b):
 
 
 def bag_handbag(p, pl, b):
-    hx, hy = b.hand[3]
-    x, y = mx(hx) - 2, hy + 4
-    p.path("M%s %sQ%s %s %s %s" % (f(x - 14), f(y + 12), f(x), f(y - 18), f(x + 14), f(y + 12)), fill="none", stroke=PLUM,
+    # The strap's top loops over her fingers and the bag hangs just below the hand, so she is holding it.
+    x, grip = mx(b.hand[3][0]) - 2, grip_y(b)
+    y = grip + 11
+    p.path("M%s %sQ%s %s %s %s" % (f(x - 14), f(y + 12), f(x), f(y - 34), f(x + 14), f(y + 12)), fill="none", stroke=PLUM,
            stroke_width=5.0, stroke_linecap="round")
-    p.path("M%s %sQ%s %s %s %s" % (f(x - 14), f(y + 12), f(x), f(y - 18), f(x + 14), f(y + 12)), fill="none", stroke=pl["mid"],
+    p.path("M%s %sQ%s %s %s %s" % (f(x - 14), f(y + 12), f(x), f(y - 34), f(x + 14), f(y + 12)), fill="none", stroke=pl["mid"],
            stroke_width=2.6, stroke_linecap="round")
     body = [(x - 26, y + 10, "c"), (x + 26, y + 10, "c"), (x + 30, y + 52), (x + 24, y + 56, "c"), (x - 24, y + 56, "c"), (x - 30, y + 52)]
     p.spline(body, fill=fab(p, pl), **LINE)
@@ -379,12 +386,12 @@ def bag_handbag(p, pl, b):
 
 
 def bag_basket(p, pl, b):
-    hx, hy = b.hand[3]
-    x, y = mx(hx) - 2, hy + 2
+    x, grip = mx(b.hand[3][0]) - 2, grip_y(b)
+    y = grip + 6
     wick = pal("#E0B27A")
-    p.path("M%s %sQ%s %s %s %s" % (f(x - 22), f(y + 18), f(x), f(y - 20), f(x + 22), f(y + 18)), fill="none", stroke=PLUM,
+    p.path("M%s %sQ%s %s %s %s" % (f(x - 22), f(y + 18), f(x), f(y - 30), f(x + 22), f(y + 18)), fill="none", stroke=PLUM,
            stroke_width=5.0, stroke_linecap="round")
-    p.path("M%s %sQ%s %s %s %s" % (f(x - 22), f(y + 18), f(x), f(y - 20), f(x + 22), f(y + 18)), fill="none", stroke=wick["fill"],
+    p.path("M%s %sQ%s %s %s %s" % (f(x - 22), f(y + 18), f(x), f(y - 30), f(x + 22), f(y + 18)), fill="none", stroke=wick["fill"],
            stroke_width=2.6, stroke_linecap="round")
     for i, (fx, fy, c) in enumerate(((x - 14, y + 14, "#F7B3C8"), (x, y + 10, "#FFFFFF"), (x + 14, y + 14, "#C9B6EE"), (x - 6, y + 18, "#FFD77A"),
                                      (x + 8, y + 19, "#F29BB8"))):
@@ -548,17 +555,20 @@ def draw_pet(p, fn, side, scale):
 INK = "#4E4A86"
 
 
+# The whole doll is on screen while tattoos are chosen, so each sits where the body is wide enough for it to
+# read at that size: the top of the arm, the chest, the thigh, the cheeks.
+
 def tat_heart(p, b):
-    y = 268
-    x = (b.arm_out_x(y) + b.arm_in_x(y)) / 2 + 1
-    p.heart(x, y, 6.5, fill="#E86A8A", stroke=INK, stroke_width=1.3, opacity="0.9")
-    p.path("M%s %sQ%s %s %s %s" % (f(x - 8), f(y + 9), f(x), f(y + 4), f(x + 8), f(y + 9)), fill="none", stroke=INK, stroke_width=1.3,
+    y = 235
+    x = b.arm_out_x(y) - 11
+    p.heart(x, y, 9.5, fill="#E86A8A", stroke=INK, stroke_width=1.6, opacity="0.9")
+    p.path("M%s %sQ%s %s %s %s" % (f(x - 9), f(y + 12), f(x), f(y + 7), f(x + 9), f(y + 12)), fill="none", stroke=INK, stroke_width=1.6,
            opacity="0.8")
 
 
 def tat_rose(p, b):
     x, y = mx(b.shoulder[2][0]) + 6, b.shoulder[2][1] + 14
-    p.push(x, y, 1.3)
+    p.push(x, y, 2.1)
     x, y = 0, 0
     p.circle(x, y, 5, fill="#E2485E", stroke=INK, stroke_width=1.2, opacity="0.9")
     p.path("M%s %sQ%s %s %s %sQ%s %s %s %s" % (f(x - 2), f(y - 1), f(x + 1), f(y - 4), f(x + 3), f(y), f(x + 1), f(y + 3), f(x - 1), f(y + 1)),
@@ -570,9 +580,9 @@ def tat_rose(p, b):
 
 
 def tat_butterfly(p, b):
-    y = 352
-    x = mx((b.arm_out_x(y) + b.arm_in_x(y)) / 2)
-    p.push(x, y, 1.3)
+    y = 466
+    x = mx((b.leg_out_x(y) + b.leg_in_x(y)) / 2)
+    p.push(x, y, 2.2)
     x, y = 0, 0
     for s in (1, -1):
         p.path("M%s %sQ%s %s %s %sQ%s %s %s %sZ" % (f(x), f(y), f(x + s * 7), f(y - 9), f(x + s * 6), f(y - 1), f(x + s * 6), f(y + 6),
@@ -582,20 +592,21 @@ def tat_butterfly(p, b):
 
 
 def tat_stars(p, b):
-    for i, (y, r) in enumerate(((328, 5.0), (344, 3.8), (357, 2.8))):
-        x = (b.arm_out_x(y) + b.arm_in_x(y)) / 2 + (i - 1) * 1.5
-        p.star(x, y, r, 0.45, fill="#FFD77A", stroke=INK, stroke_width=0.9, opacity="0.95")
+    # A trail down the forearm: as large as its width allows.
+    for i, (y, r) in enumerate(((300, 7.0), (322, 5.8), (342, 4.8))):
+        x = (b.arm_out_x(y) + b.arm_in_x(y)) / 2
+        p.star(x, y, r, 0.45, fill="#FFD77A", stroke=INK, stroke_width=1.2, opacity="0.95")
 
 
 def tat_cheek_star(p, b):
     x, y = CX + 42, 146
-    p.star(x, y, 5.5, 0.45, fill="#FFD77A", stroke=INK, stroke_width=1.0, opacity="0.95")
-    p.circle(x + 7, y - 6, 1.3, fill=INK, opacity="0.8")
+    p.star(x, y, 7.5, 0.45, fill="#FFD77A", stroke=INK, stroke_width=1.2, opacity="0.95")
+    p.circle(x + 9, y - 8, 1.6, fill=INK, opacity="0.8")
 
 
 def tat_cheek_heart(p, b):
     x, y = CX - 42, 147
-    p.heart(x, y, 4.2, fill="#F27C9C", stroke=INK, stroke_width=1.0, opacity="0.95")
+    p.heart(x, y, 6.0, fill="#F27C9C", stroke=INK, stroke_width=1.2, opacity="0.95")
 
 
 TATTOOS = [

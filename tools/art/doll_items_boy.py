@@ -34,8 +34,7 @@ def shirt_stripes(p, pl, b):
     hem_y = b.hip_y - 14
     r = top_right(b, "crew", b.arm_in[-1][1] - 6, hem_y, 2.0, off)
     p.sym(r, fill=p.lin([(0, WHITE), (100, "#EEF5F2")]), **LINE)
-    sf = side_fn(r, b.armpit[1] + 6, hem_y + 1)
-    stripes_torso(p, sf, b.armpit[1] + 12, hem_y - 2, 16, 7, mint["mid"])
+    stripes_torso(p, r, b.armpit[1] + 12, hem_y - 2, 16, 7, mint["mid"])
     stripes_sleeve(p, b, off, 244, b.arm_in[-1][1] - 12, 16, 7, mint["mid"])
     p.sym(r, fill="none", **LINE)
     sleeve_band(p, b, b.arm_in[-1][1] - 6, off, mint, 7.0)

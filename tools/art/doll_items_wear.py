@@ -71,10 +71,13 @@ def sleeve_band(p, b, y, off, pl, h=7.0, flare=0.0):
                stroke_linejoin="round")
 
 
-def stripes_torso(p, sidef, y0, y1, step, h, col, curve=1.5, inset=1.3):
+def stripes_torso(p, right, y0, y1, step, h, col, curve=1.5, inset=1.3):
+    """Stripes across the body of a top whose right half is `right`, each ending on the side seams."""
+    seam = seam_fn(right)
     y = y0
     while y + h <= y1:
-        band(p, sidef, y, y + h, curve, inset, fill=col)
+        x = min(seam(y), seam(y + h))
+        band(p, lambda _y: x, y, y + h, curve, inset, fill=col)
         y += step
 
 
@@ -127,8 +130,7 @@ def top_breton(p, pl, b):
     off = 3.0
     r = top_right(b, "boat", 332, 348, 3.0, off)
     p.sym(r, fill=p.lin([(0, WHITE), (100, "#EEF0F7")]), **LINE)
-    sf = side_fn(r, b.armpit[1] + 6, 349)
-    stripes_torso(p, sf, 262, 346, 14, 6, "#3F5796")
+    stripes_torso(p, r, 262, 346, 14, 6, "#3F5796")
     stripes_sleeve(p, b, off, 240, 326, 14, 6, "#3F5796")
     p.sym(top_right(b, "boat", 332, 348, 3.0, off), fill="none", **LINE)
     p.path("M%s 206Q130 214 %s 206" % (f(mx(160)), f(160)), fill="none", stroke="#3F5796", stroke_width=3.0)

@@ -176,6 +176,20 @@ def side_fn(pts, y0, y1):
     return lambda y: interp(out, y)
 
 
+def seam_fn(right):
+    """x of a garment's side seam at y, read from the curve actually drawn through its outline (not from the
+    outline's points), so anything ending there stays inside the garment where the outline bends."""
+    loop = path_points(sym_d(right))
+    segs = list(zip(loop, loop[1:] + loop[:1]))
+
+    def at(y):
+        xs = [a[0] + (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]) for a, b in segs
+              if a[1] != b[1] and min(a[1], b[1]) <= y < max(a[1], b[1])]
+        xs = [x for x in xs if x > CX]
+        return min(xs) if xs else CX
+    return at
+
+
 def jacket_right(b, hem_y, front=14.0, off=6.0, sleeve_y=388.0, loose=0.0, neck_x=151.0, lapel_y=260.0, flare=0.0):
     """Right front panel of an open jacket with its sleeve (the left one mirrors it)."""
     ny = b.shoulder_y(neck_x) - off * 0.7
