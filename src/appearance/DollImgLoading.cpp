@@ -14,8 +14,8 @@
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
-#include "saves/PrefKeys.h"
 #include "saves/PortraitPath.h"
+#include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 
 DEFINE_TYPE(DollImgLoading, TypeBuilder<DollImgLoading>("DollImgLoading")
@@ -38,9 +38,7 @@ struct DollImgLoading::Loading {
     std::vector<std::string> problems;
 };
 
-std::string DollImgLoading::CreateCoupleImagePath(int id) {
-    return CouplePortraitPath(id);
-}
+std::string DollImgLoading::CreateCoupleImagePath(int id) { return CouplePortraitPath(id); }
 
 bool DollImgLoading::ReadPortrait(const std::string& path, DecodedImage& out, std::string& error) {
     return PortraitFiles::Read(path, out, error);

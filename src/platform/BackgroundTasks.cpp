@@ -1,9 +1,9 @@
-#include "platform/WorkerThread.h"
 #include "platform/BackgroundTasks.h"
 
 #include <exception>
 
 #include "platform/Log.h"
+#include "platform/WorkerThread.h"
 
 BackgroundTasks::BackgroundTasks(unsigned threads) {
     if (threads == 0) threads = 1;

@@ -1,4 +1,3 @@
-#include "platform/WorkerThread.h"
 #include "platform/Engine.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
 #include "platform/Time.h"
+#include "platform/WorkerThread.h"
 
 Engine* Engine::current_ = nullptr;
 

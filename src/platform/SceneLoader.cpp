@@ -1,4 +1,3 @@
-#include "platform/WorkerThread.h"
 #include "platform/SceneLoader.h"
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "platform/JsonParse.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/WorkerThread.h"
 
 // Ordered: members keep the order the designer wrote them in.
 using json = nlohmann::ordered_json;

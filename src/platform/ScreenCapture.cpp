@@ -1,4 +1,3 @@
-#include "platform/WorkerThread.h"
 #include "platform/ScreenCapture.h"
 
 #include <unistd.h>
@@ -11,6 +10,7 @@
 
 #include "platform/Engine.h"
 #include "platform/RenderSystem.h"
+#include "platform/WorkerThread.h"
 
 namespace fs = std::filesystem;
 

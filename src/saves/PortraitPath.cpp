@@ -2,6 +2,4 @@
 
 #include "platform/Application.h"
 
-std::string CouplePortraitPath(int coupleId) {
-    return Application::PersistentFile("DollImage_" + std::to_string(coupleId));
-}
+std::string CouplePortraitPath(int coupleId) { return Application::PersistentFile("DollImage_" + std::to_string(coupleId)); }

@@ -1,9 +1,9 @@
 // The variant panel, the eyelid picker and the start-up check of colour and variant data.
 #include "DressUpFixture.h"
 #include "appearance/ChangedIcons.h"
-#include "core/ColorKeyCheck.h"
 #include "appearance/ColorPanelItems.h"
 #include "appearance/Eyes_Eyelids.h"
+#include "core/ColorKeyCheck.h"
 #include "core/Doll.h"
 #include "core/EquippableItem.h"
 #include "platform/Application.h"

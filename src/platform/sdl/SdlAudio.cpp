@@ -1,4 +1,3 @@
-#include "platform/WorkerThread.h"
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
@@ -17,6 +16,7 @@
 #include "platform/Audio.h"
 #include "platform/AudioClip.h"
 #include "platform/Log.h"
+#include "platform/WorkerThread.h"
 
 namespace {
 
