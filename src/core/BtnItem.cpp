@@ -11,16 +11,10 @@ DEFINE_TYPE(BtnItem, TypeBuilder<BtnItem>("BtnItem")
                          .Field("icon", &BtnItem::icon)
                          .Field("myItem", &BtnItem::myItem, HiddenFromDesigner))
 
-namespace {
-void Show(const Ref<SceneObject>& o, bool on) {
-    if (SceneObject* obj = o.Get()) obj->SetActive(on);
-}
-}  // namespace
-
 void BtnItem::DisableAllLock() {
-    Show(lockGameProgres, false);
-    Show(backGameProgres, false);
-    Show(breakGlass, false);
+    ShowObject(lockGameProgres, false);
+    ShowObject(backGameProgres, false);
+    ShowObject(breakGlass, false);
 }
 
 void BtnItem::SetItem(EquippableItem* item) {
@@ -32,14 +26,14 @@ void BtnItem::SetItem(EquippableItem* item) {
         img->sprite = sprite;
         img->color = tint;
     }
-    Show(breakGlass, false);
+    ShowObject(breakGlass, false);
     bool progress = item && item->inProgres;
-    Show(backGameProgres, progress);
-    Show(lockGameProgres, progress);
+    ShowObject(backGameProgres, progress);
+    ShowObject(lockGameProgres, progress);
 }
 
 void BtnItem::SetLockGameProgres(bool set) {
-    Show(lockGameProgres, set);
+    ShowObject(lockGameProgres, set);
     DisableAll(!set);
 }
 

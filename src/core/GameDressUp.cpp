@@ -83,9 +83,6 @@ SceneObject* FindPanelObject(const char* name) {
     return o;
 }
 
-void Show(const Ref<SceneObject>& o, bool on) {
-    if (SceneObject* obj = o.Get()) obj->SetActive(on);
-}
 }  // namespace
 
 // ---------------------------------------------------------------- creation and scene events
@@ -212,7 +209,7 @@ void GameDressUp::StartGameWithDoll(Doll* dollTemplate) {
     // Mend: the save number a rating files its achievement under is the couple being dressed. A new couple's
     // used to come from "save_count", which runs ahead of (or behind) the ids the registry hands out.
     Prefs::current_save(current_couple_id);
-    Show(panelDollSelection, false);
+    ShowObject(panelDollSelection, false);
 
     if (!dollTemplate || !dollTemplate->Owner()) {
         Log::Error("GameDressUp: StartGameWithDoll needs a doll template; dressing does not start");
@@ -350,10 +347,10 @@ void GameDressUp::RunOutfitCheck(Doll* doll) {
 }
 
 void GameDressUp::ResetDressUp() {
-    Show(popupScreenshot, false);
-    Show(popupUnequipQ, false);
+    ShowObject(popupScreenshot, false);
+    ShowObject(popupUnequipQ, false);
     if (!dollInsteadOfSelector) {
-        Show(panelDollSelection, true);
+        ShowObject(panelDollSelection, true);
         Preferences::SetInt(PrefKeys::hasentered, 0);
     }
 }
@@ -398,7 +395,7 @@ void GameDressUp::BtnEndOfRate() {
         if (Doll* girl = doll_1.Get()) Engine::Current().Destroy(girl->Owner());
         is_active_doll[0] = nullptr;
     }
-    Show(panelDollSelection, true);
+    ShowObject(panelDollSelection, true);
     // The couple selection listens: it goes back to the couple list and checks the city counter.
     if (OnDressingEnded.Empty()) Log::Error("GameDressUp: nothing listens for the end of a couple; the couple selection is not reset");
     OnDressingEnded.Raise();

@@ -117,6 +117,13 @@ private:
     bool destroyRequested_ = false;
 };
 
+// Shows or hides an object; nothing happens when there is none (a designer field left empty, a handle whose
+// object is gone).
+inline void ShowObject(SceneObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+inline void ShowObject(const Ref<SceneObject>& o, bool on) { ShowObject(o.Get(), on); }
+
 // Calls `visit` with every object or component that a reflected field of `c` refers to, arrays, bindings and
 // nested values included. The fields are left as they are.
 void ForEachReference(Component& c, const std::function<void(const FieldInfo& field, Object* target)>& visit);

@@ -29,12 +29,6 @@ DEFINE_TYPE(ItemForStars, TypeBuilder<ItemForStars>("ItemForStars")
                               .Method("StarPrice", &ItemForStars::StarPrice)
                               .Method("setActiveUnlockItemPanel", &ItemForStars::setActiveUnlockItemPanel))
 
-namespace {
-void Show(const Ref<SceneObject>& o, bool on) {
-    if (SceneObject* obj = o.Get()) obj->SetActive(on);
-}
-}  // namespace
-
 float ItemForStars::PriceForStars(int stars) {
     // Four good ratings fill the bar; two-star ratings are worth a little less than one-star ones.
     static constexpr float kPrice[] = {0.037f, 0.018f, 0.037f, 0.065f, 0.059f};
@@ -85,7 +79,7 @@ void ItemForStars::ShowIconOfItemBeingEarned() {
 void ItemForStars::PrepareToStart() {
     unlockBooked = false;
     if (countAlreadyUnlok >= static_cast<int>(lockedItems.size())) {
-        Show(unlockItemPanel, false);
+        ShowObject(unlockItemPanel, false);
         haveitems = false;
         return;
     }
@@ -169,10 +163,10 @@ void ItemForStars::Store() { RestoringDollState::Inst().SaveItemForStar(countAlr
 
 void ItemForStars::setActiveUnlockItemPanel(bool flag) {
     if (!flag) {
-        Show(unlockItemPanel, false);
+        ShowObject(unlockItemPanel, false);
         return;
     }
-    Show(unlockItemPanel, true);
+    ShowObject(unlockItemPanel, true);
     if (countAlreadyUnlok < 0 || countAlreadyUnlok >= static_cast<int>(lockedItems.size())) {
         Log::Error("ItemForStars on object " + Name() + ": every item is open; there is no item being earned to show");
         return;

@@ -51,9 +51,6 @@ int RaitingManager::index_city = 0;
 RaitingManager* RaitingManager::Instance = nullptr;
 
 namespace {
-void Show(const Ref<SceneObject>& o, bool on) {
-    if (SceneObject* x = o.Get()) x->SetActive(on);
-}
 
 // An entry of a designer-set list, or null with an error line when the scene holds fewer.
 SceneObject* Entry(const std::vector<Ref<SceneObject>>& list, int i, const char* field) {
@@ -78,7 +75,7 @@ void RaitingManager::Start() {
                        " cities of the show; showing city " + std::to_string(std::clamp(index_city, 0, last)));
             index_city = std::clamp(index_city, 0, last);
         }
-        Show(cities[static_cast<size_t>(index_city)], true);
+        ShowObject(cities[static_cast<size_t>(index_city)], true);
     } else {
         Log::Error("RaitingManager on object " + Name() + ": no cities; the show has no background");
     }
@@ -107,7 +104,7 @@ void RaitingManager::RateMaker(int amount) {
 
 Sequence RaitingManager::ShoeBtnRate() {
     co_await WaitSeconds(4);
-    Show(btn_GO_rate, true);
+    ShowObject(btn_GO_rate, true);
 }
 
 void RaitingManager::ChekMuzic() { AudioUtils::ApplySoundSwitch(Owner()->GetComponent<AudioSource>()); }
@@ -145,7 +142,7 @@ void RaitingManager::Raiting() {
         scale_y[i] = s->GetTransform().localScale.y;
     }
     const int r = raitings_jury[static_cast<size_t>(cont)];
-    for (int i = 0; i < r && i < static_cast<int>(stars.size()); ++i) Show(stars[static_cast<size_t>(i)], true);
+    for (int i = 0; i < r && i < static_cast<int>(stars.size()); ++i) ShowObject(stars[static_cast<size_t>(i)], true);
     ++cont;
     contStarsOnDiadem += r;
     if (cont >= kJurors) SetShowFlag("RaitingGo", false);
@@ -202,7 +199,7 @@ void RaitingManager::ClearRaiting() {
 
 void RaitingManager::ShowStarsOnDiadem() {
     const int T = contStarsOnDiadem;
-    for (int i = 0; i < T && i < static_cast<int>(starsOnDiadem.size()); ++i) Show(starsOnDiadem[static_cast<size_t>(i)], true);
+    for (int i = 0; i < T && i < static_cast<int>(starsOnDiadem.size()); ++i) ShowObject(starsOnDiadem[static_cast<size_t>(i)], true);
     if (outcomeStarted) return;
     if (T > kCrownTotal) {
         outcomeStarted = true;
@@ -210,13 +207,13 @@ void RaitingManager::ShowStarsOnDiadem() {
         SetModelSize(true);
     } else if (T == kCrownTotal && endRate) {
         outcomeStarted = true;
-        Show(diademMessage, true);
+        ShowObject(diademMessage, true);
         StartSequence(ShowCroneOnHead());
         SetModelSize(true);
-        Show(panelUI, true);
+        ShowObject(panelUI, true);
     } else if (T < kCrownTotal && endRate) {
         outcomeStarted = true;
-        Show(panelUI, true);
+        ShowObject(panelUI, true);
     }
 }
 
@@ -235,7 +232,7 @@ Sequence RaitingManager::ShowCroneOnHead() {
     co_await WaitSeconds(3);
     StartSequence(AnimUI());
     co_await WaitSeconds(2);
-    Show(model, false);
+    ShowObject(model, false);
 }
 
 Sequence RaitingManager::AnimUI() {
@@ -271,15 +268,15 @@ void RaitingManager::EndRate() {
     Log::Info("RaitingManager: " + std::to_string(T) + " stars from the jury");
 }
 
-void RaitingManager::ShowUI_Podium() { Show(panelUI, true); }
+void RaitingManager::ShowUI_Podium() { ShowObject(panelUI, true); }
 
 void RaitingManager::ShowCabaleros() {
-    Show(cabalerosDialog, true);
+    ShowObject(cabalerosDialog, true);
     if (cabaleros.empty()) {
         Log::Error("RaitingManager on object " + Name() + ": no cabaleros to show in the dialog");
         return;
     }
-    Show(cabaleros[static_cast<size_t>(Random::Range(0, static_cast<int>(cabaleros.size())))], true);
+    ShowObject(cabaleros[static_cast<size_t>(Random::Range(0, static_cast<int>(cabaleros.size())))], true);
 }
 
 void RaitingManager::GGG() { RateMaker(amount_test); }

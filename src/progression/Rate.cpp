@@ -29,12 +29,6 @@ DEFINE_TYPE(Rate, TypeBuilder<Rate>("Rate")
                       .Method("BreackCity", &Rate::BreackCity)
                       .Method("BtnGoJury", &Rate::BtnGoJury))
 
-namespace {
-void Show(const Ref<SceneObject>& o, bool on) {
-    if (SceneObject* obj = o.Get()) obj->SetActive(on);
-}
-}  // namespace
-
 int Rate::StarsForScore(float score) {
     // The default rounding mode rounds halves to the even neighbour: S = 3.0 gives 2, S = 5.0 gives 4.
     const double r = std::nearbyint(static_cast<double>(score) - 0.5);
@@ -91,7 +85,7 @@ void Rate::BtnRate() {
 void Rate::RateMaker(int amount) {
     count = amount;
     if (ItemForStars* bar = itemForStars.Get()) bar->starCount = amount;
-    Show(panel_RATE, true);
+    ShowObject(panel_RATE, true);
     StartSequence(ShowStars_r());
     StartSequence(ShowStars());
 }
@@ -99,8 +93,8 @@ void Rate::RateMaker(int amount) {
 void Rate::BtnCloseRate() {
     // A reveal still under way would go on lighting stars of a closed (or the next) rating.
     StopAllSequences();
-    for (auto& s : stars) Show(s, false);
-    for (auto& s : stars_r) Show(s, false);
+    for (auto& s : stars) ShowObject(s, false);
+    for (auto& s : stars_r) ShowObject(s, false);
     number_star = 0;
     number_star_r = 0;
     count = 0;
@@ -112,14 +106,14 @@ Sequence Rate::ShowStars_r() {
         Log::Error("Rate on object " + Name() + ": stars_r has no entry " + std::to_string(number_star_r) + "; the outlines stop there");
         co_return;
     }
-    Show(stars_r[static_cast<size_t>(number_star_r)], true);
+    ShowObject(stars_r[static_cast<size_t>(number_star_r)], true);
     ++number_star_r;
     if (number_star_r < static_cast<int>(stars_r.size())) StartSequence(ShowStars_r());
 }
 
 Sequence Rate::ShowStars() {
     co_await WaitSeconds(0.2f);
-    if (number_star >= 0 && number_star < static_cast<int>(stars.size())) Show(stars[static_cast<size_t>(number_star)], true);
+    if (number_star >= 0 && number_star < static_cast<int>(stars.size())) ShowObject(stars[static_cast<size_t>(number_star)], true);
     else Log::Error("Rate on object " + Name() + ": stars has no entry " + std::to_string(number_star) + "; that star is not shown");
     ++number_star;
     if (number_star < count) {

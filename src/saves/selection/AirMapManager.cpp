@@ -22,12 +22,6 @@ DEFINE_TYPE(AirMapManager, TypeBuilder<AirMapManager>("AirMapManager")
 
 AirMapManager* AirMapManager::Instance = nullptr;
 
-namespace {
-void Show(const Ref<SceneObject>& o, bool on) {
-    if (SceneObject* x = o.Get()) x->SetActive(on);
-}
-}  // namespace
-
 void AirMapManager::Awake() { Instance = this; }
 
 void AirMapManager::OnDestroy() {
@@ -42,15 +36,15 @@ void AirMapManager::Start() {
     }
     if (citycont >= 5) Preferences::DeleteKey(PrefKeys::citycont);
     else Preferences::SetInt(PrefKeys::citycont, citycont + 1);
-    for (auto& b : btn_cityes_lock) Show(b, true);
-    Show(btn_milan, true);
+    for (auto& b : btn_cityes_lock) ShowObject(b, true);
+    ShowObject(btn_milan, true);
 }
 
 void AirMapManager::BtnCity(std::string name_city_) {
     name_city = std::move(name_city_);
     // Off and on again, so that its appearance animation starts over.
-    Show(btn_fly, false);
-    Show(btn_fly, true);
+    ShowObject(btn_fly, false);
+    ShowObject(btn_fly, true);
 }
 
 void AirMapManager::BtnCity_2(int index_city) {
@@ -59,9 +53,9 @@ void AirMapManager::BtnCity_2(int index_city) {
 }
 
 void AirMapManager::BtnFly() {
-    Show(panel_pressa, false);
-    Show(UI, false);
-    Show(panel_airmap, true);
+    ShowObject(panel_pressa, false);
+    ShowObject(UI, false);
+    ShowObject(panel_airmap, true);
     SceneObject* panel = panel_airmap.Get();
     Animator* anim = panel ? panel->GetComponent<Animator>() : nullptr;
     if (!anim) {

@@ -76,13 +76,9 @@ DEFINE_TYPE(OpenDoll, TypeBuilder<OpenDoll>("OpenDoll")
                           .Method("BtnExitEnumCityes", &OpenDoll::BtnExitEnumCityes))
 
 namespace {
-void Show(SceneObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-void Show(const Ref<SceneObject>& o, bool on) { Show(o.Get(), on); }
 template <class C>
 void ShowOwner(const Ref<C>& c, bool on) {
-    if (C* x = c.Get()) Show(x->Owner(), on);
+    if (C* x = c.Get()) ShowObject(x->Owner(), on);
 }
 void SetText(const Ref<Text>& t, const std::string& s) {
     if (Text* x = t.Get()) x->text = s;
@@ -145,7 +141,7 @@ void OpenDoll::ListenToDressUp() {
 
 void OpenDoll::OnCoupleEnded() {
     ResetDollSelection();
-    if (Image* icon = icon_girl.Get()) Show(icon->Owner(), false);
+    if (Image* icon = icon_girl.Get()) ShowObject(icon->Owner(), false);
     CheckingLockCity();
 }
 
@@ -154,10 +150,10 @@ void OpenDoll::OnCoupleEnded() {
 void OpenDoll::BtnPlusCouple() {
     Preferences::SetInt(PrefKeys::create_new_couple, 1);
     ResetDollSelection();
-    Show(scroll_couples, false);
-    Show(scroll_girls, true);
+    ShowObject(scroll_couples, false);
+    ShowObject(scroll_girls, true);
     if (Image* icon = icon_girl.Get()) {
-        Show(icon->Owner(), true);
+        ShowObject(icon->Owner(), true);
         icon->sprite = default_icon_girl;
     }
     MarkChosenGirl(nullptr);
@@ -175,7 +171,7 @@ void OpenDoll::ShowDataDoll(SceneObject* doll) {
     }
     datadoll = d;
     current_doll = doll;
-    Show(win_preview, true);
+    ShowObject(win_preview, true);
     SetText(name_text, d->name_doll.Text());
     SetText(age_text, std::to_string(d->ageDoll));
     SetText(amplua_text, d->amplua_doll.Text());
@@ -185,11 +181,11 @@ void OpenDoll::ShowDataDoll(SceneObject* doll) {
         voice->clip = d->snicker;
         voice->Play();
     }
-    if (!Prefs::IsTutor_Complete()) Show(areaForClickOnButtonGo, true);
+    if (!Prefs::IsTutor_Complete()) ShowObject(areaForClickOnButtonGo, true);
 }
 
 void OpenDoll::Yes() {
-    Show(win_preview, false);
+    ShowObject(win_preview, false);
     DataDoll* d = datadoll.Get();
     if (!d) {
         Log::Error("OpenDoll: Yes without a girl in the preview; nothing is chosen");
@@ -213,20 +209,20 @@ void OpenDoll::MarkChosenGirl(const DataDoll* chosen) {
             if (SceneObject* mark = girl->chosenMark.Get()) mark->SetActive(girl == chosen);
 }
 
-void OpenDoll::No() { Show(win_preview, false); }
+void OpenDoll::No() { ShowObject(win_preview, false); }
 
 void OpenDoll::BtnIconPerson(SceneObject* scroll) {
-    Show(scroll_girls, false);
-    Show(scroll, true);
+    ShowObject(scroll_girls, false);
+    ShowObject(scroll, true);
 }
 
 void OpenDoll::BtnBack() {
     Prefs::new_couple_pressed(0);
-    Show(scroll_girls, false);
-    Show(scroll_couples, true);
+    ShowObject(scroll_girls, false);
+    ShowObject(scroll_couples, true);
     if (Image* icon = icon_girl.Get()) {
         icon->sprite = default_icon_girl;
-        Show(icon->Owner(), false);
+        ShowObject(icon->Owner(), false);
     }
     ShowOwner(btn_go, false);
     MarkChosenGirl(nullptr);
@@ -239,13 +235,13 @@ void OpenDoll::BtnCouplePress(SceneObject* obj) {
     if (!element || !game) return;
     game->current_couple_id = element->couple_id;
     Prefs::current_save(element->couple_id);
-    Show(panel_enum_cityes, true);
+    ShowObject(panel_enum_cityes, true);
     CheckingLockCity();
     Prefs::break_city_(1);
 }
 
 void OpenDoll::BtnGo() {
-    Show(panel_enum_cityes, true);
+    ShowObject(panel_enum_cityes, true);
     CheckingLockCity();
     Prefs::break_city_(1);
 }
@@ -309,10 +305,10 @@ void OpenDoll::BtnGoEnumCouple() {
 }
 
 void OpenDoll::ResetDollSelection() {
-    Show(scroll_girls, false);
-    Show(scroll_couples, true);
-    Show(panel_enum_cityes, false);
-    Show(btn_ok_city, false);
+    ShowObject(scroll_girls, false);
+    ShowObject(scroll_couples, true);
+    ShowObject(panel_enum_cityes, false);
+    ShowObject(btn_ok_city, false);
     ShowOwner(btn_go, false);
 }
 
@@ -409,7 +405,7 @@ void OpenDoll::CheckingLockCity() {
         if (flyIn) flyIn->OpenReward(k - 2);
     }
 
-    for (auto& lock : lock_cityes) Show(lock, false);
+    for (auto& lock : lock_cityes) ShowObject(lock, false);
 }
 
 void OpenDoll::BtnCity(SceneObject* bg) {
@@ -419,17 +415,17 @@ void OpenDoll::BtnCity(SceneObject* bg) {
 }
 
 void OpenDoll::BtnCityAnim(SceneObject* btn) {
-    for (auto& glow : city_glow) Show(glow, false);
+    for (auto& glow : city_glow) ShowObject(glow, false);
     if (btn) {
         // Off and on again, so that its appearance animation starts over.
         btn->SetActive(false);
         btn->SetActive(true);
         if (SceneObject* highlight = btn->Child(0)) highlight->SetActive(true);
     }
-    Show(btn_ok_city, true);
+    ShowObject(btn_ok_city, true);
 }
 
 void OpenDoll::BtnExitEnumCityes() {
-    Show(btn_ok_city, false);
-    Show(panel_enum_cityes, false);
+    ShowObject(btn_ok_city, false);
+    ShowObject(panel_enum_cityes, false);
 }
