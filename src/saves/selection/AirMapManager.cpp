@@ -54,8 +54,8 @@ void AirMapManager::BtnCity_2(int index_city) {
     for (auto& glow : city_glow) ShowObject(glow, false);
     if (index_city >= 0 && static_cast<size_t>(index_city) < city_glow.size()) ShowObject(city_glow[static_cast<size_t>(index_city)], true);
     else if (!city_glow.empty())
-        Log::Error("AirMapManager: city " + std::to_string(index_city) + " has no highlight (there are " + std::to_string(city_glow.size()) +
-                   "); none shows");
+        Log::Error("AirMapManager: city " + std::to_string(index_city) + " has no highlight (there are " +
+                   std::to_string(city_glow.size()) + "); none shows");
 }
 
 void AirMapManager::BtnFly() {
