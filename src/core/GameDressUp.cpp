@@ -369,8 +369,18 @@ void GameDressUp::BtnEnumBoy() {
     ready_zoom_girl = false;
     Preferences::SetInt(PrefKeys::is_active_doll, 1);
     if (ready_zoom_boy) MoveCameraToFullView();
-    else ViewItemGroupList(Preferences::GetInt(PrefKeys::enum_boy, 0));
+    else ViewItemGroupList(BoyItemGroupListIndex());
     ready_zoom_boy = true;
+}
+
+int GameDressUp::BoyItemGroupListIndex() const {
+    const int stored = Preferences::GetInt(PrefKeys::enum_boy, 0);
+    // Mend: list 0 is the girl's own tabs. Couples made by earlier builds (and a missing couple record) keep boy
+    // number 0, and the boy then dressed from her groups: an item both wore was pending once ("Alredy added!"),
+    // and a restart put his items back on her, by their group names. He takes the first list after hers.
+    if (stored >= 1 || itemGroupsLists.size() < 2) return stored;
+    Log::Info("GameDressUp: boy number " + std::to_string(stored) + " names no tabs of his (list 0 is the girl's); he dresses from list 1");
+    return 1;
 }
 
 void GameDressUp::SetCameraParamsForItemGroup(int groupIndex) {

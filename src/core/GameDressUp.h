@@ -101,6 +101,8 @@ public:
 
     void BtnEnumGirl();
     void BtnEnumBoy();
+    // The item group list the boy dresses from: "enum_boy", never the girl's own list 0.
+    int BoyItemGroupListIndex() const;
     void BtnEndOfRate();
     void BtnBackInStartMenu();
     void PrivacyPol();
