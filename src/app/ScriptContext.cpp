@@ -75,9 +75,10 @@ SceneObject* Context::ActiveObject(const std::string& path, Failure& f) const {
 bool Context::ScreenPointOf(const std::string& path, Vec2& out, Failure& f) const {
     SceneObject* o = ActiveObject(path, f);
     if (!o) return false;
-    // The same rectangle the UI raycast tests, so a tap lands where a finger would: on the part the player
-    // can see. A card half out of a scrolled list is tapped on its visible half; one wholly out of view can't
-    // be tapped until the list is scrolled to it (a tap at its centre would silently land on something else).
+    // The same rectangle the UI raycast tests, so a tap lands where a finger would: at the object's centre
+    // when the player can see it, else on the part in view (a card half out of a scrolled list is pressed on
+    // its visible half). One wholly out of view can't be tapped until the list is scrolled to it: a tap at its
+    // centre would silently land on something else.
     if (RectTransform* rt = o->GetRectTransform())
         if (Canvas* canvas = o->GetComponentInParent<Canvas>()) {
             const float scale = canvas->ScaleFactor();
@@ -96,7 +97,9 @@ bool Context::ScreenPointOf(const std::string& path, Vec2& out, Failure& f) cons
                 f = {"a part of " + Quoted(path) + " in view", "it is off the screen or scrolled out of its list"};
                 return false;
             }
-            out = seen.Center() * scale;
+            const Vec2 centre = rt->CanvasRect().Center();
+            const bool centreSeen = centre.x >= seen.x && centre.x < seen.x + seen.w && centre.y >= seen.y && centre.y < seen.y + seen.h;
+            out = (centreSeen ? centre : seen.Center()) * scale;
             return true;
         }
     Camera* cam = Camera::Main();

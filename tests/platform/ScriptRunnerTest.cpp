@@ -57,6 +57,7 @@ const char* kScene = R"({"objects": [
     {"name": "Hidden", "active": false, "rect": {"size": [10, 10]}},
     {"name": "Strip", "rect": {"pos": [0, 100], "size": [100, 40]}, "components": [{"type": "RectMask"}], "children": [
       {"name": "Half", "rect": {"pos": [50, 0], "size": [40, 40]}},
+      {"name": "Most", "rect": {"pos": [40, 0], "size": [40, 40]}},
       {"name": "Gone", "rect": {"pos": [200, 0], "size": [40, 40]}}]}
   ]}
 ]})";
@@ -284,12 +285,18 @@ TEST(ScriptRunner, TapsLandOnTheObjectsScreenCentre) {
 }
 
 TEST(ScriptRunner, ATapLandsOnThePartOfTheObjectInViewAndFailsWhenNoneIs) {
-    // "Strip" masks canvas x 130 to 230 at y 420. "Half" spans 210 to 250: its visible part is centred at 220
-    // (screen 330, 630). "Gone" is wholly outside: a tap at its centre would have landed on nothing, silently.
+    // "Strip" masks canvas x 130 to 230 at y 420. "Half" spans 210 to 250: its centre is on the mask's edge, so
+    // the tap goes to its visible part, centred at 220 (screen 330, 630). "Most" spans 200 to 240: its centre
+    // (220) is in view, so it is tapped there as ever, not at its visible part's centre (215). "Gone" is wholly
+    // outside: a tap at its centre would have landed on nothing, silently.
     World w;
     EXPECT_EQ(w.Run("tap Canvas/Strip/Half"), 0) << w.err.str();
     ASSERT_EQ(w.TouchesIn(TouchPhase::Began).size(), 1u);
     ExpectAt(w.TouchesIn(TouchPhase::Began)[0], 330, 630);
+    World most;
+    EXPECT_EQ(most.Run("tap Canvas/Strip/Most"), 0) << most.err.str();
+    ASSERT_EQ(most.TouchesIn(TouchPhase::Began).size(), 1u);
+    ExpectAt(most.TouchesIn(TouchPhase::Began)[0], 330, 630);
     World gone;
     EXPECT_EQ(gone.Run("tap Canvas/Strip/Gone"), 1);
     EXPECT_NE(gone.err.str().find("a part of 'Canvas/Strip/Gone' in view / it is off the screen or scrolled out of its list"),
