@@ -33,6 +33,27 @@ SDL_Rect ToSdlRect(const Rect& r) {
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
+// The software renderer scales a picture that reaches past the edge of what it draws into by scaling all of it
+// into a temporary surface of the whole destination size first, on every draw: 33 MB for a backdrop under a 4x
+// camera, on fresh pages each frame. Handing it only the source pixels that can show (rounded outward to whole
+// pixels) and their destination keeps that temporary about the size of the screen. False: nothing shows.
+bool CropScaledCopyToView(SDL_Rect& s, SDL_FRect& d, const SDL_FRect& view) {
+    const float x0 = std::max(d.x, view.x), y0 = std::max(d.y, view.y);
+    const float x1 = std::min(d.x + d.w, view.x + view.w), y1 = std::min(d.y + d.h, view.y + view.h);
+    if (x1 <= x0 || y1 <= y0) return false;
+    if (x0 == d.x && y0 == d.y && x1 == d.x + d.w && y1 == d.y + d.h) return true;  // all of it shows
+    const float sx = d.w / static_cast<float>(s.w), sy = d.h / static_cast<float>(s.h);
+    const int c0 = std::clamp(static_cast<int>(std::floor((x0 - d.x) / sx)), 0, s.w);
+    const int r0 = std::clamp(static_cast<int>(std::floor((y0 - d.y) / sy)), 0, s.h);
+    const int c1 = std::clamp(static_cast<int>(std::ceil((x1 - d.x) / sx)), c0, s.w);
+    const int r1 = std::clamp(static_cast<int>(std::ceil((y1 - d.y) / sy)), r0, s.h);
+    if (c1 == c0 || r1 == r0) return false;
+    d = {d.x + static_cast<float>(c0) * sx, d.y + static_cast<float>(r0) * sy, static_cast<float>(c1 - c0) * sx,
+         static_cast<float>(r1 - r0) * sy};
+    s = {s.x + c0, s.y + r0, c1 - c0, r1 - r0};
+    return true;
+}
+
 // Pictures and targets are kept in the renderers' own order of channels (the software renderer's screen is made
 // in it too): SDL's software blending has fast paths only for it, and blends, tints and fades of any other
 // order take its generic per-pixel path, two to three times slower. Pixels come in and go out as RGBA.
@@ -262,7 +283,27 @@ void SdlRenderBackend::Draw(Texture& texture, const Rect& src, const Rect& dst, 
     }
     SDL_FPoint c{center.x - d.x, center.y - d.y};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (angleDeg == 0 && flip == 0 && (d.w != static_cast<float>(s.w) || d.h != static_cast<float>(s.h))) {
+        if (!CropScaledCopyToView(s, d, VisibleArea())) return;
+        SDL_RenderCopyF(r, h, &s, &d);
+        return;
+    }
     SDL_RenderCopyExF(r, h, &s, &d, angleDeg, &c, static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_FRect SdlRenderBackend::VisibleArea() const {
+    SDL_FRect view{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    if (Texture* target = CurrentTarget()) view = {0, 0, static_cast<float>(target->width), static_cast<float>(target->height)};
+    SDL_Renderer* r = registry_->renderer;
+    if (r && SDL_RenderIsClipEnabled(r)) {
+        SDL_Rect c;
+        SDL_RenderGetClipRect(r, &c);
+        const float x0 = std::max(view.x, static_cast<float>(c.x)), y0 = std::max(view.y, static_cast<float>(c.y));
+        const float x1 = std::min(view.x + view.w, static_cast<float>(c.x + c.w));
+        const float y1 = std::min(view.y + view.h, static_cast<float>(c.y + c.h));
+        view = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    return view;
 }
 
 void SdlRenderBackend::FillRect(const Rect& dst, Color color) {
