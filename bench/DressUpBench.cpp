@@ -10,7 +10,9 @@
 #include "HeadlessGame.h"
 #include "core/Doll.h"
 #include "core/EquippableItem.h"
+#include "core/EquippableItemGroup.h"
 #include "core/GameDressUp.h"
+#include "platform/Camera.h"
 #include "platform/SceneLoader.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "saves/PrefKeys.h"
@@ -68,6 +70,33 @@ void BM_DressUpFrame(benchmark::State& state) {
     state.counters["draws"] = game.render->lastDrawCount;
 }
 BENCHMARK(BM_DressUpFrame)->Unit(benchmark::kMillisecond);
+
+// The same scene with the camera closest in (the group whose preset frames the least), where the backdrop and
+// the dolls are drawn several times their size and reach far past the screen.
+void BM_DressUpZoomedFrame(benchmark::State& state) {
+    HeadlessGame game;
+    if (!LoadDressUp(game) || !DressBoth(game)) return state.SkipWithError("could not dress the dolls");
+    GameDressUp* gdu = GameDressUp::Instance;
+    int closest = -1;
+    float smallest = 0;
+    const auto& groups = gdu->ViewedItemGroups();
+    for (size_t i = 0; i < groups.size(); ++i) {
+        Camera* preset = groups[i] ? groups[i]->Owner()->GetComponentInChildren<Camera>(true) : nullptr;
+        if (preset && (closest < 0 || preset->orthographicSize < smallest)) {
+            closest = static_cast<int>(i);
+            smallest = preset->orthographicSize;
+        }
+    }
+    if (closest < 0) return state.SkipWithError("no group frames the camera");
+    gdu->SetCameraParamsForItemGroup(closest);
+    game.Frames(180);
+    for (auto _ : state) {
+        game.engine->RunFrame(1.0f / 60);
+        game.engine->Render();
+    }
+    state.counters["ortho_size"] = smallest;
+}
+BENCHMARK(BM_DressUpZoomedFrame)->Unit(benchmark::kMillisecond);
 
 // A backend that passes every call on and remembers the draws of the last frame, so the same picture can be
 // drawn again with nothing but SDL calls.
