@@ -1,7 +1,6 @@
 // The files of a couple portrait: the thumbnail beside it, kept in step with it, made again whenever it is missing,
 // older than the portrait or damaged, and deleted with it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../TestWorld.h"
 #include "appearance/PortraitFiles.h"
 
 namespace {
@@ -55,19 +55,11 @@ TEST(PortraitFilesTest, AThumbnailKeepsThePortraitsShapeAndAveragesWhatItCovers)
     EXPECT_LT(across[3], 255);
 }
 
-class PortraitFilesFolder : public ::testing::Test {
+class PortraitFilesFolder : public WorldTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("atelier-portrait-files-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        portrait = (dir / "DollImage_5").string();
-        thumb = PortraitFiles::ThumbnailPath(portrait);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
-    std::string portrait, thumb;
+    PortraitFilesFolder() : WorldTest({.engine = false, .store = false, .components = false}) {}
+    std::string portrait = (userDir / "DollImage_5").string();
+    std::string thumb = PortraitFiles::ThumbnailPath(portrait);
 };
 
 TEST_F(PortraitFilesFolder, TheListReadsTheThumbnailWhileItIsInStepAndMakesItAgainOtherwise) {
@@ -141,7 +133,7 @@ TEST_F(PortraitFilesFolder, RemovingDeletesThePortraitAndItsThumbnail) {
     EXPECT_TRUE(PortraitFiles::Remove(portrait, missing, error)) << error;
     EXPECT_TRUE(missing);
     // Only the thumbnail and the portrait go.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(userDir), fs::directory_iterator{}), 0);
 }
 
 }  // namespace

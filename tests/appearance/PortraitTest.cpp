@@ -1,7 +1,6 @@
 // Couple portraits on the pinned headless renderer: taking them with the portrait camera, writing them as
 // "DollImage_<id>" in the data folder, and showing them (or the default picture) on a podium element.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../TestWorld.h"
 #include "app/Registration.h"
 #include "appearance/CashImageDoll.h"
 #include "appearance/DollImgLoading.h"
@@ -66,57 +66,12 @@ Rgba PixelAt(const DecodedImage& img, int x, int y) {
     return ::testing::AssertionSuccess();
 }
 
-class PortraitTest : public ::testing::Test {
+// The pinned headless renderer: 90 x 160 pixels.
+class PortraitTest : public WorldTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("atelier-portrait-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "user");
-        fs::create_directories(dir / "data");
-        sink = Log::AddSink([this](LogLevel level, const std::string& line) {
-            if (level == LogLevel::Error) errors.push_back(line);
-        });
-        PlatformOptions o;
-        o.headless = true;
-        o.width = 90;
-        o.height = 160;
-        std::string error;
-        ASSERT_TRUE(platform.Init(o, error)) << error;
-        render = std::make_unique<RenderSystem>(platform.Renderer());
-        store = std::make_unique<PreferenceStore>((dir / "user" / "prefs.sqlite3").string());
-        RegisterComponentTypes();
-        previousDataPath = Application::persistentDataPath();
-        Application::SetPersistentDataPath((dir / "user").string());
-        EngineConfig cfg;
-        cfg.assetsDir = (dir / "data").string();
-        engine = std::make_unique<Engine>(cfg);
-        engine->SetRenderSystem(render.get());
-        engine->SetPreferenceStore(store.get());
-        engine->GetResources().SetBackend(&platform.Renderer());
-        CashImageDoll::ClearCashed();
-        CashImageDoll::saveFileName.clear();
-    }
-    void TearDown() override {
-        CashImageDoll::ClearCashed();
-        CashImageDoll::saveFileName.clear();
-        GameDressUp::Instance = nullptr;
-        engine.reset();
-        render.reset();
-        store.reset();
-        platform.Shutdown();
-        EventSystem::Reset();
-        Audio::Reset();
-        Application::SetPersistentDataPath(previousDataPath);
-        Log::RemoveSink(sink);
-        fs::remove_all(dir);
-    }
+    PortraitTest() : WorldTest({.ui = false, .assets = "data", .screen = {90, 160}}) {}
 
-    size_t LiveTextures() { return static_cast<SdlRenderBackend&>(platform.Renderer()).LiveTextureCount(); }
-    // Fixed-step frames: each one starts by waiting for the background work of the one before.
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->RunFrame(1.0f / 60);
-    }
+    size_t LiveTextures() { return static_cast<SdlRenderBackend&>(platform->Renderer()).LiveTextureCount(); }
 
     // A 1 x 1 unit square of one colour standing at the world origin.
     SpriteRenderer* Square(Rgba c) {
@@ -146,15 +101,6 @@ protected:
         ASSERT_TRUE(ImageCodec::SavePNG(Solid(w, h, c), path, error)) << error;
     }
     void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-    fs::path dir;
-    SdlPlatform platform;
-    std::unique_ptr<RenderSystem> render;
-    std::unique_ptr<PreferenceStore> store;
-    std::unique_ptr<Engine> engine;
-    std::string previousDataPath;
-    std::vector<std::string> errors;
-    int sink = 0;
 };
 
 TEST_F(PortraitTest, CaptureWritesWhatThePortraitCameraSeesAndKeepsOnlyTheLastPicture) {
@@ -209,7 +155,7 @@ TEST_F(PortraitTest, CaptureWritesWhatThePortraitCameraSeesAndKeepsOnlyTheLastPi
     // The portrait camera never draws on the screen, and a frame on the screen leaves the portrait alone.
     EXPECT_NE(Camera::Main(), maker->GetComponent<Camera>());
     engine->Render();
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 
 TEST_F(PortraitTest, AShowingInstancePutsTheKeptPortraitOnItsImagesUntilItGoes) {
@@ -314,7 +260,7 @@ TEST_F(PortraitTest, AnElementShowsItsCouplesPortraitOrTheDefaultPicture) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        errors.clear();
+        log.Clear();
         fs::remove_all(path);
         if (c.file && std::string(c.file) == "dir") fs::create_directories(path);
         else if (c.file) WriteBytes(path, c.bytes);
@@ -332,10 +278,11 @@ TEST_F(PortraitTest, AnElementShowsItsCouplesPortraitOrTheDefaultPicture) {
             EXPECT_EQ(img->sprite->pixelsPerUnit, 100);
         }
         if (c.error) {
+            const auto errors = log.Errors();
             ASSERT_EQ(errors.size(), 1u);
             EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
         } else {
-            EXPECT_EQ(errors, std::vector<std::string>{});
+            EXPECT_EQ(log.Errors(), std::vector<std::string>{});
         }
         element->SetActive(false);
         EXPECT_FALSE(loading->imagePrg->sprite);
