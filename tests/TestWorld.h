@@ -76,7 +76,7 @@ struct WorldOptions {
     struct Screen {
         int width = 0;
         int height = 0;
-    } screen;
+    } screen = {};
 };
 
 class TestWorld {
