@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../TestImages.h"
 #include "../TestWorld.h"
 #include "app/Registration.h"
 #include "appearance/CashImageDoll.h"
@@ -40,31 +41,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Rgba = std::array<int, 4>;
-
 constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
-
-DecodedImage Solid(int w, int h, Rgba c) {
-    DecodedImage img;
-    img.width = w;
-    img.height = h;
-    for (int i = 0; i < w * h; ++i)
-        for (int v : c) img.rgba.push_back(static_cast<uint8_t>(v));
-    return img;
-}
-
-Rgba PixelAt(const DecodedImage& img, int x, int y) {
-    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4;
-    return {img.rgba[i], img.rgba[i + 1], img.rgba[i + 2], img.rgba[i + 3]};
-}
-
-::testing::AssertionResult Near(Rgba got, Rgba want, int tolerance = 8) {
-    for (int i = 0; i < 4; ++i)
-        if (std::abs(got[i] - want[i]) > tolerance)
-            return ::testing::AssertionFailure() << "got (" << got[0] << "," << got[1] << "," << got[2] << "," << got[3] << ") want ("
-                                                 << want[0] << "," << want[1] << "," << want[2] << "," << want[3] << ")";
-    return ::testing::AssertionSuccess();
-}
+// A picture taken through the camera is filtered: its colours come out this close.
+constexpr int kTaken = 8;
 
 // The pinned headless renderer: 90 x 160 pixels.
 class PortraitTest : public WorldTest {
@@ -117,8 +96,8 @@ TEST_F(PortraitTest, CaptureWritesWhatThePortraitCameraSeesAndKeepsOnlyTheLastPi
     DecodedImage first = ReadPng(path);
     ASSERT_EQ(first.width, 512);  // the settings' portrait size (the default)
     ASSERT_EQ(first.height, 625);
-    EXPECT_TRUE(Near(PixelAt(first, 256, 312), kRed));
-    EXPECT_TRUE(Near(PixelAt(first, 5, 5), kWhite));  // the camera's background, not the screen's
+    EXPECT_TRUE(Near(PixelAt(first, 256, 312), kRed, kTaken));
+    EXPECT_TRUE(Near(PixelAt(first, 5, 5), kWhite, kTaken));  // the camera's background, not the screen's
     ASSERT_TRUE(CashImageDoll::cashed);
     EXPECT_EQ(CashImageDoll::cashed->width, 512);
 
@@ -128,7 +107,7 @@ TEST_F(PortraitTest, CaptureWritesWhatThePortraitCameraSeesAndKeepsOnlyTheLastPi
     square->sprite = engine->GetResources().SpriteFromImage(Solid(100, 100, kBlue), {}, "blue");
     const size_t withBlue = LiveTextures();
     maker->Cash(true);
-    EXPECT_TRUE(Near(PixelAt(CashImageDoll::CashedPixels(), 256, 312), kBlue));  // shown at once from memory
+    EXPECT_TRUE(Near(PixelAt(CashImageDoll::CashedPixels(), 256, 312), kBlue, kTaken));  // shown at once from memory
     square->sprite = engine->GetResources().SpriteFromImage(Solid(100, 100, kRed), {}, "red");
     maker->Cash(true);
     square->sprite = engine->GetResources().SpriteFromImage(Solid(100, 100, kBlue), {}, "blue");
@@ -136,12 +115,12 @@ TEST_F(PortraitTest, CaptureWritesWhatThePortraitCameraSeesAndKeepsOnlyTheLastPi
     EXPECT_TRUE(firstTexture.expired());
     EXPECT_EQ(LiveTextures(), withBlue);
     Frames(1);
-    EXPECT_TRUE(Near(PixelAt(ReadPng(path), 256, 312), kBlue));
+    EXPECT_TRUE(Near(PixelAt(ReadPng(path), 256, 312), kBlue, kTaken));
     // The thumbnail beside it is the same picture, smaller.
     const DecodedImage thumb = ReadPng(PortraitFiles::ThumbnailPath(path));
     EXPECT_EQ(thumb.width, 200);
     EXPECT_EQ(thumb.height, 244);
-    EXPECT_TRUE(Near(PixelAt(thumb, 100, 122), kBlue));
+    EXPECT_TRUE(Near(PixelAt(thumb, 100, 122), kBlue, kTaken));
     EXPECT_TRUE(PortraitFiles::ThumbnailInStep(path));
 
     // Without a file name the picture stays in memory only.
@@ -150,7 +129,7 @@ TEST_F(PortraitTest, CaptureWritesWhatThePortraitCameraSeesAndKeepsOnlyTheLastPi
     maker->Cash(true);
     Frames(1);
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_TRUE(Near(PixelAt(CashImageDoll::CashedPixels(), 256, 312), kBlue));
+    EXPECT_TRUE(Near(PixelAt(CashImageDoll::CashedPixels(), 256, 312), kBlue, kTaken));
 
     // The portrait camera never draws on the screen, and a frame on the screen leaves the portrait alone.
     EXPECT_NE(Camera::Main(), maker->GetComponent<Camera>());
@@ -213,7 +192,7 @@ TEST_F(PortraitTest, ANewCouplesPortraitAppearsOneFrameAfterItStarts) {
     EXPECT_FALSE(fs::exists(path));
     Frames(2);  // taken on the first frame, on the disk by the start of the next
     ASSERT_TRUE(fs::exists(path));
-    EXPECT_TRUE(Near(PixelAt(ReadPng(path), 256, 312), kRed));
+    EXPECT_TRUE(Near(PixelAt(ReadPng(path), 256, 312), kRed, kTaken));
     EXPECT_EQ(Prefs::new_couple_pressed(), 0);
     // Taken once only.
     fs::remove(path);

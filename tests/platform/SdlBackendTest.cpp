@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "../TestImages.h"
 #include "../TestWorld.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -27,34 +28,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-using Rgba = std::array<int, 4>;
-
-Rgba PixelAt(const DecodedImage& img, int x, int y) {
-    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4;
-    return {img.rgba[i], img.rgba[i + 1], img.rgba[i + 2], img.rgba[i + 3]};
-}
-
-::testing::AssertionResult Near(Rgba got, Rgba want, int tolerance = 0) {
-    for (int i = 0; i < 4; ++i)
-        if (std::abs(got[i] - want[i]) > tolerance)
-            return ::testing::AssertionFailure() << "got (" << got[0] << "," << got[1] << "," << got[2] << "," << got[3] << ") want ("
-                                                 << want[0] << "," << want[1] << "," << want[2] << "," << want[3] << ")";
-    return ::testing::AssertionSuccess();
-}
-
-// A w x h picture whose left half is `left` and right half `right`.
-DecodedImage Halves(int w, int h, Rgba left, Rgba right) {
-    DecodedImage img;
-    img.width = w;
-    img.height = h;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c : (x < w / 2 ? left : right)) img.rgba.push_back(static_cast<uint8_t>(c));
-    return img;
-}
-
-DecodedImage Solid(int w, int h, Rgba c) { return Halves(w, h, c, c); }
 
 constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255},
     kClear{0, 0, 0, 0};
