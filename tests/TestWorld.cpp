@@ -182,7 +182,7 @@ void TestWorld::RestartEngine() {
 void TestWorld::NewStore() {
     engine.reset();
     store = std::make_unique<PreferenceStore>((userDir / ("prefs" + std::to_string(++stores_) + ".sqlite3")).string());
-    MakeEngine();
+    if (options.engine) MakeEngine();
 }
 
 ProcessResult TestWorld::PlayGame(const std::string& script, const std::vector<std::string>& args, const std::string& killAt) {

@@ -118,17 +118,18 @@ public:
     // A finger held on the graphic's centre for `seconds` (frames of 1/60 s), then lifted.
     void Hold(const std::string& path, float seconds);
 
-    // Ends the engine, then the store; the process reset and the folder's removal wait for Finish, so a test can
+    // Ends the engine, the store and the screen; the process reset and the folder's removal wait for Finish, so a test can
     // still check what the engine's end left behind.
     void Close();
     // Closes, resets the process and removes the folder (the destructor does it).
     void Finish();
-    // A fresh start: the process reset, a new folder, store and engine.
+    // A fresh start: the process reset, a new folder, and the store, screen and engine the options ask for.
     void Open();
 
     // A new engine over the same folders and store (clock, accumulators and scenes start afresh).
     void RestartEngine();
-    // An empty store on a new file under `userDir` in place of the old one, and a new engine over it.
+    // An empty store on a new file under `userDir` in place of the old one, and a new engine over it (when the
+    // world has one).
     void NewStore();
     bool IsOpen() const { return open_; }
 

@@ -269,7 +269,7 @@ TEST(SdlHeadlessRepeat, SameDrawingSamePixelsAcrossRuns) {
 // the software fallback. Events are pushed as the window system would deliver them, in window pixels.
 TEST(SdlWindow, PointerEventsArriveInScreenPixelsYUp) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    Input::Reset();
+    TestWorld world({.engine = false, .store = false, .components = false});  // input starts and ends afresh
     SdlPlatform platform;
     std::string error;
     PlatformOptions o;
@@ -356,7 +356,6 @@ TEST(SdlWindow, PointerEventsArriveInScreenPixelsYUp) {
     quit.type = SDL_QUIT;
     push(quit);
     EXPECT_FALSE(platform.PumpEvents());
-    Input::Reset();
 }
 
 // Pictures decoded ahead go on textures before a sprite asks for them; the sprite made later is the same
