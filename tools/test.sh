@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the unit tests, the headless scenarios and the check that
-# the committed content is what its generators write, in build/ with warnings as errors; then the unit tests and
-# scenarios again under AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan/.
+# the committed content is what its generators write, in build/ with warnings as errors; a quick pass that kills the
+# game at every tenth write to its data folder and checks what each kill left; then the unit tests and scenarios
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan/.
 #
 #   tools/test.sh                    both passes (what CI runs)
 #   tools/test.sh --no-sanitizers    the first pass only
@@ -30,6 +31,8 @@ pass() {
 }
 
 pass ci
+echo "== kills during a play-through"
+"$root/tools/fault_kill.sh" --build "$root/build" --every 10 --jobs "$jobs"
 if (( sanitizers )); then
   pass asan --label-exclude content
 fi
