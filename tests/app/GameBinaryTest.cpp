@@ -26,8 +26,11 @@ protected:
         fs::create_directories(dir / "data");
         fs::copy(ShippedDataDir(), dir / "assets", fs::copy_options::recursive);
     }
-    ProcessResult Play(const std::string& script) {
-        return PlayGame(script, {"--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string()});
+    // The game on the copy and the data folder, `more` flags after theirs.
+    ProcessResult Play(const std::string& script, const std::vector<std::string>& more = {}, const std::string& killAt = "") {
+        std::vector<std::string> args = {"--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string()};
+        args.insert(args.end(), more.begin(), more.end());
+        return PlayGame(script, args, killAt);
     }
 };
 
@@ -126,11 +129,7 @@ TEST_F(GameBinaryTest, OutsizedPathsAreRefusedAndABadFillStillReachesTheGame) {
 
 // --fresh removes only regular files named as the game names its own; anything else refuses the whole emptying.
 TEST_F(GameBinaryTest, FreshEmptiesOnlyTheGamesOwnFiles) {
-    const fs::path script = Write("quit.script", "expect-pref-absent progress\nquit\n");
-    auto fresh = [&] {
-        return RunGame({"--headless", "--fresh", "--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string(), "--script",
-                        script.string()});
-    };
+    auto fresh = [&] { return Play("expect-pref-absent progress\nquit\n", {"--fresh"}); };
     ASSERT_EQ(Play("set-pref progress int 7\n").exitCode, 0);
     Write("data/DollImage_3", "portrait");
     Write("data/DollImage_3.Ab12Cd.tmp", "half a portrait");
@@ -157,10 +156,7 @@ TEST_F(GameBinaryTest, FreshEmptiesOnlyTheGamesOwnFiles) {
 
 // The game writes a preference, prints it, and is killed in the next frame: the value is in the store.
 TEST_F(GameBinaryTest, AWrittenValueSurvivesKillingTheGame) {
-    fs::path script = Write("kill.script", "wait 0.1\nset-pref survivor int 42\ndump-prefs\nwait 600\n");
-    ProcessResult killed =
-        RunGame({"--headless", "--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string(), "--script", script.string()},
-                "", {}, "survivor\tint\t42");
+    ProcessResult killed = Play("wait 0.1\nset-pref survivor int 42\ndump-prefs\nwait 600\n", {}, "survivor\tint\t42");
     ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
     ProcessResult r = Play("expect-pref survivor int 42\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
@@ -170,9 +166,7 @@ TEST_F(GameBinaryTest, AWrittenValueSurvivesKillingTheGame) {
 // with a relative data path: each achievement was counted once, the award not yet shown is shown now without
 // being counted again, and the couple comes back in the outfit of its last rating, with its portrait.
 TEST_F(GameBinaryTest, AfterTheJourneyARestartCountsNothingTwiceAndKeepsTheRatedOutfit) {
-    const std::string journey = std::string(ATELIER_SOURCE_DIR) + "/tests/scenarios/journey.script";
-    ProcessResult first =
-        RunGame({"--headless", "--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string(), "--script", journey});
+    ProcessResult first = Play(Read(std::string(ATELIER_SOURCE_DIR) + "/tests/scenarios/journey.script"));
     ASSERT_EQ(first.exitCode, 0) << first.output;
     fs::path again = Write("again.script",
                            "wait 5.3\n"
@@ -200,25 +194,23 @@ TEST_F(GameBinaryTest, AfterTheJourneyARestartCountsNothingTwiceAndKeepsTheRated
 
 // Killed right after a rating: the outfit it rated, its garments and its portrait are all stored.
 TEST_F(GameBinaryTest, ARatedCoupleComesBackInItsOutfitAfterTheGameIsKilled) {
-    fs::path rate = Write("rate.script",
-                          "wait 5.3\n"
-                          "tap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/Girl1\nframes 2\n"
-                          "tap Canvas/PanelDollSelection/WinPreview/Window/BtnYes\nframes 2\n"
-                          "tap Canvas/PanelDollSelection/BtnGo\nframes 2\n"
-                          "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityLondon\nframes 2\n"
-                          "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
-                          "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n"
-                          "tap Canvas/ScrollRectItems/PanelItems/BtnItem5\nframes 2\n"
-                          "set-pref First_L int 1\n"
-                          "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup0\nframes 2\n"
-                          "tap Canvas/ScrollRectItems/PanelItems/BtnItem4\nframes 2\n"
-                          "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n"
-                          "tap Canvas/ScrollRectItems/PanelItems/BtnItem1\nframes 2\n"
-                          "tap Canvas/BtnRate\nframes 1\n"
-                          "set-pref rated int 1\ndump-prefs\nwait 600\n");
-    ProcessResult killed =
-        RunGame({"--headless", "--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string(), "--script", rate.string()}, "",
-                {}, "rated\tint\t1");
+    const std::string rate =
+        "wait 5.3\n"
+        "tap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/Girl1\nframes 2\n"
+        "tap Canvas/PanelDollSelection/WinPreview/Window/BtnYes\nframes 2\n"
+        "tap Canvas/PanelDollSelection/BtnGo\nframes 2\n"
+        "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityLondon\nframes 2\n"
+        "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
+        "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n"
+        "tap Canvas/ScrollRectItems/PanelItems/BtnItem5\nframes 2\n"
+        "set-pref First_L int 1\n"
+        "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup0\nframes 2\n"
+        "tap Canvas/ScrollRectItems/PanelItems/BtnItem4\nframes 2\n"
+        "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n"
+        "tap Canvas/ScrollRectItems/PanelItems/BtnItem1\nframes 2\n"
+        "tap Canvas/BtnRate\nframes 1\n"
+        "set-pref rated int 1\ndump-prefs\nwait 600\n";
+    ProcessResult killed = Play(rate, {}, "rated\tint\t1");
     ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
     EXPECT_TRUE(fs::is_regular_file(dir / "data" / "DollImage_1"));
     ProcessResult r = Play(
@@ -275,12 +267,11 @@ TEST_F(GameBinaryTest, TheSlidersLeftEndIsNoTintAfterARestart) {
 // --seed makes the random outfit repeatable from run to run; another seed dresses her differently.
 TEST_F(GameBinaryTest, TheRandomOutfitRepeatsWithTheSameSeed) {
     // Past the tutorial, which keeps the dice away while it runs.
-    fs::path script = Write("random.script", "set-pref Tutor_Complete int 1\n" + FirstCoupleOnTops() +
-                                                 "tap Canvas/DressingTools/BtnRandomize\nframes 2\nquit\n");
+    const std::string script =
+        "set-pref Tutor_Complete int 1\n" + FirstCoupleOnTops() + "tap Canvas/DressingTools/BtnRandomize\nframes 2\nquit\n";
     auto outfit = [&](const char* seed) {
         fs::remove_all(dir / "data");
-        ProcessResult r = RunGame({"--headless", "--verbose", "--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string(),
-                                   "--seed", seed, "--script", script.string()});
+        ProcessResult r = Play(script, {"--verbose", "--seed", seed});
         EXPECT_EQ(r.exitCode, 0) << r.output;
         auto at = r.output.find("Randomize: ");
         return at == std::string::npos ? std::string() : r.output.substr(at, r.output.find('\n', at) - at);
