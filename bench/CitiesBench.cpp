@@ -29,4 +29,23 @@ void BM_CheckingLockCity(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckingLockCity)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
+// A frame (update and software drawing) of the couple selection with the city panel open: its half-clear veil
+// covers the whole screen, so every frame blends a full-screen fill under the panel.
+//
+//   tools/bench.sh --benchmark_filter=SelectionCityPanelFrame
+void BM_SelectionCityPanelFrame(benchmark::State& state) {
+    HeadlessGame game;
+    OpenDoll* open = LoadSelection(game);
+    if (!open) return state.SkipWithError("no couple selection in the scene");
+    open->BtnGo();
+    game.Frames(30);
+    for (auto _ : state) {
+        game.engine->RunFrame(1.0f / 60);
+        game.engine->Render();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draws"] = game.render->lastDrawCount;
+}
+BENCHMARK(BM_SelectionCityPanelFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -3,7 +3,8 @@
 
 The folders form one stack, bottom first. A folder may include its own headers and those of any folder below
 it; a higher folder reaches a lower one by calling it, a lower one reaches a higher one only through an event
-list the higher one subscribes to. Usage: check_layers.py [SRC_DIR] [--table]
+list the higher one subscribes to, or an interface of its own that the higher one implements.
+Usage: check_layers.py [SRC_DIR] [--table]
 """
 import collections
 import pathlib
@@ -27,18 +28,9 @@ import sys
 LAYERS = ["platform", "saves", "sound", "core", "appearance", "progression", "podium", "saves/selection", "tutorial",
           "screenshots", "app"]
 
-# Upward includes not broken yet: (including file, included header). Each is a known debt; the check fails
-# when one of them is gone so that the list only shrinks.
-KNOWN_UPWARD = {
-    # The dress-up controller's designer fields name the hue slider, the portrait maker and the items-for-stars
-    # bar, and it calls them: to go, these become events the panels subscribe to.
-    ("core/GameDressUp.cpp", "appearance/CashImageDoll.h"),
-    ("core/GameDressUp.cpp", "appearance/ClorChange.h"),
-    ("core/GameDressUp.cpp", "progression/ItemForStars.h"),
-    ("core/GameDressUpPanels.cpp", "appearance/ClorChange.h"),
-    ("core/GameDressUpPanels.cpp", "appearance/ColorPanelItems.h"),
-    ("core/GameDressUpPanels.cpp", "progression/ItemForStars.h"),
-}
+# Upward includes tolerated for now: (including file, included header). There are none left; an entry that no
+# longer matches fails the check, so that the list can only shrink.
+KNOWN_UPWARD = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([A-Za-z_]+/[^"]+)"', re.MULTILINE)
 

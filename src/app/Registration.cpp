@@ -29,6 +29,7 @@
 #include "core/DollVoice.h"
 #include "core/OutfitCheck.h"
 #include "core/OutfitRandomizer.h"
+#include "core/VariantPanel.h"
 #include "sound/AudioS.h"
 #include "sound/BtnMusic.h"
 #include "sound/CameraAudioListner.h"
@@ -84,8 +85,11 @@
 // The jury show and the personal area
 #include "core/CheckedBehaviour.h"
 #include "core/Game.h"
+#include "core/ItemLock.h"
 #include "core/MainActivity.h"
+#include "core/PortraitMaker.h"
 #include "core/Preloader.h"
+#include "core/RecolourPanel.h"
 #include "platform/Animator.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
@@ -123,7 +127,8 @@ void RegisterComponentTypes() {
         TypeRegistry::Register(*t);
     AudioClips::InstallSceneLoaderHook();
     // Game
-    for (const TypeInfo* t : {&CheckedBehaviour::Type(), &Game::Type(), &Preloader::Type(), &MainActivity::Type()})
+    for (const TypeInfo* t : {&CheckedBehaviour::Type(), &Game::Type(), &Preloader::Type(), &MainActivity::Type(), &ItemLock::Type(),
+                              &PortraitMaker::Type(), &RecolourPanel::Type()})
         TypeRegistry::Register(*t);
     // Item and doll model
     for (const TypeInfo* t : {&EquippableItem::Type(), &EquippableItemGroup::Type(), &EquippableItemGroupList::Type(), &Hidden::Type(),
@@ -173,6 +178,7 @@ void RegisterProcessResets() {
         DynamicUnloader::needUnload = false;
         DollVoice::VoiceBeh::dollVoice = nullptr;
         OutfitCheck::registered = nullptr;
+        VariantPanel::registered = nullptr;
         Doll::OnItemEquipping.Clear();
         Doll::OnItemWorn.Clear();
     });

@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/RectMask.h"
 #include "platform/RenderSystem.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
@@ -74,10 +75,28 @@ SceneObject* Context::ActiveObject(const std::string& path, Failure& f) const {
 bool Context::ScreenPointOf(const std::string& path, Vec2& out, Failure& f) const {
     SceneObject* o = ActiveObject(path, f);
     if (!o) return false;
-    // The same rectangle the UI raycast tests, so a tap lands where a finger would.
+    // The same rectangle the UI raycast tests, so a tap lands where a finger would: on the part the player
+    // can see. A card half out of a scrolled list is tapped on its visible half; one wholly out of view can't
+    // be tapped until the list is scrolled to it (a tap at its centre would silently land on something else).
     if (RectTransform* rt = o->GetRectTransform())
         if (Canvas* canvas = o->GetComponentInParent<Canvas>()) {
-            out = rt->CanvasRect().Center() * canvas->ScaleFactor();
+            const float scale = canvas->ScaleFactor();
+            Rect seen = rt->CanvasRect();
+            const Vec2 screen = ScreenSize();
+            auto clipTo = [&seen](const Rect& r) {
+                const float x0 = std::max(seen.x, r.x), y0 = std::max(seen.y, r.y);
+                const float x1 = std::min(seen.x + seen.w, r.x + r.w), y1 = std::min(seen.y + seen.h, r.y + r.h);
+                seen = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+            };
+            if (scale > 0) clipTo({0, 0, screen.x / scale, screen.y / scale});
+            for (SceneObject* up = o->Parent(); up; up = up->Parent())
+                if (auto* mask = up->GetComponent<RectMask>(); mask && mask->Enabled() && up->GetRectTransform())
+                    clipTo(up->GetRectTransform()->CanvasRect());
+            if (seen.w <= 0 || seen.h <= 0) {
+                f = {"a part of " + Quoted(path) + " in view", "it is off the screen or scrolled out of its list"};
+                return false;
+            }
+            out = seen.Center() * scale;
             return true;
         }
     Camera* cam = Camera::Main();

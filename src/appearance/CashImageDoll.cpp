@@ -20,7 +20,7 @@ const EnumInfo& EnumOf<CashImageDoll::Mode>() {
 }
 
 DEFINE_TYPE(CashImageDoll, TypeBuilder<CashImageDoll>("CashImageDoll")
-                               .Base<Component>()
+                               .Base<PortraitMaker>()
                                .Field("mode", &CashImageDoll::mode)
                                .Field("images", &CashImageDoll::images, CanBeEmpty)
                                .Method("Cash", &CashImageDoll::Cash)
@@ -90,6 +90,11 @@ void CashImageDoll::Cash(bool saveToDevice) {
     }
     cashedPixels_ = std::move(pixels);
     if (saveToDevice && !saveFileName.empty()) SaveToDevice();
+}
+
+void CashImageDoll::TakePortrait(const std::string& fileName) {
+    saveFileName = fileName;
+    Cash(true);
 }
 
 std::shared_ptr<Texture> CashImageDoll::RTImage(Camera* camera) {

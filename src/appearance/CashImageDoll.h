@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "core/PortraitMaker.h"
 #include "platform/RenderBackend.h"
 #include "platform/TypeInfo.h"
 
@@ -14,7 +14,7 @@ struct Sprite;
 // The couple-portrait maker. A capturing instance sits on the portrait camera's object: it renders that
 // camera into a picture, keeps the last picture for the whole run and writes it as PNG. A showing instance
 // puts the kept picture on its images on its first frame.
-class CashImageDoll : public Component {
+class CashImageDoll : public PortraitMaker {
     COMPONENT_TYPE(CashImageDoll)
 public:
     enum class Mode : int32_t { cash = 0, uncash = 1 };
@@ -29,6 +29,8 @@ public:
 
     // Takes a new portrait; with `saveToDevice` also writes it to saveFileName.
     void Cash(bool saveToDevice);
+    // Takes a new portrait and writes it to `fileName`: saveFileName becomes `fileName`.
+    void TakePortrait(const std::string& fileName) override;
     // Renders `camera` into its target texture and returns a copy of the picture (null when that failed).
     std::shared_ptr<Texture> RTImage(Camera* camera);
     // Writes the kept portrait as PNG to saveFileName, replacing what is there, with its thumbnail beside it. The

@@ -14,7 +14,7 @@
 #include "saves/RestoringDollState.h"
 
 DEFINE_TYPE(ClorChange, TypeBuilder<ClorChange>("ClorChange")
-                            .Base<Component>()
+                            .Base<RecolourPanel>()
                             .Field("m_SliderHue", &ClorChange::m_SliderHue)
                             .Field("panel_sliders", &ClorChange::panel_sliders)
                             .Field("noTintEnd", &ClorChange::noTintEnd, CanBeZero)

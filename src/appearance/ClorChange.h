@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "core/RecolourPanel.h"
 #include "platform/Math.h"
 
 class EquippableItem;
@@ -12,7 +12,7 @@ class SpriteRenderer;
 
 // The hue slider of the dress-up scene. It tints the worn copy of a recolourable item with the hue the
 // player picks and remembers it per couple under the copy's name.
-class ClorChange : public Component {
+class ClorChange : public RecolourPanel {
     COMPONENT_TYPE(ClorChange)
 public:
     // A hue range and its colour code.
@@ -46,12 +46,12 @@ public:
     void Update() override;
 
     // Makes the worn copy `coloredItem` the tint target and shows its stored hue.
-    void ChooseColoredGroup(EquippableItem* coloredItem);
-    void HideColor();
+    void ChooseColoredGroup(EquippableItem* coloredItem) override;
+    void HideColor() override;
     void BtnChangeColor() {}
     // Sets the stored hue of the worn copy `coloredItem` and tints it, as the slider would; the slider follows
     // when the copy is the tint target. For undo and redo.
-    void SetHueOf(EquippableItem* coloredItem, float hue);
+    void SetHueOf(EquippableItem* coloredItem, float hue) override;
 
     // The first range holding `hue`, or nullptr (the gaps between ranges and 1.0 hold none).
     const ColorDiap* FindDiap(float hue) const;

@@ -41,6 +41,7 @@ void ColorPanelItems::Awake() {
         return;
     }
     instance = this;
+    VariantPanel::registered = this;
     // Any doll's new item closes the panel; a worn copy with variants opens it again.
     Ref<ColorPanelItems> self(this);
     equippingSubscription_ = Doll::OnItemEquipping.Subscribe([self](EquippableItem*) {
@@ -56,6 +57,7 @@ void ColorPanelItems::OnDestroy() {
     Doll::OnItemWorn.Unsubscribe(wornSubscription_);
     equippingSubscription_ = wornSubscription_ = 0;
     if (instance == this) instance = nullptr;
+    if (VariantPanel::registered == this) VariantPanel::registered = nullptr;
 }
 
 void ColorPanelItems::PanelChooseEyes(EquippableItem* item) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/VariantPanel.h"
 #include "platform/Component.h"
 
 class Button;
@@ -10,7 +11,7 @@ class SceneObject;
 
 // The variant panel: one button per variant of the worn item (its children marked ChangedIcons). The
 // choice is remembered per couple under the worn copy's name. Buttons are pooled, never destroyed.
-class ColorPanelItems : public Component {
+class ColorPanelItems : public Component, public VariantPanel {
     COMPONENT_TYPE(ColorPanelItems)
 public:
     static ColorPanelItems* instance;
@@ -28,9 +29,9 @@ public:
     void OnDestroy() override;
 
     // Shows the variants of the worn copy `item`, or hides the panel when it has none.
-    void PanelChooseEyes(EquippableItem* item);
+    void PanelChooseEyes(EquippableItem* item) override;
     void clear();
-    void ShowPanel(bool flag);
+    void ShowPanel(bool flag) override;
     void OnItemBtnPressed(Button* btnItem);
     // Stores variant `index` for the worn copy `item` and shows it, on the panel too when the panel serves
     // that copy. For undo and redo.

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "appearance/ClorChange.h"
 #include "appearance/ColorPanelItems.h"
 #include "core/Doll.h"
 #include "core/EquippableItem.h"
 #include "core/GameDressUp.h"
+#include "core/RecolourPanel.h"
 #include "platform/Button.h"
 #include "platform/Log.h"
 #include "platform/OpacityGroup.h"

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "appearance/CashImageDoll.h"
-#include "appearance/ClorChange.h"
 #include "core/ColorKeyCheck.h"
 #include "core/Doll.h"
 #include "core/EquippableItem.h"
 #include "core/EquippableItemGroup.h"
 #include "core/EquippableItemGroupList.h"
+#include "core/ItemLock.h"
 #include "core/OutfitCheck.h"
 #include "core/OutfitRestore.h"
+#include "core/PortraitMaker.h"
+#include "core/RecolourPanel.h"
 #include "core/TouchScreen.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
@@ -19,7 +20,6 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/ScrollView.h"
-#include "progression/ItemForStars.h"
 #include "saves/PortraitPath.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
@@ -236,7 +236,7 @@ void GameDressUp::StartGameWithDoll(Doll* dollTemplate) {
     StartSequence(TakePortraitOfNewCouple());
     BtnEnumGirl();
     new_start = false;
-    if (ClorChange* cc = colorChange.Get()) cc->HideColor();
+    if (RecolourPanel* cc = colorChange.Get()) cc->HideColor();
     OnDressingStarted.Raise();
 }
 
@@ -276,8 +276,7 @@ Sequence GameDressUp::TakePortraitOfNewCouple() {
 
 void GameDressUp::MakePicture(int id) {
     Log::Info("MakePicture " + std::to_string(id));
-    CashImageDoll::saveFileName = CouplePortraitPath(id);
-    if (CashImageDoll* maker = cashImageDoll.Get()) maker->Cash(true);
+    if (PortraitMaker* maker = cashImageDoll.Get()) maker->TakePortrait(CouplePortraitPath(id));
     else Log::Error("GameDressUp: cashImageDoll is not set; no portrait of couple " + std::to_string(id) + " is taken");
 }
 
@@ -320,7 +319,7 @@ void GameDressUp::ToggleItemEquippedState(EquippableItem* item, bool needSave) {
         // An item in a slot that can't be empty stays until another item displaces it.
         if (CanUnequipItemWithoutReplacement(item)) {
             doll->UnequipItem(item, needSave);
-            if (ClorChange* cc = colorChange.Get()) cc->HideColor();
+            if (RecolourPanel* cc = colorChange.Get()) cc->HideColor();
         }
     } else {
         if (item->Owner()->GetComponent<backg>()) TakeBackdropsOffOthers(doll, item, needSave);
@@ -338,8 +337,8 @@ void GameDressUp::RefreshAfterOutfitChange() {
 bool GameDressUp::IsItemLocked(EquippableItem* item) const {
     // The items-for-stars bar decides; without one a progress item counts as open, as its button does.
     if (!item || !item->inProgres) return false;
-    ItemForStars* bar = itemForStars.Get();
-    return bar && bar->AddtoLokerItem(item);
+    ItemLock* bar = itemForStars.Get();
+    return bar && bar->IsLocked(item);
 }
 
 void GameDressUp::RunOutfitCheck(Doll* doll) {
@@ -370,8 +369,18 @@ void GameDressUp::BtnEnumBoy() {
     ready_zoom_girl = false;
     Preferences::SetInt(PrefKeys::is_active_doll, 1);
     if (ready_zoom_boy) MoveCameraToFullView();
-    else ViewItemGroupList(Preferences::GetInt(PrefKeys::enum_boy, 0));
+    else ViewItemGroupList(BoyItemGroupListIndex());
     ready_zoom_boy = true;
+}
+
+int GameDressUp::BoyItemGroupListIndex() const {
+    const int stored = Preferences::GetInt(PrefKeys::enum_boy, 0);
+    // Mend: list 0 is the girl's own tabs. Couples made by earlier builds (and a missing couple record) keep boy
+    // number 0, and the boy then dressed from her groups: an item both wore was pending once ("Alredy added!"),
+    // and a restart put his items back on her, by their group names. He takes the first list after hers.
+    if (stored >= 1 || itemGroupsLists.size() < 2) return stored;
+    Log::Info("GameDressUp: boy number " + std::to_string(stored) + " names no tabs of his (list 0 is the girl's); he dresses from list 1");
+    return 1;
 }
 
 void GameDressUp::SetCameraParamsForItemGroup(int groupIndex) {

@@ -11,17 +11,17 @@
 #include "platform/Math.h"
 #include "platform/SceneObject.h"
 
-class CashImageDoll;
 class Button;
 class Camera;
-class ClorChange;
 class Collider2D;
 class Doll;
 class EquippableItem;
 class EquippableItemGroup;
 class EquippableItemGroupList;
 class Image;
-class ItemForStars;
+class ItemLock;
+class PortraitMaker;
+class RecolourPanel;
 class ScrollView;
 class SpriteRenderer;
 class TouchScreen;
@@ -46,10 +46,11 @@ public:
     Ref<ScrollView> scrollRectDoll;
     // Entry 0 is the girl (filled when a couple starts), entry 1 the boy of the scene.
     std::vector<Ref<Doll>> is_active_doll;
-    Ref<ClorChange> colorChange;
-    Ref<CashImageDoll> cashImageDoll;
+    // The hue slider, the portrait camera and the items-for-stars bar, through what core asks of each.
+    Ref<RecolourPanel> colorChange;
+    Ref<PortraitMaker> cashImageDoll;
     // Decides which items marked inProgres are still locked behind stars.
-    Ref<ItemForStars> itemForStars;
+    Ref<ItemLock> itemForStars;
     float cameraTransitionDurationSec = 0;
 
     // ---- run-time state other parts read or set
@@ -100,6 +101,8 @@ public:
 
     void BtnEnumGirl();
     void BtnEnumBoy();
+    // The item group list the boy dresses from: "enum_boy", never the girl's own list 0.
+    int BoyItemGroupListIndex() const;
     void BtnEndOfRate();
     void BtnBackInStartMenu();
     void PrivacyPol();

@@ -2,23 +2,25 @@
 #include <algorithm>
 #include <functional>
 
-#include "appearance/ClorChange.h"
-#include "appearance/ColorPanelItems.h"
 #include "core/BtnItem.h"
 #include "core/Doll.h"
 #include "core/EquippableItem.h"
 #include "core/EquippableItemGroup.h"
 #include "core/EquippableItemGroupList.h"
 #include "core/GameDressUp.h"
+#include "core/ItemLock.h"
+#include "core/RecolourPanel.h"
+#include "core/VariantPanel.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/ScrollView.h"
-#include "progression/ItemForStars.h"
 #include "saves/PrefKeys.h"
 #include "sound/backg.h"
+
+VariantPanel* VariantPanel::registered = nullptr;
 
 namespace {
 // One row of buttons, each 48.5 units wide.
@@ -115,7 +117,7 @@ void GameDressUp::SelectItemGroup(int groupIndex) {
         Log::Error("GameDressUp: there is no group " + std::to_string(groupIndex) + " in the viewed list");
         return;
     }
-    if (ClorChange* cc = colorChange.Get()) cc->HideColor();
+    if (RecolourPanel* cc = colorChange.Get()) cc->HideColor();
     selectedItemGroupIndex = groupIndex;
     EquippableItemGroup* group = viewedItemGroups[static_cast<size_t>(groupIndex)].Get();
     itemsInSelectedGroup = group ? group->items : std::vector<Ref<EquippableItem>>{};
@@ -126,9 +128,8 @@ void GameDressUp::SelectItemGroup(int groupIndex) {
 }
 
 void GameDressUp::OnItemGroupBtnPressed(SceneObject* btnItemGroup) {
-    if (ClorChange* cc = colorChange.Get()) cc->HideColor();
-    if (ColorPanelItems::instance)
-        if (SceneObject* w = ColorPanelItems::instance->PanelWindow.Get()) w->SetActive(false);
+    if (RecolourPanel* cc = colorChange.Get()) cc->HideColor();
+    if (VariantPanel* variants = VariantPanel::registered) variants->ShowPanel(false);
     const int position = PositionOf(btnItemGroups, btnItemGroup);
     if (position < 0) return;
     SelectItemGroup(position);
@@ -210,9 +211,9 @@ EquippableItem* GameDressUp::FindDisplayedCopy(EquippableItem* item, Doll* doll)
 }
 
 void GameDressUp::ShowVariantsOf(EquippableItem* item, Doll* doll) {
-    ColorPanelItems* panel = ColorPanelItems::instance;
+    VariantPanel* panel = VariantPanel::registered;
     if (!panel) return;
-    if (SceneObject* w = panel->PanelWindow.Get()) w->SetActive(true);
+    panel->ShowPanel(true);
     if (EquippableItem* copy = FindDisplayedCopy(item, doll)) panel->PanelChooseEyes(copy);
 }
 
@@ -223,7 +224,7 @@ void GameDressUp::RefreshSelectedStateOfItemGroupsPanel() {
             if (!item || !doll->HasItemEquipped(item)) continue;
             if (item->haveChangedIcons) ShowVariantsOf(item, doll);
             if (item->colorizide)
-                if (ClorChange* cc = colorChange.Get())
+                if (RecolourPanel* cc = colorChange.Get())
                     if (EquippableItem* copy = FindDisplayedCopy(item, doll)) cc->ChooseColoredGroup(copy);
             if (k < btnItems.size())
                 if (EquippableItemGroup* g = DisplayedGroup()) SetImage(btnItems[k].Get(), g->itemBgEquipped);

@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Transform.h"
 #include "podium/Chest.h"
 #include "progression/Panel_BG_Rewards.h"
 #include "saves/PrefKeys.h"
@@ -84,25 +85,55 @@ Sequence DataAchives::ShowAchiveInMyQueue(int /*number: the queue announces what
 }
 
 void DataAchives::Start() {
-    // The hint goes with the second and later elements, once ever.
+    // Offered once ever, and only when the list has a second couple to point at.
     if (id <= 0 || Preferences::GetInt(PrefKeys::finger_trash) != 0) return;
+    StartSequence(ShowHintWhenInView());
+}
+
+bool DataAchives::HintInView() const {
+    const RectTransform* me = Owner()->GetRectTransform();
     SceneObject* content = Owner()->Parent();
-    if (!content) return;
-    // Without a reference point of its own the element lines the list up with the list's viewport.
-    SceneObject* point = centr ? centr.Get() : content->Parent();
-    Transform& t = content->GetTransform();
-    Vec3 pos = t.Position();
-    if (point) pos.x = point->GetTransform().Position().x;
-    pos.y += 5;
-    t.SetPosition(pos);
+    const SceneObject* area = centr ? centr.Get() : content ? content->Parent() : nullptr;
+    const RectTransform* view = area ? area->GetRectTransform() : nullptr;
+    if (!me || !view) return false;
+    const Rect r = me->CanvasRect(), v = view->CanvasRect();
+    return r.x >= v.x - 0.5f && r.x + r.w <= v.x + v.w + 0.5f;
+}
+
+bool DataAchives::AnotherElementHints() const {
+    if (SceneObject* content = Owner()->Parent())
+        for (const auto& sibling : content->Children())
+            if (DataAchives* other = sibling->GetComponent<DataAchives>(); other && other != this && other->hinting_) return true;
+    return false;
+}
+
+Sequence DataAchives::ShowHintWhenInView() {
+    // One hint for the whole list, on the first later card that the player can see once the list has come to
+    // rest (it scrolls to the couple played last first). The list itself is never moved for it: a hint that
+    // scrolled the list would pull it away from the couple it was brought to.
+    constexpr int kRestingFrames = 3;  // the list's own scroll to that couple lands within two frames
+    float lastX = std::numeric_limits<float>::quiet_NaN();
+    int resting = 0;
+    for (;;) {
+        if (Preferences::GetInt(PrefKeys::finger_trash) != 0 || AnotherElementHints()) co_return;
+        const RectTransform* me = Owner()->GetRectTransform();
+        const float x = me ? me->CanvasRect().x : 0;
+        resting = x == lastX ? resting + 1 : 0;
+        lastX = x;
+        if (resting >= kRestingFrames && HintInView()) break;
+        co_await NextFrame();
+    }
+    hinting_ = true;
+    // The veil is scene data; the shipped one lets presses through, so the card pointed at takes its tap.
     if (SceneObject* b = block.Get()) b->SetActive(true);
     if (SceneObject* f = finger_trash.Get()) f->SetActive(true);
-    StartSequence(StopShowAnimFinger_Trash());
+    co_await StopShowAnimFinger_Trash();
 }
 
 Sequence DataAchives::StopShowAnimFinger_Trash() {
     co_await WaitSeconds(4.0f);
     if (SceneObject* b = block.Get()) b->SetActive(false);
     if (SceneObject* f = finger_trash.Get()) f->SetActive(false);
+    hinting_ = false;
     Preferences::SetInt(PrefKeys::finger_trash, 1);
 }

@@ -11,7 +11,8 @@ class Panel_BG_Rewards;
 // The identity of one podium element of the couple list, on its root: its list position and couple id, which
 // the couple selection and the portrait read from here. It also grants the couple's pending achievement when
 // the element is created, opens the chest to announce it, animates the achievement slots and shows the
-// one-time delete hint.
+// one-time delete hint (one card
+// of the list, once it is in view).
 class DataAchives : public Component, public CoupleElement {
     COMPONENT_TYPE(DataAchives)
 public:
@@ -22,7 +23,7 @@ public:
     Ref<SceneObject> button_delete;
     Ref<SceneObject> block;  // blocks input while the delete hint plays
     Ref<SceneObject> finger_trash;  // the delete hint's pointer
-    Ref<SceneObject> centr;  // the hint lines the list up with this point (empty: the list's viewport)
+    Ref<SceneObject> centr;  // the hint waits until its card is in view of this area (empty: the list's viewport)
     Ref<Animator> chestAnim;
     Ref<Panel_BG_Rewards> panel_BG_Rewards;  // looked up when an award is granted
 
@@ -39,4 +40,9 @@ public:
 
 private:
     Animator* SlotAnimator(int number) const;
+    Sequence ShowHintWhenInView();
+    bool HintInView() const;
+    bool AnotherElementHints() const;
+
+    bool hinting_ = false;
 };

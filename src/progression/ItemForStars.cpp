@@ -11,7 +11,7 @@
 #include "saves/RestoringDollState.h"
 
 DEFINE_TYPE(ItemForStars, TypeBuilder<ItemForStars>("ItemForStars")
-                              .Base<Component>()
+                              .Base<ItemLock>()
                               .Field("openAll", &ItemForStars::openAll)
                               .Field("fill", &ItemForStars::fill)
                               .Field("unlockItemPanel", &ItemForStars::unlockItemPanel)

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/Component.h"
+#include "core/ItemLock.h"
 #include "platform/SceneObject.h"
 
 class Animator;
@@ -11,7 +11,7 @@ class Image;
 // The items earned with stars: a designer-ordered list opened one by one from the front. Every rating adds a
 // fraction of the bar per star; when the bar passes full the next item opens for good and the rest carries
 // over. The progress is the player's, shared by every couple.
-class ItemForStars : public Component {
+class ItemForStars : public ItemLock {
     COMPONENT_TYPE(ItemForStars)
 public:
     // The bar fraction one star is worth, by the stars of the rating (1 to 5).
@@ -32,6 +32,7 @@ public:
 
     // Still locked: in lockedItems at a position not yet reached. Items outside the list are never locked.
     bool AddtoLokerItem(EquippableItem* item) const;
+    bool IsLocked(EquippableItem* item) const override { return AddtoLokerItem(item); }
     void PrepareToStart();
     void StartAnim();
     void AddInProgressBar();

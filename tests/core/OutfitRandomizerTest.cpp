@@ -44,8 +44,9 @@ TEST_F(OutfitRandomizerTest, NeverALockedItemNeverTwoInASlotOnlyTheShownDoll) {
     StartCouple();
     // The star-locked items of a new player: all of the bar's list is still to be earned.
     std::set<EquippableItem*> locked;
-    ASSERT_TRUE(gdu_->itemForStars);
-    for (auto& item : gdu_->itemForStars->lockedItems)
+    auto* bar = dynamic_cast<ItemForStars*>(gdu_->itemForStars.Get());
+    ASSERT_TRUE(bar);
+    for (auto& item : bar->lockedItems)
         if (item && gdu_->IsItemLocked(item.Get())) locked.insert(item.Get());
     const auto shown = ViewedItems();
     ASSERT_TRUE(std::any_of(locked.begin(), locked.end(), [&](EquippableItem* i) { return shown.count(i) != 0; }))

@@ -58,10 +58,33 @@ DEFINE_TYPE(LoadProbe, TypeBuilder<LoadProbe>("LoadProbe")
                            .Field("targets", &LoadProbe::targets)
                            .Field("runtimeCount", &LoadProbe::runtimeCount, HiddenFromDesigner))
 
+// A field may be typed to an abstract component type that a component of a higher folder derives from.
+class Answerer : public Component {
+    COMPONENT_TYPE(Answerer)
+public:
+    virtual int Answer() const = 0;
+};
+DEFINE_TYPE(Answerer, TypeBuilder<Answerer>("Answerer").Base<Component>())
+
+class FortyTwo : public Answerer {
+    COMPONENT_TYPE(FortyTwo)
+public:
+    int Answer() const override { return 42; }
+};
+DEFINE_TYPE(FortyTwo, TypeBuilder<FortyTwo>("FortyTwo").Base<Answerer>())
+
+class AsksAnswerer : public Component {
+    COMPONENT_TYPE(AsksAnswerer)
+public:
+    Ref<Answerer> answerer;
+};
+DEFINE_TYPE(AsksAnswerer, TypeBuilder<AsksAnswerer>("AsksAnswerer").Base<Component>().Field("answerer", &AsksAnswerer::answerer))
+
 class SceneLoaderTest : public EngineFixture {
 protected:
     void SetUp() override {
-        TypeRegistry::Register(LoadProbe::Type());
+        for (const TypeInfo* t : {&LoadProbe::Type(), &Answerer::Type(), &FortyTwo::Type(), &AsksAnswerer::Type()})
+            TypeRegistry::Register(*t);
         EngineFixture::SetUp();
     }
     // The message a scene file is refused with, or "" when it loads.
@@ -191,6 +214,24 @@ TEST_F(SceneLoaderTest, ValuesAndReferencesLoadAsWritten) {
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(ui->anchoredPosition, (Vec2{5, 6}));
     EXPECT_EQ(ui->sizeDelta, (Vec2{70, 80}));
+}
+
+TEST_F(SceneLoaderTest, AFieldOfAnAbstractTypeBindsWhatDerivesFromItAndTheTypeItselfIsNeverMade) {
+    StartScene("Main", R"({"objects": [{"name": "Asker", "components": [{"type": "AsksAnswerer", "answerer": "Sage"}]},
+                                       {"name": "Sage", "components": [{"type": "LoadProbe"}, {"type": "FortyTwo"}]}]})");
+    SceneObject* asker = engine->FindPath("Asker");
+    ASSERT_NE(asker, nullptr);
+    Answerer* bound = asker->GetComponent<AsksAnswerer>()->answerer.Get();
+    ASSERT_NE(bound, nullptr);
+    EXPECT_EQ(bound, engine->FindPath("Sage")->GetComponent<FortyTwo>());
+    EXPECT_EQ(bound->Answer(), 42);
+
+    const std::string wrap = R"({"objects": [{"name": "Root", "children": [{"name": "Holder", "components": [)";
+    std::string unrelated = Refusal(wrap + R"({"type": "LoadProbe"}, {"type": "AsksAnswerer", "answerer": "."}]}]}]})");
+    EXPECT_NE(unrelated.find("field 'answerer'"), std::string::npos) << unrelated;
+    EXPECT_NE(unrelated.find("has no Answerer component"), std::string::npos) << unrelated;
+    std::string abstract = Refusal(wrap + R"({"type": "Answerer"}]}]}]})");
+    EXPECT_NE(abstract.find("component type 'Answerer' can't be created"), std::string::npos) << abstract;
 }
 
 TEST_F(SceneLoaderTest, TemplatesNestAndTheirInnerReferencesPointAtEachCopy) {

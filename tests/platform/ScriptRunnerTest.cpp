@@ -54,7 +54,10 @@ const char* kScene = R"({"objects": [
   {"name": "Controller", "components": [{"type": "Game"}]},
   {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
     {"name": "Go", "rect": {"pos": [100, -200], "size": [80, 40]}, "components": [{"type": "Image"}, {"type": "Button"}]},
-    {"name": "Hidden", "active": false, "rect": {"size": [10, 10]}}
+    {"name": "Hidden", "active": false, "rect": {"size": [10, 10]}},
+    {"name": "Strip", "rect": {"pos": [0, 100], "size": [100, 40]}, "components": [{"type": "RectMask"}], "children": [
+      {"name": "Half", "rect": {"pos": [50, 0], "size": [40, 40]}},
+      {"name": "Gone", "rect": {"pos": [200, 0], "size": [40, 40]}}]}
   ]}
 ]})";
 
@@ -254,6 +257,20 @@ TEST(ScriptRunner, TapsLandOnTheObjectsScreenCentre) {
     ExpectAt(began[2], 10, 950);
     ExpectAt(began[3], 366, 672);
     EXPECT_EQ(w.TouchesIn(TouchPhase::Ended).size(), 4u);
+}
+
+TEST(ScriptRunner, ATapLandsOnThePartOfTheObjectInViewAndFailsWhenNoneIs) {
+    // "Strip" masks canvas x 130 to 230 at y 420. "Half" spans 210 to 250: its visible part is centred at 220
+    // (screen 330, 630). "Gone" is wholly outside: a tap at its centre would have landed on nothing, silently.
+    World w;
+    EXPECT_EQ(w.Run("tap Canvas/Strip/Half"), 0) << w.err.str();
+    ASSERT_EQ(w.TouchesIn(TouchPhase::Began).size(), 1u);
+    ExpectAt(w.TouchesIn(TouchPhase::Began)[0], 330, 630);
+    World gone;
+    EXPECT_EQ(gone.Run("tap Canvas/Strip/Gone"), 1);
+    EXPECT_NE(gone.err.str().find("a part of 'Canvas/Strip/Gone' in view / it is off the screen or scrolled out of its list"),
+              std::string::npos)
+        << gone.err.str();
 }
 
 TEST(ScriptRunner, HoldAndDragKeepTheFingerDownForTheirTime) {

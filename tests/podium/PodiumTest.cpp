@@ -392,42 +392,58 @@ TEST_F(PodiumTest, TheDisplayWalksOnlyTheSlotsThereAre) {
     EXPECT_FALSE(panel->ActiveSelf());
 }
 
-TEST_F(PodiumTest, TheDeleteHintPlaysOnceForTheSecondAndLaterElements) {
+TEST_F(PodiumTest, TheDeleteHintPointsAtOneLaterCardInViewOnceAndLeavesTheListWhereItIs) {
     // One couple: never.
     Couples(1);
     Open();
-    world.Frames(2);
+    world.Frames(6);
     EXPECT_FALSE(Element(0)->FindChild("Finger")->ActiveSelf());
     EXPECT_EQ(Preferences::GetInt(PrefKeys::finger_trash), 0);
 
-    // Two or more: each later element points at its delete button for 4 s, the list raised by 5 units. (The
-    // list's own scrolling is held still here, so that it doesn't pull the content back.)
-    Couples(2);
-    Prefs::current_couple_id(99);
-    world.Get<ScrollView>("Canvas/List")->SetEnabled(false);
+    auto hinting = [this] {
+        std::vector<int> out;
+        for (int i = 0; Element(i); ++i)
+            if (Element(i)->FindChild("Finger")->ActiveSelf()) out.push_back(i);
+        return out;
+    };
+    const Rect list = world.Get<RectTransform>("Canvas/List")->CanvasRect();
     RectTransform* content = world.Get<RectTransform>("Canvas/List/Content");
-    const Vec3 before = content->Position();
-    Manager()->LoadPodiums();
-    world.Frames(1);
-    EXPECT_FALSE(Element(0)->FindChild("Finger")->ActiveSelf());
-    for (int i : {1, 2}) {
-        EXPECT_TRUE(Element(i)->FindChild("Finger")->ActiveSelf());
-        EXPECT_TRUE(Element(i)->FindChild("Block")->ActiveSelf());
+    struct Case {
+        const char* name;
+        int couples, playedLast;  // list position of the couple played last
+    };
+    // Every later card used to point at once, each raising the list by 5 units: a long list left the screen.
+    for (const Case& c : {Case{"a few, the list at its start", 3, 0}, Case{"many, scrolled to the middle", 40, 20},
+                          Case{"many, scrolled to the end", 40, 39}}) {
+        SCOPED_TRACE(c.name);
+        Preferences::SetInt(PrefKeys::finger_trash, 0);
+        Couples(c.couples - static_cast<int>(SaveManager::GetSavesIndexes().size()));
+        Prefs::current_couple_id(SaveManager::GetSavesIndexes()[static_cast<size_t>(c.playedLast)] - 1);
+        // The list shows again, as when the player comes back to it.
+        world.Find("Canvas/List")->SetActive(false);
+        world.Find("Canvas/List")->SetActive(true);
+        world.Frames(8);
+        const float restingY = content->Position().y;
+        ASSERT_EQ(hinting().size(), 1u);
+        const int at = hinting()[0];
+        EXPECT_GE(at, 1);
+        const Rect card = Element(at)->GetRectTransform()->CanvasRect();
+        EXPECT_GE(card.x, list.x - 0.5f);
+        EXPECT_LE(card.x + card.w, list.x + list.w + 0.5f);
+        EXPECT_TRUE(Element(at)->FindChild("Block")->ActiveSelf());
+        Wait(3.8f);
+        EXPECT_EQ(hinting(), std::vector<int>{at});
+        EXPECT_NEAR(content->Position().y, restingY, 0.01);
+        Wait(0.3f);
+        EXPECT_TRUE(hinting().empty());
+        EXPECT_FALSE(Element(at)->FindChild("Block")->ActiveSelf());
+        EXPECT_EQ(Preferences::GetInt(PrefKeys::finger_trash), 1);
     }
-    const float listLeft = world.Get<RectTransform>("Canvas/List")->CanvasRect().x;
-    const float listCentre = listLeft + world.Get<RectTransform>("Canvas/List")->CanvasRect().w / 2;
-    EXPECT_NEAR(content->Position().x, listCentre, 0.01);
-    EXPECT_NEAR(content->Position().y, before.y + 10, 0.01);  // once per hinting element
-    Wait(3.9f);
-    EXPECT_TRUE(Element(2)->FindChild("Finger")->ActiveSelf());
-    Wait(0.2f);
-    EXPECT_FALSE(Element(2)->FindChild("Finger")->ActiveSelf());
-    EXPECT_FALSE(Element(2)->FindChild("Block")->ActiveSelf());
-    EXPECT_EQ(Preferences::GetInt(PrefKeys::finger_trash), 1);
 
+    // Shown once: later builds of the list point at nothing.
     Manager()->LoadPodiums();
-    world.Frames(1);
-    EXPECT_FALSE(Element(2)->FindChild("Finger")->ActiveSelf());
+    world.Frames(8);
+    EXPECT_TRUE(hinting().empty());
 }
 
 TEST_F(PodiumTest, ListButtonsHideTheDeleteButtonsAndShowEarnedAchievements) {

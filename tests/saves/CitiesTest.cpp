@@ -113,9 +113,11 @@ protected:
         Write("scenes/GameDressUp.json", R"({"objects":[]})");
         Write("scenes/AirMap.json", R"({"objects":[
  {"name":"AirMap","components":[{"type":"AirMapManager","panel_pressa":"Canvas/Pressa","UI":"Canvas/UI","panel_airmap":"Canvas/Flight",
-   "btn_fly":"Canvas/BtnFly","btn_cityes_lock":["Canvas/Pressa/Paris","Canvas/Pressa/Rome"],"btn_milan":"Canvas/Pressa/Milan"}]},
+   "btn_fly":"Canvas/BtnFly","btn_cityes_lock":["Canvas/Pressa/Paris","Canvas/Pressa/Rome"],"btn_milan":"Canvas/Pressa/Milan",
+   "city_glow":["Canvas/Pressa/Paris/Glow","Canvas/Pressa/Rome/Glow"]}]},
  {"name":"Canvas","rect":{},"components":[{"type":"Canvas"}],"children":[
-   {"name":"Pressa","rect":{},"children":[{"name":"Paris","active":false},{"name":"Rome","active":false},{"name":"Milan","active":false}]},
+   {"name":"Pressa","rect":{},"children":[{"name":"Paris","active":false,"children":[{"name":"Glow","active":false}]},
+     {"name":"Rome","active":false,"children":[{"name":"Glow","active":false}]},{"name":"Milan","active":false}]},
    {"name":"UI","rect":{}},{"name":"BtnFly","active":false,"rect":{}},
    {"name":"Flight","active":false,"rect":{},"components":[{"type":"Animator","parameters":["Paris","Rome","Milan"]}]},
    {"name":"Strip","rect":{},"components":[{"type":"ScrollView","content":"Canvas/Strip/Content","horizontal":false,"vertical":false},
@@ -147,6 +149,13 @@ TEST_F(AirMapTest, FlightToTheChosenCityAndTheSlidingStrip) {
     StartAirMap();
     AirMapManager* map = AirMapManager::Instance;
     ASSERT_TRUE(map);
+    // The chosen city is marked, and only that one.
+    for (const auto& [index, marked] : std::vector<std::pair<int, const char*>>{{1, "Rome"}, {0, "Paris"}, {7, ""}}) {
+        map->BtnCity_2(index);
+        for (const char* city : {"Paris", "Rome"})
+            EXPECT_EQ(Active(std::string("Canvas/Pressa/") + city + "/Glow"), std::string(city) == marked) << index << " " << city;
+    }
+    map->BtnCity_2(1);
     map->BtnCity("Rome");
     EXPECT_TRUE(Active("Canvas/BtnFly"));
     map->BtnFly();

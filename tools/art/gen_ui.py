@@ -222,6 +222,14 @@ def g_close(s):
     return [sticker_stroke("M34 31L62 59M62 31L34 59", 9)]
 
 
+def g_exit(s):
+    # A door left ajar with an arrow going out of it: leaving the game, not closing a window.
+    return [glyph_fill("M26 24H50Q53 24 53 27V69Q53 72 50 72H26Q23 72 23 69V27Q23 24 26 24Z", fill=LAV_L),
+            glyph_fill("M26 26L44 32V72L26 69Z", fill=LAV_D, sw=3.0),
+            circle(39, 51, 2.4, fill=PLUM),
+            sticker_stroke("M50 48H74M65 39L74 48L65 57", 7)]
+
+
 def g_info(s):
     return [circle(48, 28, 6.5, fill=WHITE, stroke=PLUM, stroke_width=3.5),
             glyph_fill("M40 41H52V62H57V68H39V62H44V47H40Z")]
@@ -308,6 +316,7 @@ ICONS = {
     "star": ("pink", g_star),
     "games": ("lavender", g_games),
     "close": ("pink", g_close),
+    "exit": ("pink", g_exit),
     "back": ("lavender", g_back),
     "info": ("gold", g_info),
     "prev": ("lavender", g_prev),

@@ -15,9 +15,13 @@ GIRL_VOICES = {"girl1": "audio/voice/girl_fun_1.ogg", "girl2": "audio/voice/girl
 
 # The air map: where each city sits on the map (canvas units from the map's centre). Its buttons are the city
 # panel's cities in the same order: a button's index is the city the jury show takes as its background.
-MAP_SPOTS = {"Paris": (-70, 60), "London": (-100, 120), "NewYork": (-120, -40), "Tokyo": (110, 90),
-             "Rome": (20, 10), "Rio": (-40, -120)}
+# Far enough apart that no name touches a neighbour's pin, in both languages, and clear of the Fly button.
+MAP_SPOTS = {"Paris": (-40, 50), "London": (-100, 140), "NewYork": (-120, -60), "Tokyo": (110, 100),
+             "Rome": (40, -30), "Rio": (-20, -125)}
 PLANE_START = (0, -170)
+# The postcard strip above the map: its row of cities, margins and gaps in canvas units.
+STRIP_PADDING = 6
+STRIP_SPACING = 6
 # A flight ends in the jury show of the chosen city.
 JURY_SCENE = "JuryShow"
 
@@ -240,7 +244,11 @@ def air_map_scene(h, ctx, write):
         city_buttons.append({"name": f"BtnCity{name}", "active": False, "rect": h.rect((0.5, 0.5), (0.5, 0.5), (x, y), (58, 58)),
                              "components": [h.image(icon, aspect=True),
                                             {"type": "Button", "onClick": [bind("BtnCity", name), bind("BtnCity_2", i)]}],
-                             "children": [loc_label(h, "Name", f"cities/{name}", name, 12, h.rect((0.5, 0), (0.5, 0), (0, -10), (96, 18)), PLUM)]})
+                             "children": [
+                                 # The chosen city's highlight, behind nothing else: drawn first, around the pin.
+                                 {"name": "Glow", "active": False, "rect": h.rect((0, 0), (1, 1), (0, 0), (16, 16)),
+                                  "components": [h.image("art/ui/city_glow.svg", raycast=False)]},
+                                 loc_label(h, "Name", f"cities/{name}", name, 12, h.rect((0.5, 0), (0.5, 0), (0, -10), (96, 18)), PLUM)]})
     for name in names:
         write(f"animations/flight_{name}.json", flight_clip(name, MAP_SPOTS[name]))
     idle = {"name": "flight_idle", "length": 1, "loop": True, "tracks": [
@@ -257,16 +265,19 @@ def air_map_scene(h, ctx, write):
     pins = [{"name": f"Pin{name}", "rect": h.rect((0.5, 0.5), (0.5, 0.5), MAP_SPOTS[name], (40, 40)),
              "components": [h.image(b["components"][0].get("sprite"), [1, 1, 1, 0.75], raycast=False, aspect=True)]}
             for name, b in zip(names, city_buttons)]
-    strip_cities = [{"name": f"Postcard{c[0]}", "rect": h.rect((0, 0.5), (0, 0.5), (0, 0), (150, 96)),
-                     "components": [h.image(f"art/cities/{c[1]}.svg", raycast=False)]} for c in ctx["cities"]]
+    # Every city's postcard, whole: the row fills the screen's width exactly once it has slid in.
+    card = (360 - 2 * STRIP_PADDING - (len(ctx["cities"]) - 1) * STRIP_SPACING) / len(ctx["cities"])
+    strip_cities = [{"name": f"Postcard{c[0]}", "rect": h.rect((0, 0.5), (0, 0.5), (0, 0), (card, card)),
+                     "components": [h.image(f"art/cities/city_icon_{c[1]}.svg", raycast=False, aspect=True)]} for c in ctx["cities"]]
     canvas_children = [
         # The postcard strip that slides in at the top of the map.
-        {"name": "Strip", "rect": h.rect((0, 1), (1, 1), (0, -130), (0, 104)),
+        {"name": "Strip", "rect": h.rect((0, 1), (1, 1), (0, -118), (0, 64)),
          "components": [h.image(None, [1, 1, 1, 0], raycast=False), {"type": "RectMask"},
                         {"type": "ScrollView", "content": "Canvas/Strip/Content", "horizontal": False, "vertical": False},
                         {"type": "MoveBgAirplane", "pos_x": 180}],
          "children": [{"name": "Content", "rect": h.rect((0, 0), (0, 1), (180, 0), (0, 0), (0, 0.5)),
-                       "components": [{"type": "HorizontalLayout", "spacing": 8, "padding": [4, 4, 4, 4], "childAlignment": "MiddleLeft",
+                       "components": [{"type": "HorizontalLayout", "spacing": STRIP_SPACING,
+                                       "padding": [STRIP_PADDING, STRIP_PADDING, 4, 4], "childAlignment": "MiddleLeft",
                                        "fitWidth": True}],
                        "children": strip_cities}]},
         {"name": "PanelPressa", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, -60), (340, 420)), "components": [h.image("art/ui/panel.svg")],
@@ -293,7 +304,8 @@ def air_map_scene(h, ctx, write):
         {"name": am, "components": [{
             "type": "AirMapManager", "panel_pressa": "Canvas/PanelPressa", "UI": "Canvas/UI", "panel_airmap": "Canvas/PanelAirmap",
             "btn_fly": "Canvas/BtnFly",
-            "btn_cityes_lock": [f"Canvas/PanelPressa/BtnCity{n}" for n in names]}]},
+            "btn_cityes_lock": [f"Canvas/PanelPressa/BtnCity{n}" for n in names],
+            "city_glow": [f"Canvas/PanelPressa/BtnCity{n}/Glow" for n in names]}]},
         {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas", "referenceResolution": [360, 640]}], "children": canvas_children},
     ]})
 

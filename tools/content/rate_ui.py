@@ -174,6 +174,10 @@ def extend(ctx):
     for node in ctx["ui"]:
         if node.get("name") == "BtnRate":
             node["components"][1]["onClick"] = [h.bind(CTRL, "Rate", "BtnRate")]
+            # Wide enough for the longest word ("Оценить!") with the pill's rounded ends kept clear: the label
+            # stays inside the straight part, the button 8 units from the screen's edge as before.
+            node["rect"] = h.rect((1, 0), (1, 0), (-68, 196), (120, 40))
+            node["children"][0]["rect"] = h.rect((0, 0), (1, 1), (0, 0), (-20, 0))
     slots = [f"{WINDOW}/StarSlot{i}" for i in range(5)]
     ctx["controller"].append({"type": "Rate", "panel_RATE": PANEL,
                               "stars": [s + "/Star" for s in slots], "stars_r": [s + "/Outline" for s in slots],

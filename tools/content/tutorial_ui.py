@@ -170,7 +170,8 @@ def selection_steps(h, ui):
     # "new couple" entry (a fresh player has no couple yet).
     # Outside the list's mask, so the caption shows whole: where the entry sits while the list holds no couple.
     couples = find(ui, "PanelDollSelection/CouplesList")
-    couples["children"].append(hint_hand(h, "TutorPlus", (-106, 0), 96, caption(h, "tutorial/plus", "Tap to start your first couple", (0, 118), 190)))
+    # The caption leans right of the hand: centred on it, its left end would run off the screen.
+    couples["children"].append(hint_hand(h, "TutorPlus", (-106, 0), 96, caption(h, "tutorial/plus", "Tap to start your first couple", (34, 118), 190)))
     girls = find(ui, "PanelDollSelection/GirlsList")
     girls["children"].append(swipe_hand(h, "TutorSwipeGirls", h.rect((0, 0.5), (1, 0.5), (0, -10), (0, 200)), "SlideDolls",
                                         caption(h, "tutorial/slide_dolls", "Meet the girls", (0, 126))))

@@ -180,7 +180,8 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string& error) {
     }
 
     if (options.headless) {
-        m.surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
+        // The order of channels SDL's software blending is fastest on (see the render backend's textures).
+        m.surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
         m.renderer = m.surface ? SDL_CreateSoftwareRenderer(m.surface) : nullptr;
     } else {
         int ww = options.windowWidth > 0 ? options.windowWidth : options.width;

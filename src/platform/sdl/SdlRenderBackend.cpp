@@ -33,6 +33,11 @@ SDL_Rect ToSdlRect(const Rect& r) {
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
+// Pictures and targets are kept in the renderers' own order of channels (the software renderer's screen is made
+// in it too): SDL's software blending has fast paths only for it, and blends, tints and fades of any other
+// order take its generic per-pixel path, two to three times slower. Pixels come in and go out as RGBA.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
 }  // namespace
 
 struct SdlRenderBackend::Registry {
@@ -158,12 +163,16 @@ std::shared_ptr<Texture> SdlRenderBackend::CreateTexture(const DecodedImage& ima
                    std::to_string(image.rgba.size()) + " bytes of pixels, not " + std::to_string(expected));
         return nullptr;
     }
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    SDL_Texture* t = SDL_CreateTexture(r, kTextureFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!t) {
         Log::Error("texture: " + SdlError(("cannot create " + std::to_string(image.width) + "x" + std::to_string(image.height)).c_str()));
         return nullptr;
     }
-    if (SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4) != 0) {
+    std::vector<Uint8> pixels(image.rgba.size());
+    const int pitch = image.width * 4;
+    if (SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pitch, kTextureFormat, pixels.data(),
+                          pitch) != 0 ||
+        SDL_UpdateTexture(t, nullptr, pixels.data(), pitch) != 0) {
         Log::Error("texture: " + SdlError("cannot upload pixels"));
         SDL_DestroyTexture(t);
         return nullptr;
@@ -179,7 +188,7 @@ std::shared_ptr<Texture> SdlRenderBackend::CreateRenderTarget(int width, int hei
         Log::Error("render target: size " + std::to_string(width) + "x" + std::to_string(height) + " is empty");
         return nullptr;
     }
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* t = SDL_CreateTexture(r, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!t) {
         Log::Error("render target: " + SdlError(("cannot create " + std::to_string(width) + "x" + std::to_string(height)).c_str()));
         return nullptr;

@@ -14,7 +14,8 @@ DEFINE_TYPE(AirMapManager, TypeBuilder<AirMapManager>("AirMapManager")
                                .Field("panel_airmap", &AirMapManager::panel_airmap)
                                .Field("btn_fly", &AirMapManager::btn_fly)
                                .Field("btn_cityes_lock", &AirMapManager::btn_cityes_lock)
-                               .Field("btn_milan", &AirMapManager::btn_milan)
+                               .Field("btn_milan", &AirMapManager::btn_milan, CanBeNull)
+                               .Field("city_glow", &AirMapManager::city_glow, CanBeEmpty)
                                .Method("BtnCity", &AirMapManager::BtnCity)
                                .Method("BtnCity_2", &AirMapManager::BtnCity_2)
                                .Method("BtnFly", &AirMapManager::BtnFly)
@@ -50,6 +51,11 @@ void AirMapManager::BtnCity(std::string name_city_) {
 void AirMapManager::BtnCity_2(int index_city) {
     // The show checks the index against its own cities when it starts.
     RaitingManager::index_city = index_city;
+    for (auto& glow : city_glow) ShowObject(glow, false);
+    if (index_city >= 0 && static_cast<size_t>(index_city) < city_glow.size()) ShowObject(city_glow[static_cast<size_t>(index_city)], true);
+    else if (!city_glow.empty())
+        Log::Error("AirMapManager: city " + std::to_string(index_city) + " has no highlight (there are " +
+                   std::to_string(city_glow.size()) + "); none shows");
 }
 
 void AirMapManager::BtnFly() {

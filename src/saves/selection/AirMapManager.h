@@ -18,6 +18,8 @@ public:
     Ref<SceneObject> btn_fly;
     std::vector<Ref<SceneObject>> btn_cityes_lock;
     Ref<SceneObject> btn_milan;
+    // The highlight of each city button, in the order of the city indices: the chosen city shows its own.
+    std::vector<Ref<SceneObject>> city_glow;
 
     std::string name_city;  // the chosen city, also the name of its flight flag
 

@@ -1,0 +1,3 @@
+#include "core/RecolourPanel.h"
+
+DEFINE_TYPE(RecolourPanel, TypeBuilder<RecolourPanel>("RecolourPanel").Base<Component>())
