@@ -1,8 +1,12 @@
 #include "TestWorld.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
+#include <iterator>
 
 #include "ShippedData.h"
 #include "app/Registration.h"
@@ -12,6 +16,11 @@
 #include "platform/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/ProcessState.h"
+#include "platform/RenderSystem.h"
+#include "platform/Resources.h"
+#include "platform/sdl/SdlPlatform.h"
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -62,6 +71,48 @@ fs::path FolderForTest() {
 }
 }  // namespace
 
+ProcessResult RunGame(const std::vector<std::string>& args, const std::string& cwd, const std::vector<std::string>& env,
+                      const std::string& killAt) {
+    std::vector<std::string> argv = {ATELIER_BINARY_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> cargv;
+    for (auto& a : argv) cargv.push_back(a.data());
+    cargv.push_back(nullptr);
+    std::vector<std::string> envStrings = env;
+    std::vector<char*> cenv;
+    for (auto& e : envStrings) cenv.push_back(e.data());
+    for (char** e = environ; *e; ++e) cenv.push_back(*e);
+    cenv.push_back(nullptr);
+
+    int pipefd[2];
+    if (pipe(pipefd) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, pipefd[1], 2);
+    posix_spawn_file_actions_addclose(&actions, pipefd[0]);
+    if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, cargv.data(), cenv.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipefd[1]);
+    ProcessResult result;
+    if (rc != 0) {
+        close(pipefd[0]);
+        return result;
+    }
+    char buf[4096];
+    ssize_t n;
+    while ((killAt.empty() || result.output.find(killAt) == std::string::npos) && (n = read(pipefd[0], buf, sizeof buf)) > 0)
+        result.output.append(buf, static_cast<size_t>(n));
+    if (!killAt.empty()) kill(pid, SIGKILL);
+    close(pipefd[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
+}
+
 TestWorld::TestWorld(WorldOptions o) : options(std::move(o)) { Open(); }
 
 TestWorld::~TestWorld() { Finish(); }
@@ -77,7 +128,24 @@ void TestWorld::Open() {
     Application::SetPersistentDataPath(userDir.string());
     if (options.components) RegisterComponentTypes();
     if (options.store) store = std::make_unique<PreferenceStore>((userDir / "prefs.sqlite3").string());
-    MakeEngine();
+    if (options.screen.width > 0 && options.screen.height > 0) OpenScreen();
+    if (options.engine) MakeEngine();
+    open_ = true;
+}
+
+void TestWorld::OpenScreen() {
+    PlatformOptions po;
+    po.headless = true;
+    po.width = options.screen.width;
+    po.height = options.screen.height;
+    platform = std::make_unique<SdlPlatform>();
+    std::string error;
+    if (!platform->Init(po, error)) {
+        ADD_FAILURE() << "no headless screen: " << error;
+        platform.reset();
+        return;
+    }
+    render = std::make_unique<RenderSystem>(platform->Renderer());
 }
 
 void TestWorld::Finish() {
@@ -89,12 +157,19 @@ void TestWorld::Finish() {
 
 void TestWorld::Close() {
     engine.reset();
+    render.reset();
     store.reset();
+    platform.reset();
+    open_ = false;
 }
 
 void TestWorld::MakeEngine() {
     engine = std::make_unique<Engine>(config);
     if (store) engine->SetPreferenceStore(store.get());
+    if (render) {
+        engine->SetRenderSystem(render.get());
+        engine->GetResources().SetBackend(&platform->Renderer());
+    }
     if (options.shippedData) WireShippedGame();
     else if (options.ui) EventSystem::Install();
 }
@@ -102,6 +177,20 @@ void TestWorld::MakeEngine() {
 void TestWorld::RestartEngine() {
     engine.reset();
     MakeEngine();
+}
+
+void TestWorld::NewStore() {
+    engine.reset();
+    store = std::make_unique<PreferenceStore>((userDir / ("prefs" + std::to_string(++stores_) + ".sqlite3")).string());
+    if (options.engine) MakeEngine();
+}
+
+ProcessResult TestWorld::PlayGame(const std::string& script, const std::vector<std::string>& args, const std::string& killAt) {
+    const std::string file = Write("run" + std::to_string(++plays_) + ".script", script);
+    std::vector<std::string> all = {"--headless"};
+    all.insert(all.end(), args.begin(), args.end());
+    all.insert(all.end(), {"--script", file});
+    return RunGame(all, "", {}, killAt);
 }
 
 std::string TestWorld::Write(const std::string& relative, const std::string& text) const {
@@ -116,6 +205,19 @@ void TestWorld::CopyFixture(const std::string& fromTests, const std::string& rel
     const fs::path to = (dir / relative).lexically_normal();
     fs::create_directories(fs::is_directory(from) ? to : to.parent_path());
     fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+std::string TestWorld::Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<fs::path> TestWorld::Files(const fs::path& folder) {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (auto& e : fs::recursive_directory_iterator(folder, ec))
+        if (e.is_regular_file()) out.push_back(e.path());
+    return out;
 }
 
 bool TestWorld::LoadScene(const std::string& sceneJson, const std::string& name) {

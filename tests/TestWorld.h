@@ -1,8 +1,8 @@
 #pragma once
 // One world for tests: a temporary folder named after the running test, the log captured, an engine over the
-// folder (or over the shipped data folder), an optional preference store, and the whole process put back to a
-// fresh run's state before and after. Helpers run frames, find objects, tap and hold them, and load scenes from
-// JSON text or fixture files.
+// folder (or over the shipped data folder), an optional preference store, an optional headless screen, and the
+// whole process put back to a fresh run's state before and after. Helpers run frames, find objects, tap and hold
+// them, load scenes from JSON text or fixture files, and run the game binary itself on a script.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +15,9 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SceneObject.h"
+
+class RenderSystem;
+class SdlPlatform;
 
 // Collects log lines while alive; safe against the loading thread's lines.
 class LogCapture {
@@ -34,6 +37,7 @@ public:
     // Lines of `level` that are exactly `text`.
     int CountExact(LogLevel level, const std::string& text) const;
     std::vector<std::string> Lines(LogLevel level) const;
+    std::vector<std::string> Errors() const { return Lines(LogLevel::Error); }
     void Clear();
 
     // Unlocked, read as the list of lines: only while no loading thread writes.
@@ -48,12 +52,31 @@ private:
     int id_ = 0;
 };
 
+// What a run of the game binary printed and how it ended.
+struct ProcessResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+// Runs the game binary with `args` in the folder `cwd` (empty: this process's), with `env` added to this
+// process's environment. With a `killAt` text the game is killed (SIGKILL) as soon as its output shows that text;
+// otherwise it runs to its end.
+ProcessResult RunGame(const std::vector<std::string>& args, const std::string& cwd = "", const std::vector<std::string>& env = {},
+                      const std::string& killAt = "");
+
 struct WorldOptions {
+    bool engine = true;  // false: the folder, the log, the process reset and the store only
     bool store = true;  // a preference store on user/prefs.sqlite3, attached to the engine
     bool ui = true;  // the UI event system on the engine's input phase
     bool components = true;  // every component type of the game registered
     bool shippedData = false;  // the engine reads the game's own data folder, with its settings
     std::string assets = "";  // the folder under `dir` the engine reads scenes and templates from; "" is `dir`
+    // A headless screen of this many pixels whose renderer draws the engine's frames and makes its textures;
+    // 0 x 0: none.
+    struct Screen {
+        int width = 0;
+        int height = 0;
+    } screen = {};
 };
 
 class TestWorld {
@@ -67,6 +90,10 @@ public:
     std::string Write(const std::string& relative, const std::string& text) const;
     // Copies a file or a whole folder from the source tree's tests/ folder to `relative` under `dir`.
     void CopyFixture(const std::string& fromTests, const std::string& relative) const;
+    // A whole file's bytes; "" when it can't be read.
+    static std::string Read(const std::filesystem::path& path);
+    // Every file under `folder`, its subfolders included; none when it doesn't exist.
+    static std::vector<std::filesystem::path> Files(const std::filesystem::path& folder);
 
     // Writes `{"objects": [...]}` text as scenes/<name>.json and loads it as the first scene; false (with the
     // engine's message) when the engine refuses it.
@@ -91,27 +118,41 @@ public:
     // A finger held on the graphic's centre for `seconds` (frames of 1/60 s), then lifted.
     void Hold(const std::string& path, float seconds);
 
-    // Ends the engine, then the store; the process reset and the folder's removal wait for Finish, so a test can
+    // Ends the engine, the store and the screen; the process reset and the folder's removal wait for Finish, so a test can
     // still check what the engine's end left behind.
     void Close();
     // Closes, resets the process and removes the folder (the destructor does it).
     void Finish();
-    // A fresh start: the process reset, a new folder, store and engine.
+    // A fresh start: the process reset, a new folder, and the store, screen and engine the options ask for.
     void Open();
 
     // A new engine over the same folders and store (clock, accumulators and scenes start afresh).
     void RestartEngine();
+    // An empty store on a new file under `userDir` in place of the old one, and a new engine over it (when the
+    // world has one).
+    void NewStore();
+    bool IsOpen() const { return open_; }
+
+    // The game binary, headless, playing `script` (written into the folder) with `args` before it; killed as
+    // soon as its output shows `killAt` when that is given.
+    ProcessResult PlayGame(const std::string& script, const std::vector<std::string>& args, const std::string& killAt = "");
 
     WorldOptions options;
     std::filesystem::path dir;  // removed at the end
     std::filesystem::path userDir;  // dir/user: the persistent data folder
     EngineConfig config;
     LogCapture log;
+    std::unique_ptr<SdlPlatform> platform;  // with `options.screen`
+    std::unique_ptr<RenderSystem> render;
     std::unique_ptr<PreferenceStore> store;
     std::unique_ptr<Engine> engine;
 
 private:
     void MakeEngine();
+    void OpenScreen();
+    bool open_ = false;
+    int stores_ = 0;
+    int plays_ = 0;
 };
 
 // A test fixture over a world.
@@ -120,7 +161,7 @@ protected:
     explicit WorldTest(WorldOptions o = {}) : TestWorld(std::move(o)) {}
     // After a TearDown inside a test (a restart from nothing), the next SetUp starts afresh.
     void SetUp() override {
-        if (!engine) {
+        if (!IsOpen()) {
             Finish();
             Open();
         }

@@ -1,49 +1,37 @@
 // Runs the real game binary on copies of the designer data: broken files and a damaged store.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "GameProcess.h"
+#include "../ShippedData.h"
+#include "../TestWorld.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class GameBinaryTest : public ::testing::Test {
+// The game on a copy of the designer data in assets/ and a data folder of its own in data/.
+class GameBinaryTest : public WorldTest {
 protected:
+    GameBinaryTest() : WorldTest({.engine = false, .store = false, .components = false}) {}
+    // Run again inside a test, it starts the next case on a fresh copy and an empty data folder.
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("atelier-bin-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "data");
-        fs::copy(fs::path(ATELIER_SOURCE_DIR) / "data", root_ / "assets", fs::copy_options::recursive);
+        WorldTest::SetUp();
+        fs::remove_all(dir / "assets");
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        fs::copy(ShippedDataDir(), dir / "assets", fs::copy_options::recursive);
     }
-    void TearDown() override { fs::remove_all(root_); }
-
-    fs::path Write(const std::string& name, const std::string& text) {
-        fs::path p = root_ / name;
-        fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << text;
-        return p;
+    // The game on the copy and the data folder, `more` flags after theirs.
+    ProcessResult Play(const std::string& script, const std::vector<std::string>& more = {}, const std::string& killAt = "") {
+        std::vector<std::string> args = {"--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string()};
+        args.insert(args.end(), more.begin(), more.end());
+        return PlayGame(script, args, killAt);
     }
-    std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    ProcessResult Play(const std::string& script) {
-        fs::path s = Write("run.script", script);
-        return RunGame(
-            {"--headless", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(), "--script", s.string()});
-    }
-    fs::path root_;
 };
 
 TEST_F(GameBinaryTest, BrokenSceneFilesStopTheGameNamingFileAndPlace) {
@@ -72,7 +60,7 @@ TEST_F(GameBinaryTest, BrokenSceneFilesStopTheGameNamingFileAndPlace) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         SetUp();
-        fs::path file = root_ / "assets" / c.file;
+        fs::path file = dir / "assets" / c.file;
         std::string original = Read(file);
         std::ofstream(file, std::ios::binary) << c.breakIt(original);
         ProcessResult r = Play("wait 6\nexpect-scene GameDressUp\n");
@@ -86,7 +74,7 @@ TEST_F(GameBinaryTest, GarbageStoreIsMovedAsideAndTheGameStarts) {
     ProcessResult r = Play("set-pref probe int 3\nwait 5.2\nexpect-scene GameDressUp\nexpect-pref probe int 3\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     bool movedAside = false;
-    for (auto& e : fs::directory_iterator(root_ / "data"))
+    for (auto& e : fs::directory_iterator(dir / "data"))
         if (e.path().filename().string().rfind("prefs.sqlite3.corrupt-", 0) == 0) movedAside = true;
     EXPECT_TRUE(movedAside);
     EXPECT_NE(r.output.find("prefs.sqlite3"), std::string::npos) << r.output;
@@ -96,18 +84,18 @@ TEST_F(GameBinaryTest, GarbageStoreIsMovedAsideAndTheGameStarts) {
 // plays on a temporary store, and the player is told on screen; the next run has everything back.
 TEST_F(GameBinaryTest, AStoreThatCannotBeUsedNowIsLeftAloneAndThePlayerIsTold) {
     ASSERT_EQ(Play("set-pref progress int 7\n").exitCode, 0);
-    const std::string original = Read(root_ / "data/prefs.sqlite3");
-    fs::create_directory(root_ / "data/prefs.sqlite3-shm");
+    const std::string original = Read(dir / "data/prefs.sqlite3");
+    fs::create_directory(dir / "data/prefs.sqlite3-shm");
     ProcessResult r = Play(
         "expect-pref-absent progress\nset-pref session int 1\nwait 1\nexpect-active //StoreNotice(Clone)/Card\n"
         "tap //StoreNotice(Clone)/Card\nframes 2\nexpect-inactive //StoreNotice(Clone)/Card\n"
         "wait 4.5\nexpect-scene GameDressUp\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("the file is left as it is"), std::string::npos) << r.output;
-    EXPECT_EQ(Read(root_ / "data/prefs.sqlite3"), original);
-    for (auto& e : fs::directory_iterator(root_ / "data")) EXPECT_EQ(e.path().string().find(".corrupt-"), std::string::npos);
+    EXPECT_EQ(Read(dir / "data/prefs.sqlite3"), original);
+    for (auto& e : fs::directory_iterator(dir / "data")) EXPECT_EQ(e.path().string().find(".corrupt-"), std::string::npos);
 
-    fs::remove(root_ / "data/prefs.sqlite3-shm");
+    fs::remove(dir / "data/prefs.sqlite3-shm");
     r = Play("expect-pref progress int 7\nexpect-pref-absent session\nwait 1\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("left as it is"), std::string::npos) << r.output;
@@ -115,7 +103,7 @@ TEST_F(GameBinaryTest, AStoreThatCannotBeUsedNowIsLeftAloneAndThePlayerIsTold) {
 
 // Bad designer values and paths end with a clear line or a sound fallback, never an abort or a run that saves nothing.
 TEST_F(GameBinaryTest, OutsizedPathsAreRefusedAndABadFillStillReachesTheGame) {
-    fs::path preloader = root_ / "assets/scenes/Preloader.json";
+    fs::path preloader = dir / "assets/scenes/Preloader.json";
     std::string scene = Read(preloader);
     scene.replace(scene.find("\"fillAmount\": 0"), 15, "\"fillAmount\": -1e30");
     std::ofstream(preloader, std::ios::binary) << scene;
@@ -125,15 +113,15 @@ TEST_F(GameBinaryTest, OutsizedPathsAreRefusedAndABadFillStillReachesTheGame) {
 
     const fs::path script = Write("quit.script", "quit\n");
     const std::string longAssets = "/" + std::string(5000, 'a');
-    r = RunGame({"--headless", "--assets", longAssets, "--data-dir", (root_ / "data").string(), "--script", script.string()});
+    r = RunGame({"--headless", "--assets", longAssets, "--data-dir", (dir / "data").string(), "--script", script.string()});
     EXPECT_EQ(r.exitCode, 1) << r.output;
     EXPECT_NE(r.output.find("the designer data folder /aaaa"), std::string::npos) << r.output.substr(0, 400);
     EXPECT_LT(r.output.size(), 1000u) << "the path is shortened in the message";
 
     // Too long for SQLite's paths (but fine for the file system): the run would otherwise save nothing.
-    fs::path deep = root_ / "data";
+    fs::path deep = dir / "data";
     while (deep.string().size() < 600) deep /= std::string(100, 'd');
-    r = RunGame({"--headless", "--assets", (root_ / "assets").string(), "--data-dir", deep.string(), "--script", script.string()});
+    r = RunGame({"--headless", "--assets", (dir / "assets").string(), "--data-dir", deep.string(), "--script", script.string()});
     EXPECT_EQ(r.exitCode, 1) << r.output;
     EXPECT_NE(r.output.find("is too long"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(deep)) << "nothing is written there";
@@ -141,11 +129,7 @@ TEST_F(GameBinaryTest, OutsizedPathsAreRefusedAndABadFillStillReachesTheGame) {
 
 // --fresh removes only regular files named as the game names its own; anything else refuses the whole emptying.
 TEST_F(GameBinaryTest, FreshEmptiesOnlyTheGamesOwnFiles) {
-    const fs::path script = Write("quit.script", "expect-pref-absent progress\nquit\n");
-    auto fresh = [&] {
-        return RunGame({"--headless", "--fresh", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(),
-                        "--script", script.string()});
-    };
+    auto fresh = [&] { return Play("expect-pref-absent progress\nquit\n", {"--fresh"}); };
     ASSERT_EQ(Play("set-pref progress int 7\n").exitCode, 0);
     Write("data/DollImage_3", "portrait");
     Write("data/DollImage_3.Ab12Cd.tmp", "half a portrait");
@@ -153,29 +137,26 @@ TEST_F(GameBinaryTest, FreshEmptiesOnlyTheGamesOwnFiles) {
     ProcessResult r = fresh();
     EXPECT_EQ(r.exitCode, 1) << r.output;
     EXPECT_NE(r.output.find("DollImage_album"), std::string::npos) << r.output;
-    EXPECT_EQ(Read(root_ / "data/DollImage_album/holiday.jpg"), "a photo");
-    EXPECT_TRUE(fs::exists(root_ / "data/DollImage_3"));
+    EXPECT_EQ(Read(dir / "data/DollImage_album/holiday.jpg"), "a photo");
+    EXPECT_TRUE(fs::exists(dir / "data/DollImage_3"));
 
-    fs::remove_all(root_ / "data/DollImage_album");
+    fs::remove_all(dir / "data/DollImage_album");
     r = fresh();
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_FALSE(fs::exists(root_ / "data/DollImage_3"));
-    EXPECT_FALSE(fs::exists(root_ / "data/DollImage_3.Ab12Cd.tmp"));
+    EXPECT_FALSE(fs::exists(dir / "data/DollImage_3"));
+    EXPECT_FALSE(fs::exists(dir / "data/DollImage_3.Ab12Cd.tmp"));
 
     // Any start clears what an interrupted portrait write left, and only that.
     Write("data/DollImage_4.Zz99Yy.tmp", "half a portrait");
     Write("data/notes.tmp", "the player's");
     EXPECT_EQ(Play("quit\n").exitCode, 0);
-    EXPECT_FALSE(fs::exists(root_ / "data/DollImage_4.Zz99Yy.tmp"));
-    EXPECT_TRUE(fs::exists(root_ / "data/notes.tmp"));
+    EXPECT_FALSE(fs::exists(dir / "data/DollImage_4.Zz99Yy.tmp"));
+    EXPECT_TRUE(fs::exists(dir / "data/notes.tmp"));
 }
 
 // The game writes a preference, prints it, and is killed in the next frame: the value is in the store.
 TEST_F(GameBinaryTest, AWrittenValueSurvivesKillingTheGame) {
-    fs::path script = Write("kill.script", "wait 0.1\nset-pref survivor int 42\ndump-prefs\nwait 600\n");
-    ProcessResult killed = RunGame(
-        {"--headless", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(), "--script", script.string()}, "",
-        {}, "survivor\tint\t42");
+    ProcessResult killed = Play("wait 0.1\nset-pref survivor int 42\ndump-prefs\nwait 600\n", {}, "survivor\tint\t42");
     ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
     ProcessResult r = Play("expect-pref survivor int 42\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
@@ -185,9 +166,7 @@ TEST_F(GameBinaryTest, AWrittenValueSurvivesKillingTheGame) {
 // with a relative data path: each achievement was counted once, the award not yet shown is shown now without
 // being counted again, and the couple comes back in the outfit of its last rating, with its portrait.
 TEST_F(GameBinaryTest, AfterTheJourneyARestartCountsNothingTwiceAndKeepsTheRatedOutfit) {
-    const std::string journey = std::string(ATELIER_SOURCE_DIR) + "/tests/scenarios/journey.script";
-    ProcessResult first =
-        RunGame({"--headless", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(), "--script", journey});
+    ProcessResult first = Play(Read(std::string(ATELIER_SOURCE_DIR) + "/tests/scenarios/journey.script"));
     ASSERT_EQ(first.exitCode, 0) << first.output;
     fs::path again = Write("again.script",
                            "wait 5.3\n"
@@ -209,33 +188,31 @@ TEST_F(GameBinaryTest, AfterTheJourneyARestartCountsNothingTwiceAndKeepsTheRated
                            "expect-active //Shoes2(Clone)\n"
                            "expect-inactive //Shoes4(Clone)\n"
                            "expect-active //Pants3(Clone)\n");
-    ProcessResult second = RunGame({"--headless", "--assets", "assets", "--data-dir", "data", "--script", again.string()}, root_.string());
+    ProcessResult second = RunGame({"--headless", "--assets", "assets", "--data-dir", "data", "--script", again.string()}, dir.string());
     EXPECT_EQ(second.exitCode, 0) << second.output;
 }
 
 // Killed right after a rating: the outfit it rated, its garments and its portrait are all stored.
 TEST_F(GameBinaryTest, ARatedCoupleComesBackInItsOutfitAfterTheGameIsKilled) {
-    fs::path rate = Write("rate.script",
-                          "wait 5.3\n"
-                          "tap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/Girl1\nframes 2\n"
-                          "tap Canvas/PanelDollSelection/WinPreview/Window/BtnYes\nframes 2\n"
-                          "tap Canvas/PanelDollSelection/BtnGo\nframes 2\n"
-                          "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityLondon\nframes 2\n"
-                          "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
-                          "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n"
-                          "tap Canvas/ScrollRectItems/PanelItems/BtnItem5\nframes 2\n"
-                          "set-pref First_L int 1\n"
-                          "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup0\nframes 2\n"
-                          "tap Canvas/ScrollRectItems/PanelItems/BtnItem4\nframes 2\n"
-                          "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n"
-                          "tap Canvas/ScrollRectItems/PanelItems/BtnItem1\nframes 2\n"
-                          "tap Canvas/BtnRate\nframes 1\n"
-                          "set-pref rated int 1\ndump-prefs\nwait 600\n");
-    ProcessResult killed =
-        RunGame({"--headless", "--assets", (root_ / "assets").string(), "--data-dir", (root_ / "data").string(), "--script", rate.string()},
-                "", {}, "rated\tint\t1");
+    const std::string rate =
+        "wait 5.3\n"
+        "tap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/Girl1\nframes 2\n"
+        "tap Canvas/PanelDollSelection/WinPreview/Window/BtnYes\nframes 2\n"
+        "tap Canvas/PanelDollSelection/BtnGo\nframes 2\n"
+        "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityLondon\nframes 2\n"
+        "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
+        "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n"
+        "tap Canvas/ScrollRectItems/PanelItems/BtnItem5\nframes 2\n"
+        "set-pref First_L int 1\n"
+        "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup0\nframes 2\n"
+        "tap Canvas/ScrollRectItems/PanelItems/BtnItem4\nframes 2\n"
+        "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n"
+        "tap Canvas/ScrollRectItems/PanelItems/BtnItem1\nframes 2\n"
+        "tap Canvas/BtnRate\nframes 1\n"
+        "set-pref rated int 1\ndump-prefs\nwait 600\n";
+    ProcessResult killed = Play(rate, {}, "rated\tint\t1");
     ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
-    EXPECT_TRUE(fs::is_regular_file(root_ / "data" / "DollImage_1"));
+    EXPECT_TRUE(fs::is_regular_file(dir / "data" / "DollImage_1"));
     ProcessResult r = Play(
         "wait 5.3\n"
         "expect-pref GirlItems1 string Top2(Clone)/\n"
@@ -290,12 +267,11 @@ TEST_F(GameBinaryTest, TheSlidersLeftEndIsNoTintAfterARestart) {
 // --seed makes the random outfit repeatable from run to run; another seed dresses her differently.
 TEST_F(GameBinaryTest, TheRandomOutfitRepeatsWithTheSameSeed) {
     // Past the tutorial, which keeps the dice away while it runs.
-    fs::path script = Write("random.script", "set-pref Tutor_Complete int 1\n" + FirstCoupleOnTops() +
-                                                 "tap Canvas/DressingTools/BtnRandomize\nframes 2\nquit\n");
+    const std::string script =
+        "set-pref Tutor_Complete int 1\n" + FirstCoupleOnTops() + "tap Canvas/DressingTools/BtnRandomize\nframes 2\nquit\n";
     auto outfit = [&](const char* seed) {
-        fs::remove_all(root_ / "data");
-        ProcessResult r = RunGame({"--headless", "--verbose", "--assets", (root_ / "assets").string(), "--data-dir",
-                                   (root_ / "data").string(), "--seed", seed, "--script", script.string()});
+        fs::remove_all(dir / "data");
+        ProcessResult r = Play(script, {"--verbose", "--seed", seed});
         EXPECT_EQ(r.exitCode, 0) << r.output;
         auto at = r.output.find("Randomize: ");
         return at == std::string::npos ? std::string() : r.output.substr(at, r.output.find('\n', at) - at);
@@ -310,7 +286,7 @@ TEST_F(GameBinaryTest, TheRandomOutfitRepeatsWithTheSameSeed) {
 // captured nothing yet, looks exactly like the hall right after the portrait was taken (its stars have gone out).
 TEST_F(GameBinaryTest, ThePodiumHallShowsTheLastCouplesPortraitInLaterRunsToo) {
     auto toHall = [&](const std::string& shot) {
-        return "tap Canvas/PanelDollSelection/BtnHall\nwait 0.6\nexpect-scene Podium\nwait 2\nscreenshot " + (root_ / shot).string() +
+        return "tap Canvas/PanelDollSelection/BtnHall\nwait 0.6\nexpect-scene Podium\nwait 2\nscreenshot " + (dir / shot).string() +
                "\ntap Canvas/BtnBack\nwait 1\n";
     };
     const std::string endOfRate = "call \"Main Camera\" GameDressUp BtnEndOfRate\nwait 4.5\n";
@@ -321,10 +297,10 @@ TEST_F(GameBinaryTest, ThePodiumHallShowsTheLastCouplesPortraitInLaterRunsToo) {
     ASSERT_EQ(first.exitCode, 0) << first.output;
     ProcessResult later = Play("wait 5.3\n" + toHall("later.png") + toHall("again.png"));
     ASSERT_EQ(later.exitCode, 0) << later.output;
-    const std::string taken = Read(root_ / "taken.png");
+    const std::string taken = Read(dir / "taken.png");
     ASSERT_FALSE(taken.empty());
-    EXPECT_TRUE(Read(root_ / "later.png") == taken) << "the first visit of a later run";
-    EXPECT_TRUE(Read(root_ / "again.png") == taken) << "a second visit";
+    EXPECT_TRUE(Read(dir / "later.png") == taken) << "the first visit of a later run";
+    EXPECT_TRUE(Read(dir / "again.png") == taken) << "a second visit";
 }
 
 // A couple made in one run keeps its portrait in the data folder and shows it in the next run's couple list,
@@ -333,7 +309,7 @@ TEST_F(GameBinaryTest, APortraitIsWrittenAndShownAfterARestartWithRelativeAndAbs
     const std::string element = "Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple";
     const std::string makeCouple = "wait 5.3\n" + MakeCoupleScript("Girl2", "Rome");
     const std::string showList = "wait 5.3\nexpect-active " + element + "/Portrait\nexpect-inactive " + element + "/PortraitDefault\n";
-    const fs::path work = root_ / "work";  // the game's working folder
+    const fs::path work = dir / "work";  // the game's working folder
     struct Case {
         const char* what;
         std::vector<std::string> dataArgs;
@@ -343,16 +319,16 @@ TEST_F(GameBinaryTest, APortraitIsWrittenAndShownAfterARestartWithRelativeAndAbs
     const Case cases[] = {
         {"relative --data-dir", {"--data-dir", "rel/dir"}, {}, work / "rel/dir/DollImage_1"},
         {"relative XDG_DATA_HOME", {}, {"XDG_DATA_HOME=xdg"}, work / "xdg/atelier-duo/DollImage_1"},
-        {"absolute --data-dir", {"--data-dir", (root_ / "abs").string()}, {}, root_ / "abs/DollImage_1"},
+        {"absolute --data-dir", {"--data-dir", (dir / "abs").string()}, {}, dir / "abs/DollImage_1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(work);
         fs::create_directories(work);
-        fs::remove_all(root_ / "abs");
+        fs::remove_all(dir / "abs");
         auto run = [&](const std::string& script) {
             fs::path s = Write("run.script", script);
-            std::vector<std::string> args = {"--headless", "--assets", (root_ / "assets").string(), "--script", s.string()};
+            std::vector<std::string> args = {"--headless", "--assets", (dir / "assets").string(), "--script", s.string()};
             args.insert(args.end(), c.dataArgs.begin(), c.dataArgs.end());
             return RunGame(args, work.string(), c.env);
         };

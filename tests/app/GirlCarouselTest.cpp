@@ -13,8 +13,8 @@ protected:
         std::string err;
         ASSERT_EQ(RunOn("GameDressUp", script, err), 0) << err;
     }
-    float Scale(const std::string& girl) const { return engine_->FindPath(kContent + "/" + girl)->GetTransform().localScale.x; }
-    std::string Front() const { return engine_->FindPath(kContent)->Children().back()->name; }
+    float Scale(const std::string& girl) const { return engine->FindPath(kContent + "/" + girl)->GetTransform().localScale.x; }
+    std::string Front() const { return engine->FindPath(kContent)->Children().back()->name; }
 };
 
 TEST_F(GirlCarouselTest, TheGirlAtTheCentreStandsInFrontAndTheArrowsMoveHer) {

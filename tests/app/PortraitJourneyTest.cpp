@@ -1,15 +1,14 @@
 // Couple portraits through the real game binary: two ratings in one frame and a quit, a kill while a portrait is
 // being written, thumbnails made for portraits that lack a usable one, and a deletion that takes both files.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "GameProcess.h"
+#include "../ShippedData.h"
+#include "../TestWorld.h"
 #include "appearance/PortraitFiles.h"
 
 namespace fs = std::filesystem;
@@ -32,30 +31,13 @@ std::string Wear(int item) {
 }
 const std::string kRate = "call GameController Rate BtnRate\n";
 
-class PortraitJourneyTest : public ::testing::Test {
+class PortraitJourneyTest : public WorldTest {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("atelier-portraits-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
+    PortraitJourneyTest() : WorldTest({.engine = false, .store = false, .components = false}) {}
     ProcessResult Play(const std::string& data, const std::string& script, const std::string& killAt = "") {
-        const fs::path s = root_ / "run.script";
-        std::ofstream(s) << script;
-        return RunGame({"--headless", "--seed", "7", "--verbose", "--assets", std::string(ATELIER_SOURCE_DIR) + "/data", "--data-dir",
-                        (root_ / data).string(), "--script", s.string()},
-                       "", {}, killAt);
+        return PlayGame(script, {"--seed", "7", "--verbose", "--assets", ShippedDataDir(), "--data-dir", (dir / data).string()}, killAt);
     }
-    std::string Portrait(const std::string& data) const { return (root_ / data / "DollImage_1").string(); }
-    static std::string Read(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    fs::path root_;
+    std::string Portrait(const std::string& data) const { return (dir / data / "DollImage_1").string(); }
 };
 
 // Rated twice within one frame and quit at once: both writes were still pending, the newer picture is the one on the

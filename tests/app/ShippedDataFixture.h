@@ -34,9 +34,4 @@ protected:
         err = errs.str();
         return rc;
     }
-
-    // Older names.
-    std::filesystem::path& dir_ = dir;
-    std::unique_ptr<PreferenceStore>& store_ = store;
-    std::unique_ptr<Engine>& engine_ = engine;
 };

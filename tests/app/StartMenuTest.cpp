@@ -42,7 +42,7 @@ TEST_F(StartMenuTest, PlayGoesToTheDressingRoomAndCloseQuits) {
     TearDown();
     SetUp();
     EXPECT_EQ(Run("tap Canvas/BtnClose\n", err), 0) << err;
-    EXPECT_TRUE(engine_->QuitRequested());
+    EXPECT_TRUE(engine->QuitRequested());
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Whole journeys through the real game binary and its real scenes: the tutorial across restarts of the game,
 // and photos of the couple exported to the pictures folder.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "GameProcess.h"
+#include "../ShippedData.h"
+#include "../TestWorld.h"
 #include "platform/RenderBackend.h"
 
 namespace fs = std::filesystem;
@@ -60,32 +60,14 @@ wait 1
 expect-inactive Canvas/TopBar/BtnSkipTutor
 )";
 
-class JourneyTest : public ::testing::Test {
+class JourneyTest : public WorldTest {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("atelier-journey-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
+    JourneyTest() : WorldTest({.engine = false, .store = false, .components = false}) {}
     // One start of the game on the journey's data folder.
     ProcessResult Play(const std::string& script, const std::string& pictures = "pictures") {
-        const fs::path s = root_ / ("run" + std::to_string(++runs_) + ".script");
-        std::ofstream(s) << script;
-        return RunGame({"--headless", "--assets", std::string(ATELIER_SOURCE_DIR) + "/data", "--data-dir", (root_ / "data").string(),
-                        "--pictures-dir", (root_ / pictures).string(), "--lang", "en", "--script", s.string()});
+        return PlayGame(script, {"--assets", ShippedDataDir(), "--data-dir", (dir / "data").string(), "--pictures-dir",
+                                 (dir / pictures).string(), "--lang", "en"});
     }
-    std::vector<fs::path> Files(const fs::path& folder) {
-        std::vector<fs::path> out;
-        std::error_code ec;
-        for (auto& e : fs::recursive_directory_iterator(folder, ec))
-            if (e.is_regular_file()) out.push_back(e.path());
-        return out;
-    }
-    fs::path root_;
-    int runs_ = 0;
 };
 
 TEST_F(JourneyTest, ClosedAtStepTwoTheTutorialStartsAgainFromTheGirlList) {
@@ -122,8 +104,7 @@ quit
 }
 
 TEST_F(JourneyTest, AfterTheWholeTutorialTheNextStartShowsNoTutorial) {
-    std::ifstream in(std::string(ATELIER_SOURCE_DIR) + "/tests/scenarios/tutorial_whole.script");
-    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string whole = Read(std::string(ATELIER_SOURCE_DIR) + "/tests/scenarios/tutorial_whole.script");
     ASSERT_FALSE(whole.empty());
     auto first = Play(whole + "quit\n");
     ASSERT_EQ(first.exitCode, 0) << first.output;
@@ -132,7 +113,7 @@ TEST_F(JourneyTest, AfterTheWholeTutorialTheNextStartShowsNoTutorial) {
 }
 
 TEST_F(JourneyTest, PhotoAsksForThePermissionThenExportsTheCoupleWithoutTheInterface) {
-    const fs::path ui = root_ / "ui.png";
+    const fs::path ui = dir / "ui.png";
     auto run =
         Play("permission android.permission.WRITE_EXTERNAL_STORAGE denied\n" + std::string(kSkipToDressing) + R"(tap Canvas/TopBar/BtnPhoto
 wait 0.5
@@ -159,7 +140,7 @@ quit
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     // Two photos, two names; nothing half-written beside them.
-    std::vector<fs::path> pictures = Files(root_ / "pictures");
+    std::vector<fs::path> pictures = Files(dir / "pictures");
     ASSERT_EQ(pictures.size(), 2u);
     EXPECT_NE(pictures[0].filename(), pictures[1].filename());
     DecodedImage photo, screen;
@@ -188,12 +169,12 @@ quit
     EXPECT_LT(distance(at(screen, cx, cy), at(photo, cx * 2, cy * 2)), 24);
 
     // The developer key writes <width>_<height>_.png into the data folder.
-    const fs::path dev = root_ / "data" / (std::to_string(screen.width) + "_" + std::to_string(screen.height) + "_.png");
+    const fs::path dev = dir / "data" / (std::to_string(screen.width) + "_" + std::to_string(screen.height) + "_.png");
     EXPECT_TRUE(ImageCodec::DecodeFile(dev.string(), photo, error)) << dev << ": " << error;
 }
 
 TEST_F(JourneyTest, AnUnwritablePicturesFolderShowsTheFailureAndLeavesNoFile) {
-    std::ofstream(root_ / "blocker") << "a file where the pictures folder's parent should be";
+    std::ofstream(dir / "blocker") << "a file where the pictures folder's parent should be";
     auto run = Play(std::string(kSkipToDressing) + R"(tap Canvas/TopBar/BtnPhoto
 wait 1
 expect-active Canvas/PopupScreenshot
@@ -202,8 +183,8 @@ quit
 )",
                     "blocker/Atelier Duo");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(fs::is_regular_file(root_ / "blocker"));
-    for (auto& f : Files(root_)) EXPECT_NE(f.extension(), ".png") << f;
+    EXPECT_TRUE(fs::is_regular_file(dir / "blocker"));
+    for (auto& f : Files(dir)) EXPECT_NE(f.extension(), ".png") << f;
 }
 
 }  // namespace

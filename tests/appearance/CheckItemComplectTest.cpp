@@ -89,7 +89,7 @@ TEST_F(CheckItemComplectTest, OutfitScoreIsTheSumOfTheWornItems) {
     Preferences::SetFloat(PrefKeys::amountrate, 10.0f);
     check->Check(Outfit({top, skirt, necklace}));
     EXPECT_FLOAT_EQ(Preferences::GetFloat(PrefKeys::amountrate), 3.75f);
-    EXPECT_EQ(CountLines(LogLevel::Info, "In check current_couple_id 5"), 1);
+    EXPECT_EQ(log.CountExact(LogLevel::Info, "In check current_couple_id 5"), 1);
     check->Check({});
     EXPECT_EQ(Preferences::GetFloat(PrefKeys::amountrate, -1.0f), 0.0f);
 }
@@ -148,7 +148,7 @@ TEST_F(CheckItemComplectTest, DiademPictureFollowsTheCrowns) {
         Frames(1);
         ASSERT_TRUE(image->sprite) << c.crowns;
         EXPECT_EQ(image->sprite->path, c.shown) << c.crowns;
-        EXPECT_EQ(CountLinesContaining(LogLevel::Error, "CheckDiadem"), c.errors) << c.crowns;
+        EXPECT_EQ(log.Count(LogLevel::Error, "CheckDiadem"), c.errors) << c.crowns;
     }
 }
 

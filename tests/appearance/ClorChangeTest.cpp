@@ -57,7 +57,7 @@ TEST_F(ClorChangeTest, HueIsAppliedAndRememberedPerCoupleUnderTheCopysName) {
     colour->ChooseColoredGroup(top);
     EXPECT_TRUE(panel->ActiveSelf());
     EXPECT_EQ(slider->value, 0.0f);
-    EXPECT_EQ(CountLines(LogLevel::Info, "Top4(Clone) have color count is 0"), 1);
+    EXPECT_EQ(log.CountExact(LogLevel::Info, "Top4(Clone) have color count is 0"), 1);
 
     Slide(0.35f);
     ExpectColor(RendererOf(top)->color, Color::FromHSV(0.35f, 1, 1));
@@ -70,7 +70,7 @@ TEST_F(ClorChangeTest, HueIsAppliedAndRememberedPerCoupleUnderTheCopysName) {
     colour->ChooseColoredGroup(again);
     ExpectColor(RendererOf(again)->color, Color::FromHSV(0.35f, 1, 1));
     EXPECT_FLOAT_EQ(slider->value, 0.35f);
-    EXPECT_EQ(CountLines(LogLevel::Info, "Top4(Clone) have color count is 0.35"), 1);
+    EXPECT_EQ(log.CountExact(LogLevel::Info, "Top4(Clone) have color count is 0.35"), 1);
 
     // Another couple sees its own (absent) hue.
     game->current_couple_id = 6;

@@ -99,7 +99,7 @@ TEST_F(ColorPanelItemsTest, StoredVariantOutOfRangeShowsTheFirst) {
         log.Clear();
         panel->PanelChooseEyes(eyes);
         EXPECT_EQ(Shown(eyes), (std::vector<bool>{true, false, false})) << stored;
-        EXPECT_EQ(CountLinesContaining(LogLevel::Error, "variant " + std::to_string(stored) + " of Eyes3(Clone) is out of range"), 1);
+        EXPECT_EQ(log.Count(LogLevel::Error, "variant " + std::to_string(stored) + " of Eyes3(Clone) is out of range"), 1);
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(ColorPanelItemsTest, EyelidsFollowTheGirlsEyelidNumber) {
             EXPECT_EQ(lids->sprite->path, "lid1");
         } else {
             EXPECT_FALSE(lids->sprite);
-            EXPECT_EQ(CountLinesContaining(LogLevel::Error, "eyelid number 4 has no picture"), 1);
+            EXPECT_EQ(log.Count(LogLevel::Error, "eyelid number 4 has no picture"), 1);
         }
     }
 }
@@ -153,7 +153,7 @@ TEST_F(ColorPanelItemsTest, DataThatWouldShareAHueAndAVariantKeyIsReported) {
     for (auto& c : cases) {
         log.Clear();
         CheckColourAndVariantKeysDoNotCollide(c.items);
-        EXPECT_EQ(CountLinesContaining(LogLevel::Error, "stored under the same key"), c.errors) << c.what;
+        EXPECT_EQ(log.Count(LogLevel::Error, "stored under the same key"), c.errors) << c.what;
     }
 }
 

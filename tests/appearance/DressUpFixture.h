@@ -21,7 +21,7 @@
 
 class DressUpFixture : public WorldTest {
 protected:
-    DressUpFixture() : WorldTest({.ui = false}) {}
+    explicit DressUpFixture(WorldOptions o = {.ui = false}) : WorldTest(std::move(o)) {}
 
     SceneObject* Make(const std::string& name, SceneObject* parent = nullptr, bool active = true, bool rect = false) {
         SceneObject* o = engine->CreateObject(name, parent, rect);
@@ -60,9 +60,4 @@ protected:
             if (clip && r.clip == clip->path) ++n;
         return n;
     }
-
-    int CountLines(LogLevel level, const std::string& text) const { return log.CountExact(level, text); }
-    int CountLinesContaining(LogLevel level, const std::string& part) const { return log.Count(level, part); }
-    // Older name of `log.lines`.
-    std::vector<LogCapture::Line>& logLines = log.lines;
 };

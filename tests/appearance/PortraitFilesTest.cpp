@@ -1,7 +1,6 @@
 // The files of a couple portrait: the thumbnail beside it, kept in step with it, made again whenever it is missing,
 // older than the portrait or damaged, and deleted with it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -10,43 +9,28 @@
 #include <string>
 #include <vector>
 
+#include "../TestImages.h"
+#include "../TestWorld.h"
 #include "appearance/PortraitFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Rgba = std::array<int, 4>;
-
-DecodedImage TwoHalves(int w, int h, Rgba left, Rgba right) {
-    DecodedImage img;
-    img.width = w;
-    img.height = h;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int v : x < w / 2 ? left : right) img.rgba.push_back(static_cast<uint8_t>(v));
-    return img;
-}
-
-Rgba PixelAt(const DecodedImage& img, int x, int y) {
-    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4;
-    return {img.rgba[i], img.rgba[i + 1], img.rgba[i + 2], img.rgba[i + 3]};
-}
-
 constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kClearGreen{0, 255, 0, 0};
 
 TEST(PortraitFilesTest, AThumbnailKeepsThePortraitsShapeAndAveragesWhatItCovers) {
-    const DecodedImage thumb = PortraitFiles::MakeThumbnail(TwoHalves(512, 625, kRed, kBlue));
+    const DecodedImage thumb = PortraitFiles::MakeThumbnail(Halves(512, 625, kRed, kBlue));
     EXPECT_EQ(thumb.width, 200);
     EXPECT_EQ(thumb.height, 244);
     EXPECT_EQ(PixelAt(thumb, 10, 100), kRed);
     EXPECT_EQ(PixelAt(thumb, 190, 100), kBlue);
-    const DecodedImage small = PortraitFiles::MakeThumbnail(TwoHalves(40, 50, kRed, kBlue));
+    const DecodedImage small = PortraitFiles::MakeThumbnail(Halves(40, 50, kRed, kBlue));
     EXPECT_EQ(small.width, 40);  // never made larger
     EXPECT_EQ(small.height, 50);
 
     // A transparent area lends its coverage, not its colour: a column across the edge of the red stays red, and
     // partly covered.
-    const DecodedImage edge = PortraitFiles::MakeThumbnail(TwoHalves(1001, 10, kRed, kClearGreen));
+    const DecodedImage edge = PortraitFiles::MakeThumbnail(Halves(1001, 10, kRed, kClearGreen));
     ASSERT_EQ(edge.width, 200);
     const Rgba across = PixelAt(edge, 99, 1);  // source columns 495.5 to 500.5; 500 is the first clear one
     EXPECT_EQ(across[0], 255);
@@ -55,23 +39,15 @@ TEST(PortraitFilesTest, AThumbnailKeepsThePortraitsShapeAndAveragesWhatItCovers)
     EXPECT_LT(across[3], 255);
 }
 
-class PortraitFilesFolder : public ::testing::Test {
+class PortraitFilesFolder : public WorldTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("atelier-portrait-files-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        portrait = (dir / "DollImage_5").string();
-        thumb = PortraitFiles::ThumbnailPath(portrait);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
-    std::string portrait, thumb;
+    PortraitFilesFolder() : WorldTest({.engine = false, .store = false, .components = false}) {}
+    std::string portrait = (userDir / "DollImage_5").string();
+    std::string thumb = PortraitFiles::ThumbnailPath(portrait);
 };
 
 TEST_F(PortraitFilesFolder, TheListReadsTheThumbnailWhileItIsInStepAndMakesItAgainOtherwise) {
-    const DecodedImage red = TwoHalves(512, 625, kRed, kRed);
+    const DecodedImage red = Halves(512, 625, kRed, kRed);
     struct Case {
         const char* name;
         void (*arrange)(const std::string& portrait, const std::string& thumb);
@@ -86,10 +62,10 @@ TEST_F(PortraitFilesFolder, TheListReadsTheThumbnailWhileItIsInStepAndMakesItAga
         {"older than the portrait",
          [](const std::string& p, const std::string& t) {
              std::string e;
-             ASSERT_TRUE(PortraitFiles::Write(p, TwoHalves(512, 625, kBlue, kBlue), e)) << e;
+             ASSERT_TRUE(PortraitFiles::Write(p, Halves(512, 625, kBlue, kBlue), e)) << e;
              fs::last_write_time(t, fs::last_write_time(p) - std::chrono::seconds(10));
              std::vector<uint8_t> png;
-             ASSERT_TRUE(ImageCodec::EncodePNG(TwoHalves(512, 625, kRed, kRed), png, e));
+             ASSERT_TRUE(ImageCodec::EncodePNG(Halves(512, 625, kRed, kRed), png, e));
              std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
          },
          PortraitFiles::Loaded::Picture, kRed, nullptr},
@@ -131,7 +107,7 @@ TEST_F(PortraitFilesFolder, TheListReadsTheThumbnailWhileItIsInStepAndMakesItAga
 
 TEST_F(PortraitFilesFolder, RemovingDeletesThePortraitAndItsThumbnail) {
     std::string error;
-    ASSERT_TRUE(PortraitFiles::Write(portrait, TwoHalves(40, 50, kRed, kBlue), error)) << error;
+    ASSERT_TRUE(PortraitFiles::Write(portrait, Halves(40, 50, kRed, kBlue), error)) << error;
     bool missing = true;
     EXPECT_TRUE(PortraitFiles::Remove(portrait, missing, error)) << error;
     EXPECT_FALSE(missing);
@@ -141,7 +117,7 @@ TEST_F(PortraitFilesFolder, RemovingDeletesThePortraitAndItsThumbnail) {
     EXPECT_TRUE(PortraitFiles::Remove(portrait, missing, error)) << error;
     EXPECT_TRUE(missing);
     // Only the thumbnail and the portrait go.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(userDir), fs::directory_iterator{}), 0);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Couple portraits on the pinned headless renderer: taking them with the portrait camera, writing them as
 // "DollImage_<id>" in the data folder, and showing them (or the default picture) on a podium element.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -12,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "../TestImages.h"
+#include "../TestWorld.h"
 #include "app/Registration.h"
 #include "appearance/CashImageDoll.h"
 #include "appearance/DollImgLoading.h"
@@ -40,83 +41,16 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Rgba = std::array<int, 4>;
-
 constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+// A picture taken through the camera is filtered: its colours come out this close.
+constexpr int kTaken = 8;
 
-DecodedImage Solid(int w, int h, Rgba c) {
-    DecodedImage img;
-    img.width = w;
-    img.height = h;
-    for (int i = 0; i < w * h; ++i)
-        for (int v : c) img.rgba.push_back(static_cast<uint8_t>(v));
-    return img;
-}
-
-Rgba PixelAt(const DecodedImage& img, int x, int y) {
-    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4;
-    return {img.rgba[i], img.rgba[i + 1], img.rgba[i + 2], img.rgba[i + 3]};
-}
-
-::testing::AssertionResult Near(Rgba got, Rgba want, int tolerance = 8) {
-    for (int i = 0; i < 4; ++i)
-        if (std::abs(got[i] - want[i]) > tolerance)
-            return ::testing::AssertionFailure() << "got (" << got[0] << "," << got[1] << "," << got[2] << "," << got[3] << ") want ("
-                                                 << want[0] << "," << want[1] << "," << want[2] << "," << want[3] << ")";
-    return ::testing::AssertionSuccess();
-}
-
-class PortraitTest : public ::testing::Test {
+// The pinned headless renderer: 90 x 160 pixels.
+class PortraitTest : public WorldTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("atelier-portrait-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "user");
-        fs::create_directories(dir / "data");
-        sink = Log::AddSink([this](LogLevel level, const std::string& line) {
-            if (level == LogLevel::Error) errors.push_back(line);
-        });
-        PlatformOptions o;
-        o.headless = true;
-        o.width = 90;
-        o.height = 160;
-        std::string error;
-        ASSERT_TRUE(platform.Init(o, error)) << error;
-        render = std::make_unique<RenderSystem>(platform.Renderer());
-        store = std::make_unique<PreferenceStore>((dir / "user" / "prefs.sqlite3").string());
-        RegisterComponentTypes();
-        previousDataPath = Application::persistentDataPath();
-        Application::SetPersistentDataPath((dir / "user").string());
-        EngineConfig cfg;
-        cfg.assetsDir = (dir / "data").string();
-        engine = std::make_unique<Engine>(cfg);
-        engine->SetRenderSystem(render.get());
-        engine->SetPreferenceStore(store.get());
-        engine->GetResources().SetBackend(&platform.Renderer());
-        CashImageDoll::ClearCashed();
-        CashImageDoll::saveFileName.clear();
-    }
-    void TearDown() override {
-        CashImageDoll::ClearCashed();
-        CashImageDoll::saveFileName.clear();
-        GameDressUp::Instance = nullptr;
-        engine.reset();
-        render.reset();
-        store.reset();
-        platform.Shutdown();
-        EventSystem::Reset();
-        Audio::Reset();
-        Application::SetPersistentDataPath(previousDataPath);
-        Log::RemoveSink(sink);
-        fs::remove_all(dir);
-    }
+    PortraitTest() : WorldTest({.ui = false, .assets = "data", .screen = {90, 160}}) {}
 
-    size_t LiveTextures() { return static_cast<SdlRenderBackend&>(platform.Renderer()).LiveTextureCount(); }
-    // Fixed-step frames: each one starts by waiting for the background work of the one before.
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->RunFrame(1.0f / 60);
-    }
+    size_t LiveTextures() { return static_cast<SdlRenderBackend&>(platform->Renderer()).LiveTextureCount(); }
 
     // A 1 x 1 unit square of one colour standing at the world origin.
     SpriteRenderer* Square(Rgba c) {
@@ -146,15 +80,6 @@ protected:
         ASSERT_TRUE(ImageCodec::SavePNG(Solid(w, h, c), path, error)) << error;
     }
     void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-    fs::path dir;
-    SdlPlatform platform;
-    std::unique_ptr<RenderSystem> render;
-    std::unique_ptr<PreferenceStore> store;
-    std::unique_ptr<Engine> engine;
-    std::string previousDataPath;
-    std::vector<std::string> errors;
-    int sink = 0;
 };
 
 TEST_F(PortraitTest, CaptureWritesWhatThePortraitCameraSeesAndKeepsOnlyTheLastPicture) {
@@ -171,8 +96,8 @@ TEST_F(PortraitTest, CaptureWritesWhatThePortraitCameraSeesAndKeepsOnlyTheLastPi
     DecodedImage first = ReadPng(path);
     ASSERT_EQ(first.width, 512);  // the settings' portrait size (the default)
     ASSERT_EQ(first.height, 625);
-    EXPECT_TRUE(Near(PixelAt(first, 256, 312), kRed));
-    EXPECT_TRUE(Near(PixelAt(first, 5, 5), kWhite));  // the camera's background, not the screen's
+    EXPECT_TRUE(Near(PixelAt(first, 256, 312), kRed, kTaken));
+    EXPECT_TRUE(Near(PixelAt(first, 5, 5), kWhite, kTaken));  // the camera's background, not the screen's
     ASSERT_TRUE(CashImageDoll::cashed);
     EXPECT_EQ(CashImageDoll::cashed->width, 512);
 
@@ -182,7 +107,7 @@ TEST_F(PortraitTest, CaptureWritesWhatThePortraitCameraSeesAndKeepsOnlyTheLastPi
     square->sprite = engine->GetResources().SpriteFromImage(Solid(100, 100, kBlue), {}, "blue");
     const size_t withBlue = LiveTextures();
     maker->Cash(true);
-    EXPECT_TRUE(Near(PixelAt(CashImageDoll::CashedPixels(), 256, 312), kBlue));  // shown at once from memory
+    EXPECT_TRUE(Near(PixelAt(CashImageDoll::CashedPixels(), 256, 312), kBlue, kTaken));  // shown at once from memory
     square->sprite = engine->GetResources().SpriteFromImage(Solid(100, 100, kRed), {}, "red");
     maker->Cash(true);
     square->sprite = engine->GetResources().SpriteFromImage(Solid(100, 100, kBlue), {}, "blue");
@@ -190,12 +115,12 @@ TEST_F(PortraitTest, CaptureWritesWhatThePortraitCameraSeesAndKeepsOnlyTheLastPi
     EXPECT_TRUE(firstTexture.expired());
     EXPECT_EQ(LiveTextures(), withBlue);
     Frames(1);
-    EXPECT_TRUE(Near(PixelAt(ReadPng(path), 256, 312), kBlue));
+    EXPECT_TRUE(Near(PixelAt(ReadPng(path), 256, 312), kBlue, kTaken));
     // The thumbnail beside it is the same picture, smaller.
     const DecodedImage thumb = ReadPng(PortraitFiles::ThumbnailPath(path));
     EXPECT_EQ(thumb.width, 200);
     EXPECT_EQ(thumb.height, 244);
-    EXPECT_TRUE(Near(PixelAt(thumb, 100, 122), kBlue));
+    EXPECT_TRUE(Near(PixelAt(thumb, 100, 122), kBlue, kTaken));
     EXPECT_TRUE(PortraitFiles::ThumbnailInStep(path));
 
     // Without a file name the picture stays in memory only.
@@ -204,12 +129,12 @@ TEST_F(PortraitTest, CaptureWritesWhatThePortraitCameraSeesAndKeepsOnlyTheLastPi
     maker->Cash(true);
     Frames(1);
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_TRUE(Near(PixelAt(CashImageDoll::CashedPixels(), 256, 312), kBlue));
+    EXPECT_TRUE(Near(PixelAt(CashImageDoll::CashedPixels(), 256, 312), kBlue, kTaken));
 
     // The portrait camera never draws on the screen, and a frame on the screen leaves the portrait alone.
     EXPECT_NE(Camera::Main(), maker->GetComponent<Camera>());
     engine->Render();
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 
 TEST_F(PortraitTest, AShowingInstancePutsTheKeptPortraitOnItsImagesUntilItGoes) {
@@ -267,7 +192,7 @@ TEST_F(PortraitTest, ANewCouplesPortraitAppearsOneFrameAfterItStarts) {
     EXPECT_FALSE(fs::exists(path));
     Frames(2);  // taken on the first frame, on the disk by the start of the next
     ASSERT_TRUE(fs::exists(path));
-    EXPECT_TRUE(Near(PixelAt(ReadPng(path), 256, 312), kRed));
+    EXPECT_TRUE(Near(PixelAt(ReadPng(path), 256, 312), kRed, kTaken));
     EXPECT_EQ(Prefs::new_couple_pressed(), 0);
     // Taken once only.
     fs::remove(path);
@@ -314,7 +239,7 @@ TEST_F(PortraitTest, AnElementShowsItsCouplesPortraitOrTheDefaultPicture) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        errors.clear();
+        log.Clear();
         fs::remove_all(path);
         if (c.file && std::string(c.file) == "dir") fs::create_directories(path);
         else if (c.file) WriteBytes(path, c.bytes);
@@ -332,10 +257,11 @@ TEST_F(PortraitTest, AnElementShowsItsCouplesPortraitOrTheDefaultPicture) {
             EXPECT_EQ(img->sprite->pixelsPerUnit, 100);
         }
         if (c.error) {
+            const auto errors = log.Errors();
             ASSERT_EQ(errors.size(), 1u);
             EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
         } else {
-            EXPECT_EQ(errors, std::vector<std::string>{});
+            EXPECT_EQ(log.Errors(), std::vector<std::string>{});
         }
         element->SetActive(false);
         EXPECT_FALSE(loading->imagePrg->sprite);

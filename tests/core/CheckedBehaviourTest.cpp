@@ -152,7 +152,7 @@ TEST_F(CheckedBehaviourTest, EachFieldKindIsReportedWithItsOwnWords) {
         RestartEngine();
         log.Clear();
         StartScene("Main", R"({"objects": [{"name": "Holder", "components": [{"type": "CheckedFields", )" + r.fields + "}]}]}");
-        EXPECT_EQ(Lines(LogLevel::Error), r.errors) << r.fields;
+        EXPECT_EQ(log.Lines(LogLevel::Error), r.errors) << r.fields;
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(CheckedBehaviourTest, LinkingRepeatsButTheCheckRunsOnce) {
                      "Component CheckedPart is required by " + at + " but the component is missing",
                      "parts array empty in " + at + ". Make sure you have filled the array in Inspector",
                      "list array empty in " + at + ". Make sure you have filled the array in Inspector"};
-    EXPECT_EQ(Lines(LogLevel::Error), first);
+    EXPECT_EQ(log.Lines(LogLevel::Error), first);
     EXPECT_EQ(d->awakened, 1);
     EXPECT_TRUE(d->IsInitialized());
     EXPECT_FALSE(d->part);
@@ -182,7 +182,7 @@ TEST_F(CheckedBehaviourTest, LinkingRepeatsButTheCheckRunsOnce) {
     ASSERT_EQ(d->parts.size(), 2u);
     EXPECT_EQ(d->parts[0].Get(), p1);
     EXPECT_EQ(d->parts[1].Get(), p2);
-    EXPECT_EQ(Lines(LogLevel::Error), first);  // the empty lists are not reported again
+    EXPECT_EQ(log.Lines(LogLevel::Error), first);  // the empty lists are not reported again
 
     // A part that goes away leaves the linked field empty at the next linking, with the missing line.
     engine->Destroy(p1);
@@ -191,7 +191,7 @@ TEST_F(CheckedBehaviourTest, LinkingRepeatsButTheCheckRunsOnce) {
     d->InitCheckedBehaviour();
     EXPECT_FALSE(d->part);
     EXPECT_TRUE(d->parts.empty());
-    EXPECT_EQ(Lines(LogLevel::Error).size(), first.size() + 2);
+    EXPECT_EQ(log.Lines(LogLevel::Error).size(), first.size() + 2);
     EXPECT_EQ(d->awakened, 1);
 }
 
@@ -206,11 +206,11 @@ TEST_F(CheckedBehaviourTest, InitialisationReachesTheTreeAndTheFieldsOnceEach) {
     auto line = [](const std::string& object) {
         return "list array empty in " + Location("CheckedNode", object) + ". Make sure you have filled the array in Inspector";
     };
-    EXPECT_EQ(Lines(LogLevel::Error), (Strings{line("Top"), line("Kid"), line("Asleep"), line("Far")}));
+    EXPECT_EQ(log.Lines(LogLevel::Error), (Strings{line("Top"), line("Kid"), line("Asleep"), line("Far")}));
     EXPECT_TRUE(engine->FindPath("Far")->GetComponent<CheckedNode>()->IsInitialized());
     EXPECT_FALSE(engine->FindPath("Far")->GetComponent<CheckedNode>()->HasAwoken());
     engine->FindPath("Far")->SetActive(true);
-    EXPECT_EQ(Lines(LogLevel::Error).size(), 4u);
+    EXPECT_EQ(log.Lines(LogLevel::Error).size(), 4u);
 }
 
 TEST_F(CheckedBehaviourTest, ATypeAddedAtRunTimeSkipsTheInitialisationButStillAwakes) {
@@ -218,15 +218,15 @@ TEST_F(CheckedBehaviourTest, ATypeAddedAtRunTimeSkipsTheInitialisationButStillAw
     auto* r = engine->FindPath("Holder")->AddComponent<CheckedRuntime>();
     EXPECT_TRUE(r->awakened);
     EXPECT_FALSE(r->IsInitialized());
-    EXPECT_TRUE(Lines(LogLevel::Error).empty());
-    Strings info = Lines(LogLevel::Info);
+    EXPECT_TRUE(log.Lines(LogLevel::Error).empty());
+    Strings info = log.Lines(LogLevel::Info);
     ASSERT_EQ(info.size(), 1u);
     EXPECT_NE(info[0].find("CheckedRuntime"), std::string::npos) << info[0];
     EXPECT_NE(info[0].find("skips the initialisation"), std::string::npos) << info[0];
 
     r->InitCheckedBehaviour();
-    EXPECT_EQ(Lines(LogLevel::Error), (Strings{"list array empty in " + Location("CheckedRuntime", "Holder") +
-                                               ". Make sure you have filled the array in Inspector"}));
+    EXPECT_EQ(log.Lines(LogLevel::Error), (Strings{"list array empty in " + Location("CheckedRuntime", "Holder") +
+                                                   ". Make sure you have filled the array in Inspector"}));
 }
 
 }  // namespace

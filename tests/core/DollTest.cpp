@@ -24,7 +24,7 @@ TEST_F(DollTest, DressDisplacesEveryHolderOfItsSlotsEntirely) {
     EXPECT_FALSE(doll->HasItemEquipped(shorts));
     EXPECT_EQ(Pending(), (std::vector<std::string>{"Group_girl_1/Skirt1", "Group_girl_1/Dress1"}));
     EXPECT_EQ(doll->GetDisplplayedItemsList().size(), 2u);
-    NextFrame();
+    Frames(1);
     EXPECT_EQ(CopiesUnder(doll->Owner(), "Shorts1"), 0);
     EXPECT_EQ(CopiesUnder(doll->Owner(), "Skirt1"), 1);
     EXPECT_EQ(CopiesUnder(doll->Owner(), "Dress1"), 1);
@@ -46,7 +46,7 @@ TEST_F(DollTest, EquippingAWornItemAgainReplacesItsCopy) {
     EXPECT_FALSE(doll->HasDisplayedItemEquipped(oldCopy));
     EXPECT_EQ(Pending(), std::vector<std::string>{"Group_girl_1/Top1"});
     EXPECT_FALSE(log.Has(LogLevel::Error, "Alredy added!"));
-    NextFrame();
+    Frames(1);
     EXPECT_FALSE(oldObject) << "the old copy goes at the end of the frame";
     EXPECT_EQ(CopiesUnder(doll->Owner(), "Top1"), 1);
 }
@@ -58,7 +58,7 @@ TEST_F(DollTest, ADefaultListedTwiceIsWornOnce) {
     doll->defaultDollSpecificItems = {hair, shoes, hair};
 
     doll->EquipDefaultDollSpecificItems();
-    NextFrame();
+    Frames(1);
 
     EXPECT_EQ(CopiesUnder(doll->Owner(), "Hair1"), 1);
     EXPECT_EQ(doll->GetDisplplayedItemsList().size(), 2u);
@@ -142,7 +142,7 @@ TEST_F(DollTest, HiddenOutsideADollOrWithABadSlotIsLeftAlone) {
     hat->Owner()->AddComponent<Hiding>();
     doll->EquipItem(hat, false);
 
-    SceneObject* loose = engine_->CreateObject("Loose");
+    SceneObject* loose = engine->CreateObject("Loose");
     auto* looseRenderer = loose->AddComponent<SpriteRenderer>();
     loose->AddComponent<Hidden>()->hiding_slots = {Slot::Girl_Hat};
     Hidden* odd = MakePart(doll, "Odd", {static_cast<Slot>(40), static_cast<Slot>(-1), Slot::Girl_Hat});

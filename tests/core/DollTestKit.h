@@ -26,8 +26,6 @@ namespace dolltest {
 
 namespace fs = std::filesystem;
 
-using LogCapture = ::LogCapture;
-
 class DollFixture : public WorldTest {
 protected:
     DollFixture() : WorldTest({.ui = false, .assets = "data"}) {}
@@ -39,10 +37,10 @@ protected:
 
     // A doll root with a body whose first child is the head anchor; the root carries the voice and the doll.
     Doll* MakeDoll(const std::string& name = "Girl", bool withHead = true) {
-        SceneObject* root = engine_->CreateObject(name);
+        SceneObject* root = engine->CreateObject(name);
         if (withHead) {
-            SceneObject* body = engine_->CreateObject("Body", root);
-            engine_->CreateObject("Head", body);
+            SceneObject* body = engine->CreateObject("Body", root);
+            engine->CreateObject("Head", body);
         }
         root->AddComponent<AudioSource>();
         root->AddComponent<DollVoice>();
@@ -94,13 +92,8 @@ protected:
         for (auto& ch : parent->Children()) n += ch->name == name + "(Clone)" ? 1 : 0;
         return n;
     }
-    void NextFrame() { engine_->RunFrame(1.0f / 60); }
 
     std::vector<std::unique_ptr<SceneObject>> templates_;
-    // Older names.
-    fs::path& dir_ = dir;
-    std::unique_ptr<PreferenceStore>& store_ = store;
-    std::unique_ptr<Engine>& engine_ = engine;
 };
 
 }  // namespace dolltest

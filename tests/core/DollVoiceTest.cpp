@@ -34,7 +34,7 @@ protected:
     }
     // Runs frames of `dt` until `seconds` of game time have passed.
     void Run(float seconds, float dt = 0.5f) { Frames(static_cast<int>(seconds / dt + 0.5f), dt); }
-    int Sayings() const { return CountLines(LogLevel::Info, "Saying sumphink"); }
+    int Sayings() const { return log.CountExact(LogLevel::Info, "Saying sumphink"); }
 
     std::shared_ptr<AudioClip> angryClip, uguClip, boringClip, funClip;
 };

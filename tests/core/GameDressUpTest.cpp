@@ -618,10 +618,10 @@ TEST(CarouselTest, EntriesShrinkAndRiseWithDistanceAndTheNearestIsDrawnLast) {
         return std::string(R"({"name":")") + name + R"(","transform":{"position":[)" + std::to_string(x) +
                R"(,-110,0]},"components":[{"type":"DistanceToCentr","centr":"Centre"}]})";
     };
-    ASSERT_TRUE(world.Load(std::string(R"({"objects":[{"name":"Centre","transform":{"position":[0,-110,0]}},
+    ASSERT_TRUE(world.LoadScene(std::string(R"({"objects":[{"name":"Centre","transform":{"position":[0,-110,0]}},
       {"name":"Row","components":[{"type":"SelectionOrdering","center":"Centre","dolls":["Row/Far","Row/Near","Row/Mid","Row/Twin"]}],
        "children":[)") + entry("Far", 64) +
-                           "," + entry("Near", 0) + "," + entry("Mid", 16) + "," + entry("Twin", -16) + "]}]}"))
+                                "," + entry("Near", 0) + "," + entry("Mid", 16) + "," + entry("Twin", -16) + "]}]}"))
         << world.engine->FatalMessage();
     world.Frames(1);
     struct Case {

@@ -14,12 +14,12 @@ namespace {
 class ItemModelTest : public DollFixture {
 protected:
     void Write(const std::string& relative, const std::string& text) {
-        fs::path p = dir_ / "data" / relative;
+        fs::path p = dir / "data" / relative;
         fs::create_directories(p.parent_path());
         std::ofstream(p) << text;
     }
     void WritePng(const std::string& relative) {
-        fs::path p = dir_ / "data" / relative;
+        fs::path p = dir / "data" / relative;
         fs::create_directories(p.parent_path());
         DecodedImage img;
         img.width = img.height = 2;
@@ -47,7 +47,7 @@ TEST_F(ItemModelTest, GroupsAndListsLoadFromDesignerFiles) {
     Write("templates/GirlTabs.json", R"({"name": "GirlTabs",
         "components": [{"type": "EquippableItemGroupList", "groups": ["template:Hair_girl_1"]}]})");
 
-    SceneObject* tabs = engine_->GetTemplates().Get("GirlTabs");
+    SceneObject* tabs = engine->GetTemplates().Get("GirlTabs");
     auto* list = tabs->GetComponent<EquippableItemGroupList>();
     ASSERT_EQ(list->groups.size(), 1u);
     EquippableItemGroup* group = list->groups[0].Get();
@@ -79,9 +79,9 @@ TEST_F(ItemModelTest, SlotNamesAreExactAndTheCountIsNoSlot) {
     for (const char* bad : {R"("NUM_OF")", "35", R"("Girl_hat")"}) {
         Write("templates/Bad.json",
               std::string(R"({"name": "Bad", "components": [{"type": "EquippableItem", "neededSlots": [)") + bad + "]}]}");
-        engine_->GetTemplates().Clear();
+        engine->GetTemplates().Clear();
         std::string error;
-        EXPECT_EQ(engine_->GetTemplates().TryGet("Bad", error), nullptr) << bad;
+        EXPECT_EQ(engine->GetTemplates().TryGet("Bad", error), nullptr) << bad;
         EXPECT_NE(error.find("neededSlots"), std::string::npos) << error;
     }
 }
@@ -134,7 +134,7 @@ TEST_F(ItemModelTest, ATappedSpriteIsTracedToTheNearestItemAbove) {
     auto* deep = c->AddComponent<SpriteRenderer>();
     SceneObject* partChild = part->Owner()->AdoptChildSilently(std::make_unique<SceneObject>("Buckle"));
     auto* inPart = partChild->AddComponent<SpriteRenderer>();
-    SceneObject* loose = engine_->CreateObject("Background");
+    SceneObject* loose = engine->CreateObject("Background");
     auto* outside = loose->AddComponent<SpriteRenderer>();
 
     EXPECT_EQ(EquippableItem::GetEquippableItemToWhichSpriteBelongs(deep), suit);
@@ -174,46 +174,46 @@ TEST_F(ItemModelTest, DynamicSpriteLoadsOnItsFirstFrameAndKeepsItsSpriteOtherwis
     for (const Case& c : cases) {
         SCOPED_TRACE(c.texturePath);
         auto original = NamedSprite("original");
-        SceneObject* o = engine_->CreateObject("Pic");
+        SceneObject* o = engine->CreateObject("Pic");
         // The renderer sits on a child: the first one in depth order is used.
-        SceneObject* child = engine_->CreateObject("Child", o);
+        SceneObject* child = engine->CreateObject("Child", o);
         child->AddComponent<SpriteRenderer>()->sprite = original;
         o->AddComponent<DynamicSprite>()->texturePath = c.texturePath;
-        NextFrame();
+        Frames(1);
         auto& sprite = child->GetComponent<SpriteRenderer>()->sprite;
         ASSERT_TRUE(sprite);
         EXPECT_EQ(sprite->path, c.loaded ? c.loaded : "original");
         if (c.error) {
             EXPECT_TRUE(log.Has(LogLevel::Error, c.error));
         }
-        engine_->Destroy(o);
-        NextFrame();
+        engine->Destroy(o);
+        Frames(1);
     }
 }
 
 TEST_F(ItemModelTest, AGoneDynamicSpriteAsksForOneReleaseAfterTheFirstHalfSecond) {
     WritePng("art/dyn/raster.png");
     DynamicUnloader::needUnload = false;
-    SceneObject* keeper = engine_->CreateObject("Unloader");
+    SceneObject* keeper = engine->CreateObject("Unloader");
     keeper->AddComponent<DynamicUnloader>();
-    SceneObject* second = engine_->CreateObject("Unloader2");
+    SceneObject* second = engine->CreateObject("Unloader2");
     second->AddComponent<DynamicUnloader>();
-    NextFrame();
+    Frames(1);
     EXPECT_EQ(DynamicUnloader::instance, keeper->GetComponent<DynamicUnloader>()) << "the first one stays the instance";
 
-    SceneObject* pic = engine_->CreateObject("Pic");
+    SceneObject* pic = engine->CreateObject("Pic");
     auto* renderer = pic->AddComponent<SpriteRenderer>();
     pic->AddComponent<DynamicSprite>()->texturePath = "Assets/Resources/art/dyn/raster.png";
-    NextFrame();
+    Frames(1);
     ASSERT_TRUE(renderer->sprite);
-    EXPECT_EQ(engine_->GetResources().CachedSpriteCount(), 1u);
+    EXPECT_EQ(engine->GetResources().CachedSpriteCount(), 1u);
 
-    engine_->Destroy(pic);
-    NextFrame();
+    engine->Destroy(pic);
+    Frames(1);
     EXPECT_TRUE(DynamicUnloader::needUnload) << "still inside the first half second: nothing released";
-    EXPECT_EQ(engine_->GetResources().CachedSpriteCount(), 1u);
+    EXPECT_EQ(engine->GetResources().CachedSpriteCount(), 1u);
 
-    engine_->RunFrame(0.5f);
+    engine->RunFrame(0.5f);
     EXPECT_FALSE(DynamicUnloader::needUnload);
-    EXPECT_EQ(engine_->GetResources().CachedSpriteCount(), 0u);
+    EXPECT_EQ(engine->GetResources().CachedSpriteCount(), 0u);
 }

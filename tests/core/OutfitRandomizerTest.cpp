@@ -25,8 +25,8 @@ protected:
             << err;
         gdu_ = GameDressUp::Instance;
         ASSERT_TRUE(gdu_);
-        randomizer_ = engine_->FindPath("GameController")->GetComponent<OutfitRandomizer>();
-        history_ = engine_->FindPath("GameController")->GetComponent<DressingHistory>();
+        randomizer_ = engine->FindPath("GameController")->GetComponent<OutfitRandomizer>();
+        history_ = engine->FindPath("GameController")->GetComponent<DressingHistory>();
         ASSERT_TRUE(randomizer_ && history_);
     }
     std::set<EquippableItem*> ViewedItems() const {

@@ -23,7 +23,7 @@ const char* kScene = R"({"objects":[
 class TouchScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.Load(kScene)) << world.engine->FatalMessage();
+        ASSERT_TRUE(world.LoadScene(kScene)) << world.engine->FatalMessage();
         touch = world.Get<TouchScreen>("Touch");
         ASSERT_NE(touch, nullptr);
         auto at = [](Vec3 p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); };

@@ -71,7 +71,7 @@ protected:
         world.Write("animations/show.json", kShow);
         world.Write("animations/switch.json", kSwitch);
         world.Write("animations/field.json", kField);
-        ASSERT_TRUE(world.Load(kScene)) << world.engine->FatalMessage();
+        ASSERT_TRUE(world.LoadScene(kScene)) << world.engine->FatalMessage();
         anim = world.Get<Animator>("Panel");
         probe = world.Get<AnimProbe>("Panel");
         icon = world.Find("Panel/Icon");
@@ -147,30 +147,24 @@ TEST_F(AnimatorTest, AnEventThatSwitchesStateEndsTheOldStatesEvents) {
 }
 
 TEST_F(AnimatorTest, AFieldTrackDrivesAFloatFieldAndWarnsOnceAboutAnythingElse) {
-    int warnings = 0;
-    int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
-        if (level == LogLevel::Warning && line.find("float field") != std::string::npos) ++warnings;
-    });
+    world.log.Clear();
     anim->Play("Field");
     Steps(2);
     EXPECT_NEAR(probe->level, 0.5f, 1e-5f);
     Steps(4);
     EXPECT_EQ(probe->level, 1.0f) << "held exactly at the last key";
-    Log::RemoveSink(sink);
+    const int warnings = world.log.Count(LogLevel::Warning, "float field");
     EXPECT_EQ(probe->count, 0) << "an int field is not a float track";
     EXPECT_EQ(warnings, 2) << "once for the int field, once for the object without the component";
 }
 
 TEST_F(AnimatorTest, UnknownNamesWarnOnceAndChangeNothing) {
-    int warnings = 0;
-    int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
-        if (level == LogLevel::Warning && line.find("'Nope'") != std::string::npos) ++warnings;
-    });
+    world.log.Clear();
     anim->SetBool("Nope", true);
     anim->SetBool("Nope", false);
     EXPECT_FALSE(anim->GetBool("Nope"));
     anim->Play("Nope");
-    Log::RemoveSink(sink);
+    const int warnings = world.log.Count(LogLevel::Warning, "'Nope'");
     EXPECT_EQ(warnings, 2) << "one for the parameter, one for the state";
     EXPECT_EQ(anim->CurrentState(), "Idle");
 }
@@ -192,7 +186,8 @@ TEST(AnimationClipFiles, ABrokenClipRefusesTheSceneNamingTheFileAndTheFault) {
         SCOPED_TRACE(c.clip);
         SceneTestWorld world;
         world.Write("animations/bad.json", c.clip);
-        EXPECT_FALSE(world.Load(R"({"objects": [{"name": "A", "components": [{"type": "Animator", "clips": ["animations/bad.json"]}]}]})"));
+        EXPECT_FALSE(
+            world.LoadScene(R"({"objects": [{"name": "A", "components": [{"type": "Animator", "clips": ["animations/bad.json"]}]}]})"));
         const std::string& message = world.engine->FatalMessage();
         EXPECT_NE(message.find("bad.json"), std::string::npos) << message;
         EXPECT_NE(message.find(c.expected), std::string::npos) << message;

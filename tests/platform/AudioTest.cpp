@@ -52,7 +52,7 @@ protected:
         world.Write("audio/beep.wav", Wav(0.5f));
         std::filesystem::copy_file(std::filesystem::path(ATELIER_SOURCE_DIR) / "tests/platform/fixtures/tone.ogg",
                                    world.dir / "audio/tone.ogg");
-        ASSERT_TRUE(world.Load(kScene)) << world.engine->FatalMessage();
+        ASSERT_TRUE(world.LoadScene(kScene)) << world.engine->FatalMessage();
         speaker = world.Get<AudioSource>("Speaker");
         music = world.Get<AudioSource>("Music");
         ASSERT_TRUE(speaker && music);
@@ -164,8 +164,8 @@ TEST(AudioClipFiles, ABadClipReferenceRefusesTheSceneWithAClearMessage) {
         SceneTestWorld world;
         world.Write("audio/fake.ogg", "this is no sound");
         world.Write("audio/notes.txt", "hello");
-        EXPECT_FALSE(world.Load(std::string(R"({"objects": [{"name": "S", "components": [{"type": "AudioSource", "clip": ")") + c.path +
-                                R"("}]}]})"));
+        EXPECT_FALSE(world.LoadScene(std::string(R"({"objects": [{"name": "S", "components": [{"type": "AudioSource", "clip": ")") +
+                                     c.path + R"("}]}]})"));
         EXPECT_NE(world.engine->FatalMessage().find(c.expected), std::string::npos) << world.engine->FatalMessage();
     }
 }

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "../TestWorld.h"
 #include "platform/BackgroundTasks.h"
 #include "platform/Log.h"
 
@@ -54,15 +55,15 @@ TEST(BackgroundTasksTest, CompletionsRunOnlyOnTheThreadThatDeliversThemAfterThei
                  });
     tasks.Submit([] { throw std::runtime_error("disk on fire"); }, [&] { seen.push_back("never: the work failed"); });
     std::vector<std::string> errors;
-    const int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
-        if (level == LogLevel::Error) errors.push_back(line);
-    });
-    tasks.WaitIdle();
-    EXPECT_TRUE(seen.empty());  // nothing happens on the game thread until it delivers
-    EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(tasks.Pending(), 2u);
-    tasks.Deliver(false);
-    Log::RemoveSink(sink);
+    {
+        LogCapture log;
+        tasks.WaitIdle();
+        EXPECT_TRUE(seen.empty());  // nothing happens on the game thread until it delivers
+        EXPECT_TRUE(log.Errors().empty());
+        EXPECT_EQ(tasks.Pending(), 2u);
+        tasks.Deliver(false);
+        errors = log.Errors();
+    }
     EXPECT_EQ(seen, std::vector<std::string>{"after its work"});
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("disk on fire"), std::string::npos) << errors[0];

@@ -28,7 +28,7 @@ std::shared_ptr<Sprite> HatSprite(Resources& resources) {
 class Collider2DTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.Load(R"({"objects": [
+        ASSERT_TRUE(world.LoadScene(R"({"objects": [
           {"name": "Back", "components": [{"type": "BoxCollider2D", "size": [4, 4]}]},
           {"name": "Hat", "components": [{"type": "SpriteRenderer"}, {"type": "SpriteCollider2D"}]},
           {"name": "Hidden", "active": false, "components": [{"type": "BoxCollider2D", "size": [4, 4]}]},

@@ -21,10 +21,6 @@ protected:
         std::filesystem::create_directories(dir / "templates");
     }
 
-    std::string WriteFile(const std::string& relative, const std::string& text) { return Write(relative, text); }
     std::string WriteScene(const std::string& name, const std::string& text) { return Write("scenes/" + name + ".json", text); }
     void WriteTemplate(const std::string& name, const std::string& text) { Write("templates/" + name + ".json", text); }
-    std::vector<std::string> Lines(LogLevel level) { return log.Lines(level); }
-    // Older name of `log.lines`.
-    std::vector<LogCapture::Line>& logLines = log.lines;
 };

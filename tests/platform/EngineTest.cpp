@@ -287,7 +287,7 @@ TEST_F(EngineTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_EQ(p->GetComponents<HookProbe>().size(), 1u);
     EXPECT_EQ(Take({"OnDisable", "OnDestroy"}), (Strings{"Extra.OnDisable", "Extra.OnDestroy"}));
     EXPECT_EQ(engine->GetTemplates().Get("Shape"), shape);
-    EXPECT_EQ(Lines(LogLevel::Error).size(), 2u);
+    EXPECT_EQ(log.Lines(LogLevel::Error).size(), 2u);
 
     // An object takes its children with it; only components that woke hear OnDestroy.
     engine->Destroy(p);
@@ -339,8 +339,8 @@ TEST_F(EngineTest, LoadingASceneDestroysTheOldOneExceptSurvivors) {
     EXPECT_EQ(engine->FindPath("Keep/KeepChild"), engine->Find("KeepChild"));
     Frames(1);
     EXPECT_EQ(Take({"Update"}), (Strings{"Fresh.Update", "Keep.Update"}));
-    EXPECT_EQ(Lines(LogLevel::Warning).size(), 1u);
-    EXPECT_EQ(Lines(LogLevel::Error).size(), 0u);
+    EXPECT_EQ(log.Lines(LogLevel::Warning).size(), 1u);
+    EXPECT_EQ(log.Lines(LogLevel::Error).size(), 0u);
 }
 
 TEST_F(EngineTest, ASurvivorCarriesOnlyProcessWideComponentsAndIsReportedWhenItLinksIntoAScene) {
@@ -354,7 +354,7 @@ TEST_F(EngineTest, ASurvivorCarriesOnlyProcessWideComponentsAndIsReportedWhenItL
     ]})");
     auto errorsWith = [&](const std::string& text) {
         size_t n = 0;
-        for (auto& line : Lines(LogLevel::Error)) n += line.find(text) != std::string::npos;
+        for (auto& line : log.Lines(LogLevel::Error)) n += line.find(text) != std::string::npos;
         return n;
     };
 
@@ -367,7 +367,7 @@ TEST_F(EngineTest, ASurvivorCarriesOnlyProcessWideComponentsAndIsReportedWhenItL
 
     // A process-wide survivor may point into its own tree; each link into the scene it leaves is named.
     ASSERT_TRUE(engine->DontDestroyOnLoad(Path("Alone")));
-    EXPECT_EQ(Lines(LogLevel::Error).size(), 4u);
+    EXPECT_EQ(log.Lines(LogLevel::Error).size(), 4u);
     EXPECT_EQ(errorsWith("'Alone' is marked to survive scene loads, but a survivor refers into scene 'One': object 'Alone', "
                          "component KeptProbe, field other, target 'Panel/Deep'"),
               1u);
@@ -384,10 +384,10 @@ TEST_F(EngineTest, ASurvivorCarriesOnlyProcessWideComponentsAndIsReportedWhenItL
     ASSERT_TRUE(probe);
     EXPECT_FALSE(probe->other);
     EXPECT_EQ(probe->peer.Get(), ProbeAt("Alone/Own"));
-    size_t before = Lines(LogLevel::Error).size();
+    size_t before = log.Lines(LogLevel::Error).size();
     engine->LoadScene("One");
     Frames(1);
-    EXPECT_EQ(Lines(LogLevel::Error).size(), before) << "dead links point nowhere";
+    EXPECT_EQ(log.Lines(LogLevel::Error).size(), before) << "dead links point nowhere";
 }
 
 TEST_F(EngineTest, InstantiateCopiesATreeAndPointsInnerReferencesAtTheCopy) {
@@ -503,9 +503,9 @@ TEST_F(EngineTest, AWholeNumberArgumentOutOfRangeIsClampedWithAnErrorLine) {
         std::string error;
         ASSERT_TRUE(InvokeMethod(Path("Target"), "HookProbe", "SetValue", arg, error)) << error;
         EXPECT_EQ(ProbeAt("Target")->value, r.expected);
-        EXPECT_EQ(Lines(LogLevel::Error).size(), r.errors);
+        EXPECT_EQ(log.Lines(LogLevel::Error).size(), r.errors);
     }
-    EXPECT_NE(Lines(LogLevel::Error)[0].find("SetValue"), std::string::npos);
+    EXPECT_NE(log.Lines(LogLevel::Error)[0].find("SetValue"), std::string::npos);
 }
 
 }  // namespace

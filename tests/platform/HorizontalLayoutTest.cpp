@@ -22,7 +22,7 @@ const char* kScene = R"({"objects": [
 class HorizontalLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.Load(kScene)) << world.engine->FatalMessage();
+        ASSERT_TRUE(world.LoadScene(kScene)) << world.engine->FatalMessage();
         layout = world.Get<HorizontalLayout>("Canvas/Row");
         ASSERT_TRUE(layout);
         world.Frames(1);

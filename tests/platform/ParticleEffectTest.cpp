@@ -22,7 +22,7 @@ const char* kScene = R"({"objects": [
 
 TEST(ParticleEffect, BurstFliesWithinTheConeFallsFadesAndExpiresRepeatably) {
     SceneTestWorld world;
-    ASSERT_TRUE(world.Load(kScene)) << world.engine->FatalMessage();
+    ASSERT_TRUE(world.LoadScene(kScene)) << world.engine->FatalMessage();
     auto* burst = world.Get<ParticleEffect>("Burst");
     auto* twin = world.Get<ParticleEffect>("Twin");
     EXPECT_FALSE(burst->IsPlaying());
@@ -65,55 +65,44 @@ Rgb PixelAt(const DecodedImage& img, int x, int yFromTop) {
 }
 
 TEST(ParticleEffect, DrawnSortedWithSpritesInTheWorldAndInHierarchyOrderOnACanvas) {
-    SdlPlatform platform;
-    PlatformOptions po;
-    po.headless = true;
-    std::string error;
-    ASSERT_TRUE(platform.Init(po, error)) << error;
-    {
-        SceneTestWorld world;
-        RenderSystem render(platform.Renderer());
-        world.engine->SetRenderSystem(&render);
-        world.engine->GetResources().SetBackend(&platform.Renderer());
-        // Camera: 96 pixels a unit. A blue unit square at the origin; red particle squares at the origin;
-        // a green 20-unit particle on the canvas at canvas (180, 500) = screen (270, 210 from the top).
-        ASSERT_TRUE(world.Load(R"({"objects": [
-          {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
-          {"name": "Card", "components": [{"type": "SpriteRenderer", "sortingOrder": 1}]},
-          {"name": "Spark", "components": [{"type": "ParticleEffect", "count": 2, "speed": [0, 0], "color": [1, 0, 0, 1],
-                                            "size": [0.5, 0.5], "fadeOut": false}]},
-          {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
-            {"name": "Star", "rect": {"pos": [0, 180], "size": [10, 10]},
-             "components": [{"type": "ParticleEffect", "count": 1, "speed": [0, 0], "color": [0, 1, 0, 1], "size": [20, 20],
-                             "fadeOut": false}]}]}
-        ]})"))
-            << world.engine->FatalMessage();
-        DecodedImage blue;
-        blue.width = blue.height = 100;
-        for (int i = 0; i < 100 * 100; ++i) blue.rgba.insert(blue.rgba.end(), {0, 0, 255, 255});
-        world.Get<SpriteRenderer>("Card")->sprite = world.engine->GetResources().SpriteFromImage(blue, {}, "blue");
-        auto* spark = world.Get<ParticleEffect>("Spark");
-        spark->Play();
-        world.Get<ParticleEffect>("Canvas/Star")->Play();
-        world.Frames(1);
+    TestWorld world({.store = false, .screen = {540, 960}});
+    // Camera: 96 pixels a unit. A blue unit square at the origin; red particle squares at the origin;
+    // a green 20-unit particle on the canvas at canvas (180, 500) = screen (270, 210 from the top).
+    ASSERT_TRUE(world.LoadScene(R"({"objects": [
+      {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
+      {"name": "Card", "components": [{"type": "SpriteRenderer", "sortingOrder": 1}]},
+      {"name": "Spark", "components": [{"type": "ParticleEffect", "count": 2, "speed": [0, 0], "color": [1, 0, 0, 1],
+                                        "size": [0.5, 0.5], "fadeOut": false}]},
+      {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+        {"name": "Star", "rect": {"pos": [0, 180], "size": [10, 10]},
+         "components": [{"type": "ParticleEffect", "count": 1, "speed": [0, 0], "color": [0, 1, 0, 1], "size": [20, 20],
+                         "fadeOut": false}]}]}
+    ]})"))
+        << world.engine->FatalMessage();
+    DecodedImage blue;
+    blue.width = blue.height = 100;
+    for (int i = 0; i < 100 * 100; ++i) blue.rgba.insert(blue.rgba.end(), {0, 0, 255, 255});
+    world.Get<SpriteRenderer>("Card")->sprite = world.engine->GetResources().SpriteFromImage(blue, {}, "blue");
+    auto* spark = world.Get<ParticleEffect>("Spark");
+    spark->Play();
+    world.Get<ParticleEffect>("Canvas/Star")->Play();
+    world.Frames(1);
 
-        DecodedImage frame;
-        ASSERT_TRUE(render.Capture(frame));
-        Rgb centre = PixelAt(frame, 270, 480);
-        EXPECT_EQ(centre.b, 255) << "the card sorts above the particles";
-        Rgb star = PixelAt(frame, 270, 210);
-        EXPECT_EQ(star.g, 255);
-        EXPECT_EQ(star.r, 0);
+    DecodedImage frame;
+    ASSERT_TRUE(world.render->Capture(frame));
+    Rgb centre = PixelAt(frame, 270, 480);
+    EXPECT_EQ(centre.b, 255) << "the card sorts above the particles";
+    Rgb star = PixelAt(frame, 270, 210);
+    EXPECT_EQ(star.g, 255);
+    EXPECT_EQ(star.r, 0);
 
-        spark->sortingOrder = 2;
-        ASSERT_TRUE(render.Capture(frame));
-        centre = PixelAt(frame, 270, 480);
-        EXPECT_EQ(centre.r, 255);
-        EXPECT_EQ(centre.b, 0);
-        Rgb edge = PixelAt(frame, 270 + 40, 480);
-        EXPECT_EQ(edge.b, 255) << "a half-unit particle covers 48 pixels; the card shows beside it";
-    }
-    platform.Shutdown();
+    spark->sortingOrder = 2;
+    ASSERT_TRUE(world.render->Capture(frame));
+    centre = PixelAt(frame, 270, 480);
+    EXPECT_EQ(centre.r, 255);
+    EXPECT_EQ(centre.b, 0);
+    Rgb edge = PixelAt(frame, 270 + 40, 480);
+    EXPECT_EQ(edge.b, 255) << "a half-unit particle covers 48 pixels; the card shows beside it";
 }
 
 }  // namespace

@@ -15,11 +15,11 @@
 #include <fstream>
 #include <functional>
 #include <limits>
-#include <mutex>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "../TestWorld.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 
@@ -29,17 +29,17 @@
 
 namespace fs = std::filesystem;
 using Kind = PreferenceStore::Kind;
-using Value = std::variant<int32_t, float, std::string>;
+using StoredValue = std::variant<int32_t, float, std::string>;
 
 namespace {
 
-void Put(PreferenceStore& store, const std::string& key, const Value& value) {
+void Put(PreferenceStore& store, const std::string& key, const StoredValue& value) {
     if (auto* i = std::get_if<int32_t>(&value)) store.SetInt(key, *i);
     if (auto* f = std::get_if<float>(&value)) store.SetFloat(key, *f);
     if (auto* s = std::get_if<std::string>(&value)) store.SetString(key, *s);
 }
 
-Kind KindOf(const Value& value) {
+Kind KindOf(const StoredValue& value) {
     if (std::holds_alternative<int32_t>(value)) return Kind::Int;
     if (std::holds_alternative<float>(value)) return Kind::Float;
     return Kind::String;
@@ -49,7 +49,7 @@ Kind KindOf(const Value& value) {
 bool SameFloat(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Reads the value back through the getter of its own type and through All(), and checks both.
-void ExpectStored(const PreferenceStore& store, const std::string& key, const Value& expected) {
+void ExpectStored(const PreferenceStore& store, const std::string& key, const StoredValue& expected) {
     SCOPED_TRACE("key " + key);
     EXPECT_TRUE(store.HasKey(key));
     EXPECT_EQ(store.GetKind(key), KindOf(expected));
@@ -63,11 +63,6 @@ void ExpectStored(const PreferenceStore& store, const std::string& key, const Va
     if (auto* s = std::get_if<std::string>(&expected)) {
         EXPECT_EQ(store.GetString(key, "<absent>"), *s);
     }
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -98,43 +93,16 @@ std::string RawJournalMode(const std::string& path) {
     return mode;
 }
 
-class PreferenceStoreTest : public ::testing::Test {
+// A folder and the log; each test opens its own stores on `path_`.
+class PreferenceStoreTest : public WorldTest {
 protected:
-    void SetUp() override {
-        std::string dirTemplate = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(dirTemplate.data()), nullptr);
-        dir_ = dirTemplate;
-        path_ = dir_ + "/prefs.sqlite3";
-        sinkId_ = Log::AddSink([this](LogLevel level, const std::string& line) {
-            std::lock_guard lock(linesMutex_);
-            if (level == LogLevel::Error) errors_.push_back(line);
-        });
-    }
-    void TearDown() override {
-        Log::RemoveSink(sinkId_);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    std::vector<std::string> Errors() {
-        std::lock_guard lock(linesMutex_);
-        return errors_;
-    }
-    void ClearErrors() {
-        std::lock_guard lock(linesMutex_);
-        errors_.clear();
-    }
+    PreferenceStoreTest() : WorldTest({.engine = false, .store = false, .components = false}) {}
 
-    std::string dir_;
-    std::string path_;
-
-private:
-    int sinkId_ = 0;
-    std::mutex linesMutex_;
-    std::vector<std::string> errors_;
+    std::string path_ = (dir / "prefs.sqlite3").string();
 };
 
 TEST_F(PreferenceStoreTest, ValuesKeepTheirTypeAcrossReopen) {
-    const std::vector<std::pair<std::string, Value>> cases = {
+    const std::vector<std::pair<std::string, StoredValue>> cases = {
         {"int.zero", int32_t{0}},
         {"int.max", std::numeric_limits<int32_t>::max()},
         {"int.min", std::numeric_limits<int32_t>::min()},
@@ -162,7 +130,7 @@ TEST_F(PreferenceStoreTest, ValuesKeepTheirTypeAcrossReopen) {
     EXPECT_FALSE(reopened.WasRecovered());
     for (const auto& [key, value] : cases) ExpectStored(reopened, key, value);
 
-    std::vector<std::pair<std::string, Value>> sorted = cases;
+    std::vector<std::pair<std::string, StoredValue>> sorted = cases;
     std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<PreferenceStore::Entry> all = reopened.All();
     ASSERT_EQ(all.size(), sorted.size());
@@ -183,7 +151,7 @@ TEST_F(PreferenceStoreTest, ValuesKeepTheirTypeAcrossReopen) {
     }
 
     EXPECT_EQ(RawJournalMode(path_), "wal");
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(PreferenceStoreTest, AbsentAndDeletedKeysGiveDefaults) {
@@ -206,7 +174,7 @@ TEST_F(PreferenceStoreTest, AbsentAndDeletedKeysGiveDefaults) {
         EXPECT_EQ(store.GetString(key, "fallback"), "fallback");
     }
     EXPECT_TRUE(store.All().empty());
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(PreferenceStoreTest, CrossTypeReads) {
@@ -214,7 +182,7 @@ TEST_F(PreferenceStoreTest, CrossTypeReads) {
     constexpr float kFloatDefault = -99.5f;
     const std::string kStringDefault = "default";
     struct Case {
-        Value stored;
+        StoredValue stored;
         int32_t asInt;
         float asFloat;
         std::string asString;
@@ -271,7 +239,7 @@ TEST_F(PreferenceStoreTest, KeysAreCaseSensitiveAndStoredVerbatim) {
     std::vector<std::string> listed;
     for (const auto& entry : store.All()) listed.push_back(entry.key);
     EXPECT_EQ(listed, expected);
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(PreferenceStoreTest, UnusableFilesAreMovedAsideAndAFreshStoreStarts) {
@@ -306,12 +274,12 @@ TEST_F(PreferenceStoreTest, UnusableFilesAreMovedAsideAndAFreshStoreStarts) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry.path());
+        for (const auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());
         c.make(path_);
-        const std::string original = ReadFile(path_);
+        const std::string original = Read(path_);
         const bool hadWal = fs::exists(path_ + "-wal");
-        const std::string originalWal = ReadFile(path_ + "-wal");
-        ClearErrors();
+        const std::string originalWal = Read(path_ + "-wal");
+        log.Clear();
 
         {
             PreferenceStore store(path_);
@@ -320,7 +288,7 @@ TEST_F(PreferenceStoreTest, UnusableFilesAreMovedAsideAndAFreshStoreStarts) {
             EXPECT_EQ(store.GetInt("after"), 1);
             if (!c.movedAside) {
                 EXPECT_EQ(store.MovedAsidePath(), "");
-                EXPECT_TRUE(Errors().empty());
+                EXPECT_TRUE(log.Errors().empty());
                 continue;
             }
 
@@ -328,12 +296,12 @@ TEST_F(PreferenceStoreTest, UnusableFilesAreMovedAsideAndAFreshStoreStarts) {
             const std::string prefix = path_ + ".corrupt-";
             ASSERT_EQ(moved.rfind(prefix, 0), 0u) << moved;
             EXPECT_TRUE(std::all_of(moved.begin() + prefix.size(), moved.end(), ::isdigit)) << moved;
-            EXPECT_EQ(ReadFile(moved), original) << "moved-aside file must be the untouched original";
+            EXPECT_EQ(Read(moved), original) << "moved-aside file must be the untouched original";
             if (hadWal) {
-                EXPECT_EQ(ReadFile(moved + "-wal"), originalWal);
+                EXPECT_EQ(Read(moved + "-wal"), originalWal);
             }
 
-            std::vector<std::string> errors = Errors();
+            std::vector<std::string> errors = log.Errors();
             ASSERT_EQ(errors.size(), 1u);
             EXPECT_NE(errors[0].find(path_ + " "), std::string::npos) << errors[0];
             EXPECT_NE(errors[0].find(moved), std::string::npos) << errors[0];
@@ -372,14 +340,14 @@ TEST_F(PreferenceStoreTest, AFailureThatMayPassLeavesTheFileAloneAndRunsInMemory
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+        for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
         {
             PreferenceStore store(path_);
             store.SetInt("progress", 7);
         }
-        const std::string original = ReadFile(path_);
+        const std::string original = Read(path_);
         c.cause(path_);
-        ClearErrors();
+        log.Clear();
         {
             PreferenceStore store(path_);
             c.undo();
@@ -387,13 +355,13 @@ TEST_F(PreferenceStoreTest, AFailureThatMayPassLeavesTheFileAloneAndRunsInMemory
             EXPECT_TRUE(store.IsTemporary());
             store.SetInt("session", 1);  // the session still plays
             EXPECT_EQ(store.GetInt("session"), 1);
-            std::vector<std::string> errors = Errors();
+            std::vector<std::string> errors = log.Errors();
             ASSERT_EQ(errors.size(), 1u);
             EXPECT_NE(errors[0].find("left as it is"), std::string::npos) << errors[0];
         }
-        for (const auto& entry : fs::directory_iterator(dir_))
+        for (const auto& entry : fs::directory_iterator(dir))
             EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos) << entry.path();
-        EXPECT_EQ(ReadFile(path_), original);
+        EXPECT_EQ(Read(path_), original);
 
         fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
         fs::remove_all(path_ + "-shm");
@@ -414,33 +382,33 @@ TEST_F(PreferenceStoreTest, RepeatedRecoveryNeverOverwritesAnEarlierCopy) {
     std::sort(moved.begin(), moved.end());
     EXPECT_EQ(std::unique(moved.begin(), moved.end()), moved.end()) << "each bad file gets its own name";
     std::vector<std::string> contents;
-    for (const std::string& path : moved) contents.push_back(ReadFile(path).substr(200));
+    for (const std::string& path : moved) contents.push_back(Read(path).substr(200));
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string>{"first garbage", "second garbage", "third garbage"}));
 }
 
 TEST_F(PreferenceStoreTest, UnopenablePathKeepsTheSessionWorkingInMemory) {
-    const std::string path = dir_ + "/missing-folder/prefs.sqlite3";
+    const std::string path = (dir / "missing-folder/prefs.sqlite3").string();
     PreferenceStore store(path);
     EXPECT_FALSE(store.WasRecovered());
     EXPECT_EQ(store.Path(), path);
-    std::vector<std::string> errors = Errors();
+    std::vector<std::string> errors = log.Errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
 
     store.SetString("session", "only");
     EXPECT_EQ(store.GetString("session"), "only");
-    EXPECT_FALSE(fs::exists(dir_ + "/missing-folder"));
+    EXPECT_FALSE(fs::exists(dir / "missing-folder"));
 }
 
 TEST_F(PreferenceStoreTest, PathIsNeverReadAsAnSqliteUri) {
     // Read as a URI this names a private in-memory database and nothing would reach the disk. Only relative names
     // can start with "file:", so the test runs inside its temporary folder.
     const fs::path previous = fs::current_path();
-    fs::current_path(dir_);
+    fs::current_path(dir);
     const std::string path = "file:odd?mode=memory&cache=shared";
     { PreferenceStore(path).SetInt("kept", 3); }
-    EXPECT_TRUE(fs::is_regular_file(dir_ + "/" + path));
+    EXPECT_TRUE(fs::is_regular_file(dir / path));
     EXPECT_EQ(PreferenceStore(path).GetInt("kept"), 3);
     fs::current_path(previous);
 }
@@ -457,7 +425,7 @@ TEST_F(PreferenceStoreTest, FailedWritesAreLoggedAndKeepTheOldValue) {
     store.SetInt("level", 2);
     store.SetString("new.key", "x");
     store.DeleteKey("level");
-    std::vector<std::string> errors = Errors();
+    std::vector<std::string> errors = log.Errors();
     ASSERT_EQ(errors.size(), 3u);
     for (const auto& [line, key] : {std::pair{errors[0], "\"level\""}, {errors[1], "\"new.key\""}, {errors[2], "\"level\""}}) {
         EXPECT_NE(line.find(key), std::string::npos) << line;
@@ -467,17 +435,17 @@ TEST_F(PreferenceStoreTest, FailedWritesAreLoggedAndKeepTheOldValue) {
     EXPECT_FALSE(store.HasKey("new.key"));
 
     // NaN has no SQLite form: refused loudly rather than stored as nothing.
-    ClearErrors();
+    log.Clear();
     store.SetFloat("volume", std::numeric_limits<float>::quiet_NaN());
-    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(log.Errors().size(), 1u);
     EXPECT_EQ(store.GetFloat("volume"), 0.75f);
 
     // Once writes can succeed again the same store carries on.
     RawExec(path_, "DROP TRIGGER no_insert; DROP TRIGGER no_delete;");
-    ClearErrors();
+    log.Clear();
     store.SetInt("level", 3);
     EXPECT_EQ(store.GetInt("level"), 3);
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(PreferenceStoreTest, ValuesEditedOnDiskAreNeverTrusted) {
@@ -486,14 +454,14 @@ TEST_F(PreferenceStoreTest, ValuesEditedOnDiskAreNeverTrusted) {
             "INSERT INTO prefs VALUES('big', 5000000000), ('small', -5000000000), ('blob', x'00ff'), "
             "('huge', 1e300), ('fine', 4)");
     PreferenceStore store(path_);
-    ClearErrors();
+    log.Clear();
 
     EXPECT_EQ(store.GetInt("big"), std::numeric_limits<int32_t>::max());
     EXPECT_EQ(store.GetInt("small"), std::numeric_limits<int32_t>::min());
     EXPECT_EQ(store.GetFloat("huge"), FLT_MAX);
     EXPECT_EQ(store.GetKind("blob"), Kind::None);
     EXPECT_EQ(store.GetString("blob", "d"), "d");
-    EXPECT_EQ(Errors().size(), 5u) << "each untrusted value read names itself in the log";
+    EXPECT_EQ(log.Errors().size(), 5u) << "each untrusted value read names itself in the log";
 
     std::vector<std::string> listed;
     for (const auto& entry : store.All()) listed.push_back(entry.key);

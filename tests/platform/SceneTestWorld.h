@@ -2,7 +2,6 @@
 // A world for engine-component tests, made inside a test: the UI event system and a scene built from JSON text,
 // no store. The screen is 540x960 and a 360x640 canvas has scale 1.5.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,5 +16,4 @@
 
 struct SceneTestWorld : TestWorld {
     SceneTestWorld() : TestWorld({.store = false}) {}
-    bool Load(const std::string& sceneJson) { return LoadScene(sceneJson); }
 };

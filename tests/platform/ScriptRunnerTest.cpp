@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../TestWorld.h"
 #include "app/Registration.h"
 #include "app/ScriptRunner.h"
 #include "platform/Button.h"
@@ -62,11 +62,8 @@ const char* kScene = R"({"objects": [
   ]}
 ]})";
 
-// One game world on temporary folders: engine, UI events, a preference store and a runner.
-struct World {
-    fs::path dir;
-    std::unique_ptr<PreferenceStore> store;
-    std::unique_ptr<Engine> engine;
+// The world with a runner on it; the engine reads assets/ under the folder.
+struct World : TestWorld {
     std::unique_ptr<ScriptRunner> runner;
     std::ostringstream out, err;
     std::string scene;
@@ -74,35 +71,14 @@ struct World {
     bool prefAtStart = false;
     TouchProbe* probe = nullptr;
 
-    World() {
-        static int counter = 0;
-        RegisterComponentTypes();
+    World() : TestWorld({.assets = "assets"}) {
         TypeRegistry::Register(TouchProbe::Type());
-        Permissions::Reset();
-        dir = fs::temp_directory_path() / ("script-runner-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "assets/scenes");
-        fs::create_directories(dir / "assets/templates");
-        fs::create_directories(dir / "data");
-        std::ofstream(dir / "assets/scenes/Main.json") << kScene;
-        std::ofstream(dir / "assets/templates/Thing.json") << R"({"name": "Thing"})";
-        scene = (dir / "assets/scenes/Main.json").string();
-        store = std::make_unique<PreferenceStore>((dir / "data/prefs.sqlite3").string());
-        EngineConfig config;
-        config.assetsDir = (dir / "assets").string();
-        engine = std::make_unique<Engine>(config);
-        engine->SetPreferenceStore(store.get());
-        EventSystem::Install();
+        scene = Write("assets/scenes/Main.json", kScene);
+        Write("assets/templates/Thing.json", R"({"name": "Thing"})");
         runner = std::make_unique<ScriptRunner>(*engine, *store, nullptr);
         runner->SetOutput(out, err);
     }
-    ~World() {
-        runner.reset();
-        engine.reset();
-        store.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    ~World() override { runner.reset(); }
 
     bool StartGame() {
         ++starts;

@@ -29,7 +29,7 @@ const char* kScene = R"({"objects": [
 class ScrollViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.Load(kScene)) << world.engine->FatalMessage();
+        ASSERT_TRUE(world.LoadScene(kScene)) << world.engine->FatalMessage();
         strip = world.Get<ScrollView>("Canvas/Strip");
         tall = world.Get<ScrollView>("Canvas/Tall");
         content = strip->content.Get();

@@ -1,7 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <array>
 #include <atomic>
@@ -16,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "../TestImages.h"
+#include "../TestWorld.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/RasterCache.h"
@@ -28,48 +29,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Rgba = std::array<int, 4>;
-
-Rgba PixelAt(const DecodedImage& img, int x, int y) {
-    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4;
-    return {img.rgba[i], img.rgba[i + 1], img.rgba[i + 2], img.rgba[i + 3]};
-}
-
-::testing::AssertionResult Near(Rgba got, Rgba want, int tolerance = 0) {
-    for (int i = 0; i < 4; ++i)
-        if (std::abs(got[i] - want[i]) > tolerance)
-            return ::testing::AssertionFailure() << "got (" << got[0] << "," << got[1] << "," << got[2] << "," << got[3] << ") want ("
-                                                 << want[0] << "," << want[1] << "," << want[2] << "," << want[3] << ")";
-    return ::testing::AssertionSuccess();
-}
-
-// A w x h picture whose left half is `left` and right half `right`.
-DecodedImage Halves(int w, int h, Rgba left, Rgba right) {
-    DecodedImage img;
-    img.width = w;
-    img.height = h;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c : (x < w / 2 ? left : right)) img.rgba.push_back(static_cast<uint8_t>(c));
-    return img;
-}
-
-DecodedImage Solid(int w, int h, Rgba c) { return Halves(w, h, c, c); }
-
 constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255},
     kClear{0, 0, 0, 0};
 constexpr Rect kWholeScreen{0, 0, 64, 48};
 
-class SdlHeadless : public ::testing::Test {
+// A 64 x 48 headless screen and nothing above it.
+class SdlHeadless : public WorldTest {
 protected:
+    SdlHeadless() : WorldTest({.engine = false, .store = false, .components = false, .screen = {64, 48}}) {}
     void SetUp() override {
-        std::string error;
-        PlatformOptions o;
-        o.headless = true;
-        o.width = 64;
-        o.height = 48;
-        ASSERT_TRUE(platform.Init(o, error)) << error;
-        r = &platform.Renderer();
+        WorldTest::SetUp();
+        ASSERT_TRUE(platform);
+        r = &platform->Renderer();
         r->Clear({0, 0, 0, 1});
     }
     DecodedImage Screen() {
@@ -78,23 +49,13 @@ protected:
         return img;
     }
 
-    SdlPlatform platform;
     RenderBackend* r = nullptr;
 };
 
-class TempDir : public ::testing::Test {
+// A folder and the log.
+class TempDir : public WorldTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("sdl-backend-test-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string Write(const std::string& name, const std::string& content) {
-        std::string path = (dir / name).string();
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
-    }
-    fs::path dir;
+    TempDir() : WorldTest({.engine = false, .store = false, .components = false}) {}
 };
 
 }  // namespace
@@ -236,7 +197,7 @@ TEST_F(SdlHeadless, RenderTargetRoundTrip) {
 }
 
 TEST_F(SdlHeadless, TexturesAreFreedAndMayOutliveTheRenderer) {
-    auto& backend = dynamic_cast<SdlRenderBackend&>(platform.Renderer());
+    auto& backend = dynamic_cast<SdlRenderBackend&>(platform->Renderer());
     DecodedImage broken = Solid(4, 4, kRed);
     broken.rgba.resize(10);
     EXPECT_EQ(r->CreateTexture(broken), nullptr);
@@ -261,7 +222,7 @@ TEST_F(SdlHeadless, TexturesAreFreedAndMayOutliveTheRenderer) {
     EXPECT_TRUE(Near(PixelAt(Screen(), 0, 0), kRed));
 
     auto survivor = r->CreateTexture(Solid(4, 4, kRed));
-    platform.Shutdown();
+    platform->Shutdown();
     EXPECT_EQ(r->CreateTexture(Solid(4, 4, kRed)), nullptr);
     r->Draw(*survivor, {0, 0, 4, 4}, {0, 0, 4, 4}, 0, {}, Color::White());
     DecodedImage none;
@@ -271,9 +232,9 @@ TEST_F(SdlHeadless, TexturesAreFreedAndMayOutliveTheRenderer) {
     std::string error;
     PlatformOptions o;
     o.headless = true;
-    ASSERT_TRUE(platform.Init(o, error)) << error;
-    EXPECT_EQ(platform.Renderer().Width(), 540);
-    EXPECT_TRUE(platform.PumpEvents());
+    ASSERT_TRUE(platform->Init(o, error)) << error;
+    EXPECT_EQ(platform->Renderer().Width(), 540);
+    EXPECT_TRUE(platform->PumpEvents());
 }
 
 TEST(SdlHeadlessRepeat, SameDrawingSamePixelsAcrossRuns) {
@@ -308,7 +269,7 @@ TEST(SdlHeadlessRepeat, SameDrawingSamePixelsAcrossRuns) {
 // the software fallback. Events are pushed as the window system would deliver them, in window pixels.
 TEST(SdlWindow, PointerEventsArriveInScreenPixelsYUp) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    Input::Reset();
+    TestWorld world({.engine = false, .store = false, .components = false});  // input starts and ends afresh
     SdlPlatform platform;
     std::string error;
     PlatformOptions o;
@@ -395,16 +356,13 @@ TEST(SdlWindow, PointerEventsArriveInScreenPixelsYUp) {
     quit.type = SDL_QUIT;
     push(quit);
     EXPECT_FALSE(platform.PumpEvents());
-    Input::Reset();
 }
 
 // Pictures decoded ahead go on textures before a sprite asks for them; the sprite made later is the same
 // picture, with its hit-test mask, as one made straight from the file.
 TEST_F(SdlHeadless, PicturesDecodedAheadUploadWithinTheBudgetAndKeepTheirMask) {
-    fs::path dir = fs::temp_directory_path() / ("upload-ahead-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::ofstream(dir / "half.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
-                                       R"(<rect x="0" y="0" width="10" height="10" fill="#ff0000"/></svg>)";
+    Write("half.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
+                      R"(<rect x="0" y="0" width="10" height="10" fill="#ff0000"/></svg>)");
     Resources res(dir.string());
     res.SetBackend(r);
     res.PreDecode("half.svg");
@@ -423,7 +381,6 @@ TEST_F(SdlHeadless, PicturesDecodedAheadUploadWithinTheBudgetAndKeepTheirMask) {
     DecodedImage screen = Screen();
     EXPECT_TRUE(Near(PixelAt(screen, 5, 5), kRed, 2));
     EXPECT_TRUE(Near(PixelAt(screen, 15, 5), kBlack, 2));
-    fs::remove_all(dir);
 }
 
 TEST_F(TempDir, SvgRasterisesAtItsOwnSizeTimesScale) {
@@ -461,10 +418,6 @@ TEST_F(TempDir, SvgRasterisesAtItsOwnSizeTimesScale) {
 // entry is reported and drawn again.
 TEST_F(TempDir, RasterCacheServesOnlyTheSamePictureAndSurvivesDamage) {
     RasterCache::SetFolder((dir / "cache").string());
-    std::vector<std::string> warnings;
-    int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
-        if (level == LogLevel::Warning) warnings.push_back(line);
-    });
     auto svg = [](const char* colour) {
         return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"><rect width="8" height="4" fill=")") + colour +
                R"("/></svg>)";
@@ -493,10 +446,7 @@ TEST_F(TempDir, RasterCacheServesOnlyTheSamePictureAndSurvivesDamage) {
     EXPECT_TRUE(Near(PixelAt(decode(), 4, 2), kBlue, 2));
     Write("pic.svg", svg("#ff0000"));
 
-    const auto original = [&] {
-        std::ifstream in(entry, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }();
+    const auto original = Read(entry);
     struct Damage {
         const char* name;
         std::function<std::string(std::string)> apply;
@@ -513,15 +463,15 @@ TEST_F(TempDir, RasterCacheServesOnlyTheSamePictureAndSurvivesDamage) {
     for (const Damage& d : damages) {
         SCOPED_TRACE(d.name);
         std::ofstream(entry, std::ios::binary | std::ios::trunc) << d.apply(original);
-        warnings.clear();
+        log.Clear();
         EXPECT_EQ(decode().rgba, first.rgba);
+        const auto warnings = log.Lines(LogLevel::Warning);
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_NE(warnings[0].find("is damaged"), std::string::npos) << warnings[0];
-        warnings.clear();
+        log.Clear();
         EXPECT_EQ(decode().rgba, first.rgba);  // written again
-        EXPECT_TRUE(warnings.empty());
+        EXPECT_TRUE(log.Lines(LogLevel::Warning).empty());
     }
-    Log::RemoveSink(sink);
     RasterCache::SetFolder("");
 }
 
@@ -555,8 +505,7 @@ TEST_F(TempDir, APngSaveThatRunsOutOfSpaceKeepsTheOldFile) {
     std::string path = (dir / "portrait").string();
     std::string error;
     ASSERT_TRUE(ImageCodec::SavePNG(Solid(8, 8, kRed), path, error)) << error;
-    std::ifstream before(path, std::ios::binary);
-    const std::string good((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+    const std::string good = Read(path);
 
     DecodedImage noisy;  // no encoder can squeeze random pixels below the limit
     noisy.width = noisy.height = 128;
@@ -575,8 +524,7 @@ TEST_F(TempDir, APngSaveThatRunsOutOfSpaceKeepsTheOldFile) {
         setrlimit(RLIMIT_FSIZE, &old);
         EXPECT_FALSE(saved);
         EXPECT_NE(error.find(path), std::string::npos) << error;
-        std::ifstream after(path, std::ios::binary);
-        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), good);
+        EXPECT_EQ(Read(path), good);
         for (const auto& e : fs::directory_iterator(dir)) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
     }
     signal(SIGXFSZ, SIG_DFL);
@@ -587,8 +535,7 @@ TEST_F(TempDir, BadImagesFailWithTheReason) {
     std::string pngPath = (dir / "good.png").string();
     std::string error;
     ASSERT_TRUE(ImageCodec::SavePNG(good, pngPath, error)) << error;
-    std::ifstream in(pngPath, std::ios::binary);
-    std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string png = Read(pngPath);
 
     std::string garbage = Write("garbage.png", "this is not a picture at all, just words");
     std::string truncated = Write("truncated.png", png.substr(0, 40));

@@ -224,7 +224,7 @@ TEST_F(SequenceTest, AnInactiveOwnerCantStartOne) {
     EXPECT_EQ(a->StartSequence(a->Steps("s", 1)), 0);
     Frames(2);
     EXPECT_EQ(Take(), Strings{});
-    EXPECT_EQ(Lines(LogLevel::Warning).size(), 1u);
+    EXPECT_EQ(log.Lines(LogLevel::Warning).size(), 1u);
 }
 
 }  // namespace

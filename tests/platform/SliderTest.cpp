@@ -35,7 +35,7 @@ class SliderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TypeRegistry::Register(SliderProbe::Type());
-        ASSERT_TRUE(world.Load(kScene)) << world.engine->FatalMessage();
+        ASSERT_TRUE(world.LoadScene(kScene)) << world.engine->FatalMessage();
         slider = world.Get<Slider>("Canvas/Hue");
         probe = world.Get<SliderProbe>("Probe");
         ASSERT_TRUE(slider && probe);

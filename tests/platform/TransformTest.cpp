@@ -50,7 +50,7 @@ TEST_F(TransformTest, WorldValuesComposeThroughParentsAndSetPositionLandsExactly
     p->SetParent(c);
     EXPECT_EQ(p->Parent(), nullptr);
     EXPECT_EQ(c->Parent(), p);
-    EXPECT_EQ(Lines(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log.Lines(LogLevel::Error).size(), 1u);
 }
 
 TEST_F(TransformTest, RectanglesFollowTheirAnchorsAndMoveInCanvasUnits) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/SceneTestWorld.h"
+#include "../TestWorld.h"
 #include "appearance/DollImgLoading.h"
 #include "appearance/PortraitFiles.h"
 #include "platform/Animator.h"
@@ -72,42 +72,17 @@ const char* kScene = R"({"objects":[
 class PodiumTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        NewStore();
-        previousDataPath = Application::persistentDataPath();
-        Application::SetPersistentDataPath(world.dir.string());
         world.Write("templates/ui/Podium.json", kElement);
         world.Write("animations/chest_open.json", R"({"length":0.4,"loop":false,
           "tracks":[{"path":"AchivePanel","property":"active","keys":[[0,false],[0.3,true]]}]})");
         world.Write("animations/still.json", R"({"length":1,"loop":true})");
-        sink =
-            Log::AddSink([this](LogLevel level, const std::string& line) { (level == LogLevel::Error ? errors : infos).push_back(line); });
-    }
-    void TearDown() override {
-        Log::RemoveSink(sink);
-        world.engine.reset();
-        store.reset();
-        Application::SetPersistentDataPath(previousDataPath);
     }
 
-    // A fresh preference store, and a fresh engine over the same data when one was running.
-    void NewStore() {
-        static int counter = 0;
-        if (store) {
-            world.engine.reset();
-            EventSystem::Reset();
-            EngineConfig cfg;
-            cfg.assetsDir = world.dir.string();
-            world.engine = std::make_unique<Engine>(cfg);
-            EventSystem::Install();
-        }
-        store = std::make_unique<PreferenceStore>((world.dir / ("prefs" + std::to_string(++counter) + ".sqlite3")).string());
-        world.engine->SetPreferenceStore(store.get());
-    }
     void Wait(float seconds) { world.Frames(static_cast<int>(seconds * 60 + 0.5f)); }
     void Couples(int n) {
         for (int i = 0; i < n; ++i) SaveManager::AddSave(0, i, 0);
     }
-    void Open() { ASSERT_TRUE(world.Load(kScene)) << world.engine->FatalMessage(); }
+    void Open() { ASSERT_TRUE(world.LoadScene(kScene)) << world.engine->FatalMessage(); }
     PodiumManager* Manager() const { return world.Get<PodiumManager>("Canvas/List"); }
     SceneObject* Element(int i) const { return world.Find("Canvas/List/Content/Podium" + std::to_string(i)); }
     DataAchives* Data(int i) const { return Element(i) ? Element(i)->GetComponent<DataAchives>() : nullptr; }
@@ -115,20 +90,13 @@ protected:
         return Element(element)->FindChild("Chest/AchivePanel/A" + std::to_string(slot))->GetComponent<Animator>();
     }
     float Alpha() const { return world.Get<OpacityGroup>("Canvas/List")->alpha; }
-    int Count(const std::vector<std::string>& lines, const std::string& text) const {
-        return static_cast<int>(std::count(lines.begin(), lines.end(), text));
-    }
     std::vector<std::string> ElementNames() const {
         std::vector<std::string> out;
         for (auto& c : world.Find("Canvas/List/Content")->Children()) out.push_back(c->name);
         return out;
     }
 
-    SceneTestWorld world;
-    std::unique_ptr<PreferenceStore> store;
-    std::string previousDataPath;
-    std::vector<std::string> errors, infos;
-    int sink = 0;
+    TestWorld world;
 };
 
 TEST_F(PodiumTest, TheListMirrorsTheRegistryAndScrollsToTheCouplePlayedLast) {
@@ -148,6 +116,7 @@ TEST_F(PodiumTest, TheListMirrorsTheRegistryAndScrollsToTheCouplePlayedLast) {
     // whole in view: Podium2 already is, with room after it, so the first card stays whole too.
     world.Frames(2);
     EXPECT_EQ(PodiumManager::instance, Manager());
+    const auto infos = world.log.Lines(LogLevel::Info);
     auto posf = std::find_if(infos.begin(), infos.end(), [](const std::string& l) { return l.rfind("posf2= ", 0) == 0; });
     ASSERT_NE(posf, infos.end());
     EXPECT_EQ(*posf, "posf2= -270");  // 2 x (100 + 10) + 50: its centre
@@ -173,7 +142,7 @@ TEST_F(PodiumTest, TheListMirrorsTheRegistryAndScrollsToTheCouplePlayedLast) {
     EXPECT_EQ(podiums[1]->name, "Podium1");
     world.Frames(1);
     EXPECT_EQ(ElementNames(), (std::vector<std::string>{"Podium0", "Podium1", "Plus"}));
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(world.log.Errors(), std::vector<std::string>{});
 }
 
 // A long list holds pictures only for the entries on the screen or within a screen of it; scrolling brings the
@@ -234,7 +203,7 @@ TEST_F(PodiumTest, ALongListShowsThumbnailsOnlyNearTheScreenAndFollowsTheScroll)
     // A hidden list holds no picture at all.
     world.Find("Canvas/List")->SetActive(false);
     for (int i = 0; i < kCouples; ++i) EXPECT_FALSE(Element(i)->GetComponent<DollImgLoading>()->ShowsPortrait()) << i;
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(world.log.Errors(), std::vector<std::string>{});
 }
 
 // A run killed between writing a couple and its record (older versions wrote the list first) lists a couple with
@@ -246,6 +215,7 @@ TEST_F(PodiumTest, AListedCoupleWithoutItsRecordIsReportedAndLeftOut) {
     Open();
     EXPECT_EQ(ElementNames(), (std::vector<std::string>{"Podium0", "Podium1", "Plus"}));
     EXPECT_EQ(Data(1)->couple_id, 3);
+    const auto errors = world.log.Errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("couple 2 is listed but its girl and boy are not stored"), std::string::npos) << errors[0];
 }
@@ -266,15 +236,15 @@ TEST_F(PodiumTest, TheCouplePlayedLastIsFoundByItsIdAfterDeletions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        NewStore();
-        errors.clear();
+        world.NewStore();
+        world.log.Clear();
         Couples(3);
         if (c.deleted) SaveManager::DeleteSave(c.deleted);
         if (c.stored == -100) Preferences::DeleteKey(PrefKeys::current_couple_id);
         else Prefs::current_couple_id(c.stored);
-        infos.clear();
         Open();
         world.Frames(3);
+        const auto infos = world.log.Lines(LogLevel::Info);
         auto posf = std::find_if(infos.begin(), infos.end(), [](const std::string& l) { return l.rfind("posf", 0) == 0; });
         if (c.focused < 0) {
             EXPECT_EQ(posf, infos.end());
@@ -283,7 +253,7 @@ TEST_F(PodiumTest, TheCouplePlayedLastIsFoundByItsIdAfterDeletions) {
             ASSERT_NE(posf, infos.end());
             EXPECT_EQ(posf->rfind("posf" + std::to_string(c.focused) + "=", 0), 0u) << *posf;
         }
-        EXPECT_EQ(errors, std::vector<std::string>{}) << "a deleted couple is no fault";
+        EXPECT_EQ(world.log.Errors(), std::vector<std::string>{}) << "a deleted couple is no fault";
     }
 }
 
@@ -309,8 +279,8 @@ TEST_F(PodiumTest, APendingAchievementIsGrantedWhenTheListIsBuiltAndAnnouncedByT
     // Granted at once, for the couple that earned it only.
     EXPECT_EQ(Preferences::GetInt(PrefKeys::SaveAchive(2)), 3);
     EXPECT_EQ(Preferences::GetInt(PrefKeys::SaveAchive(1)), 0);
-    EXPECT_EQ(Count(infos, "HaweNewAwards"), 1);
-    EXPECT_EQ(Count(infos, "Wait 0.5"), 1);
+    EXPECT_EQ(world.log.CountExact(LogLevel::Info, "HaweNewAwards"), 1);
+    EXPECT_EQ(world.log.CountExact(LogLevel::Info, "Wait 0.5"), 1);
     EXPECT_EQ(Data(1)->panel_BG_Rewards.Get(), world.Get<Panel_BG_Rewards>("Canvas/Rewards"));
 
     // The chest opens 0.5 s later, and waits while a new background reward is on show.
@@ -321,10 +291,10 @@ TEST_F(PodiumTest, APendingAchievementIsGrantedWhenTheListIsBuiltAndAnnouncedByT
     EXPECT_FALSE(chest->Enabled());
     world.Frames(10);
     EXPECT_FALSE(chest->Enabled());
-    EXPECT_EQ(Count(infos, "Opening"), 0);
+    EXPECT_EQ(world.log.CountExact(LogLevel::Info, "Opening"), 0);
     rewards->isShowBgReward = false;
     world.Frames(1);
-    EXPECT_EQ(Count(infos, "Opening"), 1);
+    EXPECT_EQ(world.log.CountExact(LogLevel::Info, "Opening"), 1);
     EXPECT_TRUE(chest->Enabled());
     EXPECT_TRUE(Element(1)->FindChild("Chest")->GetComponent<Chest>()->isopen);
     EXPECT_FALSE(Data(0)->chestAnim->Enabled());
@@ -348,8 +318,8 @@ TEST_F(PodiumTest, APendingAchievementIsGrantedWhenTheListIsBuiltAndAnnouncedByT
     Manager()->LoadPodiums();
     world.Frames(40);
     EXPECT_EQ(Preferences::GetInt(PrefKeys::SaveAchive(2)), 3);
-    EXPECT_EQ(Count(infos, "HaweNewAwards"), 1);
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(world.log.CountExact(LogLevel::Info, "HaweNewAwards"), 1);
+    EXPECT_EQ(world.log.Errors(), std::vector<std::string>{});
 }
 
 // One rating, one achievement: the list built again (add-couple, back; or a new run) before the chest has
@@ -367,7 +337,7 @@ TEST_F(PodiumTest, AGrantedAwardIsNeverCountedTwiceAndIsShownAsTheNewest) {
         world.Frames(2);
     }
     EXPECT_EQ(Preferences::GetInt(PrefKeys::SaveAchive(1)), 2);
-    EXPECT_EQ(Count(infos, "HaweNewAwards"), 3);
+    EXPECT_EQ(world.log.CountExact(LogLevel::Info, "HaweNewAwards"), 3);
     // The chest of the newest build opens and brings the panel out: slot 1 is the new one.
     world.Frames(31);
     EXPECT_TRUE(Data(0)->chestAnim->Enabled());
@@ -527,10 +497,10 @@ TEST_F(PodiumTest, TheChestTogglesAndCloseLeavesItsFlag) {
 TEST_F(PodiumTest, TheSelectionOpensOnTheGirlsUntilThereIsACouple) {
     for (int couples : {0, 2}) {
         SCOPED_TRACE(couples);
-        NewStore();
+        world.NewStore();
         Couples(couples);
         Prefs::save_count(7);
-        ASSERT_TRUE(world.Load(R"({"objects":[{"name":"Couples"},{"name":"Girls"},{"name":"Icon"},
+        ASSERT_TRUE(world.LoadScene(R"({"objects":[{"name":"Couples"},{"name":"Girls"},{"name":"Icon"},
           {"name":"Starter","components":[{"type":"PodiumStarter","scrollCouples":"Couples","scrollGirls":"Girls","icon_girl":"Icon"}]}]})"));
         world.Frames(1);
         const bool none = couples == 0;
@@ -545,7 +515,7 @@ TEST_F(PodiumTest, TheSelectionOpensOnTheGirlsUntilThereIsACouple) {
 
 TEST_F(PodiumTest, DelayedRevealAndTheHallScene) {
     world.Write("scenes/Podium.json", R"({"objects":[{"name":"Hall"}]})");
-    ASSERT_TRUE(world.Load(R"({"objects":[{"name":"Trophy","active":false},
+    ASSERT_TRUE(world.LoadScene(R"({"objects":[{"name":"Trophy","active":false},
       {"name":"Shelf","components":[{"type":"ShowAchiv","achive":"Trophy"},{"type":"EndAnimations"}]}]})"));
     world.Frames(1);
     Wait(0.45f);

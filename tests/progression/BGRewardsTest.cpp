@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../TestWav.h"
-#include "../platform/SceneTestWorld.h"
+#include "../TestWorld.h"
 #include "platform/Animator.h"
 #include "platform/Application.h"
 #include "platform/Audio.h"
@@ -81,24 +81,13 @@ void WriteSilentWav(const std::filesystem::path& path) { ::WriteSilentWav(path, 
 class BGRewardsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        store = std::make_unique<PreferenceStore>((world.dir / "prefs.sqlite3").string());
-        world.engine->SetPreferenceStore(store.get());
         world.Write("animations/still.json", R"({"length":1,"loop":true})");
         WriteSilentWav(world.dir / "audio" / "open.wav");
-        sink = Log::AddSink([this](LogLevel level, const std::string& line) {
-            if (level == LogLevel::Error) errors.push_back(line);
-        });
-        ASSERT_TRUE(world.Load(SceneJson())) << world.engine->FatalMessage();
+        ASSERT_TRUE(world.LoadScene(SceneJson())) << world.engine->FatalMessage();
         city = world.engine->FindAnywhere("GameController")->GetComponent<OpenDoll>();
         flyIn = world.engine->FindAnywhere("RewardShow")->GetComponent<BGRewardsGetShow>();
         panel = world.Get<Panel_BG_Rewards>("Canvas/PanelRewards");
     }
-    void TearDown() override {
-        Log::RemoveSink(sink);
-        world.engine.reset();
-        store.reset();
-    }
-
     // A good rating, then the city panel opens.
     void CountedVisit() {
         Prefs::break_city_(0);
@@ -113,13 +102,10 @@ protected:
         EXPECT_NEAR(got.y, want.y, tol);
     }
 
-    SceneTestWorld world;
-    std::unique_ptr<PreferenceStore> store;
+    TestWorld world;
     OpenDoll* city = nullptr;
     BGRewardsGetShow* flyIn = nullptr;
     Panel_BG_Rewards* panel = nullptr;
-    std::vector<std::string> errors;
-    int sink = 0;
 };
 
 TEST_F(BGRewardsTest, TheSixthCountedVisitWinsRewardZeroWhichFliesInAndWaitsInThePanel) {
@@ -183,7 +169,7 @@ TEST_F(BGRewardsTest, TheSixthCountedVisitWinsRewardZeroWhichFliesInAndWaitsInTh
     flyIn->CloseClick();
     EXPECT_FALSE(world.engine->FindAnywhere("RewardShow")->ActiveSelf());
     EXPECT_FALSE(Anim("Canvas/BtnAwards")->GetBool("GetReward"));
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(world.log.Errors(), std::vector<std::string>{});
 }
 
 TEST_F(BGRewardsTest, LaterWinsKeepTheWaitingRewardAndMarkWhatWasWon) {
@@ -220,7 +206,7 @@ TEST_F(BGRewardsTest, LaterWinsKeepTheWaitingRewardAndMarkWhatWasWon) {
     panel->OpenPanelBgReward();
     EXPECT_TRUE(Audio::PlayLog().empty());
     EXPECT_FALSE(Anim("Canvas/PanelRewards/Content/Cell1")->GetBool("GetReaward"));
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(world.log.Errors(), std::vector<std::string>{});
 }
 
 TEST_F(BGRewardsTest, AnExhaustedListAndTheFixedIndicesChangeNothingAndTheRunnerGoesWithTheFlyIn) {
@@ -235,7 +221,7 @@ TEST_F(BGRewardsTest, AnExhaustedListAndTheFixedIndicesChangeNothingAndTheRunner
     EXPECT_FALSE(panel->isShowBgReward);
     panel->GetNewReward();  // the fixed reward 4
     EXPECT_EQ(panel->NextOpen(), 4);
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(world.log.Errors(), std::vector<std::string>{});
 
     world.engine->FindAnywhere("RewardShow")->SetActive(true);
     flyIn->ShowReward();  // the fixed reward 2

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/SceneTestWorld.h"
+#include "../TestWorld.h"
 #include "platform/AudioSource.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -54,17 +54,12 @@ TEST(RaitingManagerDraw, TheSameSeedDrawsTheSameJuryAndOthersSpreadTheStars) {
 // A show whose scene holds fewer jurors, faces and diadem slots than four full turns need: every turn still
 // plays, what is missing is named in the error log, and the awards are made from the stars given.
 TEST(RaitingManagerScene, AShortSceneLogsWhatIsMissingAndStillMakesTheAwards) {
-    SceneTestWorld world;
-    PreferenceStore store((world.dir / "prefs.sqlite3").string());
-    world.engine->SetPreferenceStore(&store);
+    TestWorld world;
+    PreferenceStore& store = *world.store;
     store.SetFloat("amountrate", 16.0f);
     store.SetInt("muz", 0);
-    std::vector<std::string> errors;
-    int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
-        if (level == LogLevel::Error) errors.push_back(line);
-    });
     RaitingManager::index_city = 0;
-    ASSERT_TRUE(world.Load(R"({"objects":[
+    ASSERT_TRUE(world.LoadScene(R"({"objects":[
       {"name":"Show","components":[{"type":"RaitingManager","stars":["Show/S0","Show/S1"],"avas":["Show/Ava"],
         "starsOnDiadem":["Show/D0","Show/D1","Show/D2"],"starsOnCavaler":[],"cabaleros":[],"cities":["Show/City"],
         "speedStars":100000},
@@ -92,7 +87,7 @@ TEST(RaitingManagerScene, AShortSceneLogsWhatIsMissingAndStillMakesTheAwards) {
     EXPECT_EQ(store.GetInt("crowns"), 1);
     EXPECT_EQ(store.GetInt("presents"), 1);
     world.Frames(60 * 8);  // crown, hand-over and cavalier stars: none of them are in the scene
-    Log::RemoveSink(sink);
+    const auto errors = world.log.Errors();
     auto logged = [&](const std::string& text) {
         for (auto& e : errors)
             if (e.find(text) != std::string::npos) return true;

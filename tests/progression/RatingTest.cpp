@@ -182,7 +182,7 @@ TEST_F(RatingTest, TheFirstRatingEverGivesFiveStarsAndStoresWhatWasRated) {
     EXPECT_EQ(Preferences::GetString(PrefKeys::GirlItems(kCouple)), "Shoes3(Clone)/Skirt2(Clone)/Top4(Clone)/");
     EXPECT_EQ(RestoringDollState::Inst().GetSavedCount(kCouple), 2);
     EXPECT_EQ(Preferences::GetString(PrefKeys::AlstElement(PrefKeys::OutfitListName(kCouple), 1)), "Skirts_girl_1/Skirt2");
-    EXPECT_EQ(CountLines(LogLevel::Info, "MakePicture 3"), 1);
+    EXPECT_EQ(log.CountExact(LogLevel::Info, "MakePicture 3"), 1);
     // Mend: the outfit just rated is not offered for rating again.
     EXPECT_FALSE(rateButton->ActiveSelf());
 
@@ -357,8 +357,8 @@ TEST_F(RatingTest, DamagedStoredProgressStartsFromAnEmptyBar) {
     Build();
     EXPECT_TRUE(bar->AddtoLokerItem(locked[0]));
     EXPECT_FLOAT_EQ(fill->fillAmount, 0.0f);
-    EXPECT_EQ(CountLinesContaining(LogLevel::Error, "alreadyOpen is -4"), 1);
-    EXPECT_EQ(CountLinesContaining(LogLevel::Error, "progessOpen is 7.5"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "alreadyOpen is -4"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "progessOpen is 7.5"), 1);
     // An item outside the list is never locked; no item is no lock either.
     SceneObject* other = Make("Other", nullptr, false);
     EXPECT_FALSE(bar->AddtoLokerItem(other->AddComponent<EquippableItem>()));

@@ -36,8 +36,8 @@ TEST_F(CitiesTest, FreshStoreCountsNothingAndOpensEveryCity) {
     EXPECT_EQ(Preferences::GetInt("break_city_"), 1);
     for (const char* city : {"Paris", "Rome"})
         EXPECT_FALSE(Find(kPanel + "/PanelEnumCityes/BtnCity" + city + "/Lock")->ActiveSelf()) << city;
-    EXPECT_EQ(CountLines(LogLevel::Info, "CITYCONT = 0"), 1);
-    EXPECT_EQ(CountLines(LogLevel::Info, "global_city_count = 0"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Info, "CITYCONT = 0"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Info, "global_city_count = 0"), 1);
 }
 
 TEST_F(CitiesTest, EverySixthCountedVisitWinsTheNextReward) {

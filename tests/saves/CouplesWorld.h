@@ -52,8 +52,6 @@ protected:
         Click(kPanel + "/PanelEnumCityes/BtnOkCity");
     }
 
-    int CountLines(LogLevel level, const std::string& part) const { return log.Count(level, part); }
-
     // The small picture every art file of the fixture holds.
     static constexpr const char* kSvg =
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#c48"/></svg>)";

@@ -48,7 +48,7 @@ protected:
         EXPECT_EQ(SaveManager::GetSavesCount(), 0);
         EXPECT_FALSE(Preferences::HasKey("couple" + std::to_string(id) + "_girl"));
         EXPECT_FALSE(std::filesystem::exists(file));
-        EXPECT_EQ(CountLines(LogLevel::Error, "ERROR"), portrait ? 0 : 1);
+        EXPECT_EQ(log.Count(LogLevel::Error, "ERROR"), portrait ? 0 : 1);
         EXPECT_EQ(Preferences::GetInt("LastSaveIndex"), id);
         EXPECT_EQ(Preferences::GetInt("save_count"), 1);
         ASSERT_TRUE(PodiumManager::instance);
@@ -143,7 +143,7 @@ TEST_F(OpenDollTest, SavedCoupleStartsItsGirlByPositionAndItsBoysList) {
         ASSERT_TRUE(Game().GetDoll());
         EXPECT_EQ(Game().GetDoll()->Owner()->name, c.started);
         EXPECT_EQ(Preferences::GetInt("enum_boy"), c.boy);
-        EXPECT_EQ(CountLines(LogLevel::Error, "names no entry of girls"), c.clamped ? 1 : 0);
+        EXPECT_EQ(log.Count(LogLevel::Error, "names no entry of girls"), c.clamped ? 1 : 0);
         // The record itself keeps what was stored.
         EXPECT_EQ(Preferences::GetInt("couple" + std::to_string(i + 1) + "_girl"), c.girl);
         EXPECT_EQ(SaveManager::GetSavesCount(), 3);
@@ -173,7 +173,7 @@ TEST_F(OpenDollTest, LongPressRevealsDeleteWithoutSelecting) {
     Hold(element + "/CoupleButton", 0.05f);
     EXPECT_TRUE(Active(kPanel + "/PanelEnumCityes"));
     EXPECT_EQ(Preferences::GetInt("current_save"), 1);
-    EXPECT_EQ(CountLines(LogLevel::Error, "ButtonCouples"), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error, "ButtonCouples"), 0);
 }
 
 TEST_F(OpenDollTest, DeletingTheOnlyCoupleRebuildsAnEmptyList) { DeleteOnlyCouple(true); }

@@ -72,26 +72,26 @@ TEST_F(RestoringDollStateTest, SavingAShorterOutfitDeletesTheTail) {
     Store(3, {"g/x", "g/y", "g/z"});
 
     EXPECT_TRUE(log.Has(LogLevel::Info, "Save with name EquippedItemsList_couple3"));
-    EXPECT_EQ(store_->GetInt("alst_EquippedItemsList_couple3_cnt"), 3);
-    EXPECT_EQ(store_->GetString("alst_EquippedItemsList_couple3_0"), "g/x");
-    EXPECT_EQ(store_->GetString("alst_EquippedItemsList_couple3_2"), "g/z");
-    EXPECT_FALSE(store_->HasKey("alst_EquippedItemsList_couple3_3"));
-    EXPECT_FALSE(store_->HasKey("alst_EquippedItemsList_couple3_4"));
+    EXPECT_EQ(store->GetInt("alst_EquippedItemsList_couple3_cnt"), 3);
+    EXPECT_EQ(store->GetString("alst_EquippedItemsList_couple3_0"), "g/x");
+    EXPECT_EQ(store->GetString("alst_EquippedItemsList_couple3_2"), "g/z");
+    EXPECT_FALSE(store->HasKey("alst_EquippedItemsList_couple3_3"));
+    EXPECT_FALSE(store->HasKey("alst_EquippedItemsList_couple3_4"));
     EXPECT_EQ(Texts(state.LoadEquipped(3)), (std::vector<std::string>{"g/x", "g/y", "g/z"}));
 
     Store(3, {});
-    EXPECT_EQ(store_->GetKind("alst_EquippedItemsList_couple3_cnt"), PreferenceStore::Kind::Int);
+    EXPECT_EQ(store->GetKind("alst_EquippedItemsList_couple3_cnt"), PreferenceStore::Kind::Int);
     EXPECT_EQ(state.GetSavedCount(3), 0);
-    EXPECT_FALSE(store_->HasKey("alst_EquippedItemsList_couple3_0"));
+    EXPECT_FALSE(store->HasKey("alst_EquippedItemsList_couple3_0"));
     EXPECT_TRUE(state.LoadEquipped(3).empty());
     EXPECT_EQ(state.GetSavedCount(4), 0) << "a couple never rated";
 }
 
 TEST_F(RestoringDollStateTest, ABadStoredTextStopsTheLoad) {
     Store(2, {"g/a", "g/b"});
-    store_->SetString("alst_EquippedItemsList_couple2_1", "no-slash");
+    store->SetString("alst_EquippedItemsList_couple2_1", "no-slash");
     EXPECT_THROW(state.LoadEquipped(2), SplittingError);
-    store_->SetInt("alst_EquippedItemsList_couple2_cnt", -4);
+    store->SetInt("alst_EquippedItemsList_couple2_cnt", -4);
     EXPECT_TRUE(state.LoadEquipped(2).empty());
 }
 
@@ -99,21 +99,21 @@ TEST_F(RestoringDollStateTest, ABadStoredTextStopsTheLoad) {
 // nothing took minutes and hundreds of megabytes of log.
 TEST_F(RestoringDollStateTest, ACountBeyondTheStoredElementsEndsTheListAtTheFirstGap) {
     const std::string count = "alst_EquippedItemsList_couple2_cnt";
-    for (auto damage : std::vector<std::function<void()>>{[&] { store_->SetInt(count, 3); },
-                                                          [&] { store_->SetInt(count, std::numeric_limits<int32_t>::max()); },
-                                                          [&] { store_->SetFloat(count, 1e30f); }}) {
+    for (auto damage : std::vector<std::function<void()>>{[&] { store->SetInt(count, 3); },
+                                                          [&] { store->SetInt(count, std::numeric_limits<int32_t>::max()); },
+                                                          [&] { store->SetFloat(count, 1e30f); }}) {
         Store(2, {"g/a", "g/b"});
         damage();
         EXPECT_EQ(Texts(state.LoadEquipped(2)), (std::vector<std::string>{"g/a", "g/b"}));
         Store(2, {"g/c"});  // the rewrite clears what really is there, and stops there
-        EXPECT_FALSE(store_->HasKey("alst_EquippedItemsList_couple2_1"));
-        EXPECT_EQ(store_->GetInt(count), 1);
+        EXPECT_FALSE(store->HasKey("alst_EquippedItemsList_couple2_1"));
+        EXPECT_EQ(store->GetInt(count), 1);
     }
 }
 
 TEST_F(RestoringDollStateTest, GenericListsNeedTheirElementFunctions) {
     RestoringDollState::SaveList<int>("nums", {4, 5}, [](const std::string& key, const int& v) { Preferences::SetInt(key, v); });
-    EXPECT_EQ(store_->GetInt("alst_nums_1"), 5);
+    EXPECT_EQ(store->GetInt("alst_nums_1"), 5);
     EXPECT_EQ(RestoringDollState::GetListCount("nums"), 2);
     EXPECT_EQ(RestoringDollState::LoadList<int>("nums", [](const std::string& key) { return Preferences::GetInt(key); }),
               (std::vector<int>{4, 5}));
@@ -131,7 +131,7 @@ TEST_F(RestoringDollStateTest, GenericListsNeedTheirElementFunctions) {
         EXPECT_STREQ(e.what(), "loadFunc can't be empty");
     }
     EXPECT_EQ(RestoringDollState::GetListCount("nums"), 2) << "nothing written";
-    EXPECT_EQ(store_->GetInt("alst_nums_0"), 4);
+    EXPECT_EQ(store->GetInt("alst_nums_0"), 4);
 }
 
 TEST_F(RestoringDollStateTest, ThePendingListHoldsEachTextOnce) {
@@ -185,12 +185,12 @@ TEST_F(RestoringDollStateTest, ChoicesAndStarProgressUseTheirKeys) {
     state.SaveEyesPuple("Eyes1(Clone)", 7, 2);
     state.SaveItemForStar(3, 0.5f);
 
-    EXPECT_EQ(store_->GetKind("Hat3(Clone)_7"), PreferenceStore::Kind::Float);
+    EXPECT_EQ(store->GetKind("Hat3(Clone)_7"), PreferenceStore::Kind::Float);
     EXPECT_FLOAT_EQ(state.GetItemColorCount("Hat3(Clone)", 7), 0.25f);
     EXPECT_FLOAT_EQ(state.GetItemColorCount("Hat3(Clone)", 8), 0.0f);
-    EXPECT_EQ(store_->GetKind("Eyes1(Clone)_7"), PreferenceStore::Kind::Int);
+    EXPECT_EQ(store->GetKind("Eyes1(Clone)_7"), PreferenceStore::Kind::Int);
     EXPECT_EQ(state.LoadEyeespuple("Eyes1(Clone)", 7), 2);
-    EXPECT_EQ(store_->GetInt("alreadyOpen"), 3);
-    EXPECT_EQ(store_->GetKind("progessOpen"), PreferenceStore::Kind::Float);
+    EXPECT_EQ(store->GetInt("alreadyOpen"), 3);
+    EXPECT_EQ(store->GetKind("progessOpen"), PreferenceStore::Kind::Float);
     EXPECT_FLOAT_EQ(state.LoadProgressItemsForStars(), 0.5f);
 }

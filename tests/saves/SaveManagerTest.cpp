@@ -47,7 +47,7 @@ TEST_F(SaveManagerTest, DeletionsCloseTheGapAndIdsAreNeverReused) {
     EXPECT_EQ(SaveManager::GetSavesCount(), 0);
     EXPECT_EQ(SaveManager::lastCreatedSaveIndex(), 4);
     EXPECT_EQ(SaveManager::AddSave(1, 0, 0), 5);
-    EXPECT_EQ(CountLines(LogLevel::Error, ""), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error, ""), 0);
 }
 
 TEST_F(SaveManagerTest, DamagedStoreReadsSafely) {
@@ -72,7 +72,7 @@ TEST_F(SaveManagerTest, DamagedStoreReadsSafely) {
         log.Clear();
         EXPECT_EQ(SaveManager::GetSavesIndexes(), c.list);
         EXPECT_EQ(SaveManager::AddSave(1, 0, 0), c.nextId);
-        EXPECT_GT(CountLines(LogLevel::Error, "SaveManager"), 0);
+        EXPECT_GT(log.Count(LogLevel::Error, "SaveManager"), 0);
         std::vector<int> expected = c.list;
         expected.push_back(c.nextId);
         EXPECT_EQ(SaveManager::GetSavesIndexes(), expected);

@@ -36,35 +36,18 @@ const char* kScene = R"({"objects": [
    {"name": "Close", "rect": {}, "components": [{"type": "Text", "text": "OK"}]}]}]}
 ]})";
 
+// On a 90 x 160 headless screen.
 class ScreenshotTest : public DressUpFixture {
 protected:
+    ScreenshotTest() : DressUpFixture({.ui = false, .screen = {90, 160}}) {}
     void SetUp() override {
         DressUpFixture::SetUp();
-        PlatformOptions po;
-        po.headless = true;
-        po.width = 90;
-        po.height = 160;
-        std::string error;
-        ASSERT_TRUE(platform.Init(po, error)) << error;
-        render = std::make_unique<RenderSystem>(platform.Renderer());
-        engine->SetRenderSystem(render.get());
-        engine->GetResources().SetBackend(&platform.Renderer());
-        RegisterComponentTypes();
-        Permissions::Reset();
         Localization::LoadTableFromText("en", R"({"ScreenSaved": "Saved in ", "ScreenFailed": "Not saved"})");
         pictures = dir / "pictures";
         Application::SetPicturesPath(pictures.string());
         std::ofstream(dir / "Shot.json") << kScene;
         ASSERT_TRUE(engine->LoadFirstScene((dir / "Shot.json").string())) << engine->FatalMessage();
         Frames(1);
-    }
-    void TearDown() override {
-        engine.reset();
-        render.reset();
-        Permissions::Reset();
-        CashImageDoll::ClearCashed();
-        DressUpFixture::TearDown();
-        platform.Shutdown();
     }
     SceneObject* Obj(const std::string& path) { return engine->FindPath(path); }
     ScreenshotExporter* Exporter() { return Obj("Ctl")->GetComponent<ScreenshotExporter>(); }
@@ -79,8 +62,6 @@ protected:
         return out;
     }
 
-    SdlPlatform platform;
-    std::unique_ptr<RenderSystem> render;
     fs::path pictures;
 };
 
@@ -91,7 +72,7 @@ TEST_F(ScreenshotTest, WithoutThePermissionTheFirstTapAsksAndCapturesNothing) {
     EXPECT_FALSE(Exporter()->IsExporting());
     EXPECT_TRUE(Pictures().empty());
     EXPECT_FALSE(Obj("Canvas/Popup")->ActiveSelf()) << "a refused permission shows no popup";
-    EXPECT_EQ(CountLines(LogLevel::Info, "Permission android.permission.WRITE_EXTERNAL_STORAGE denied"), 1);
+    EXPECT_EQ(log.CountExact(LogLevel::Info, "Permission android.permission.WRITE_EXTERNAL_STORAGE denied"), 1);
 
     Permissions::SetAnswer(ScreenshotButton::kPermission, true);
     TapPhoto();
@@ -118,7 +99,7 @@ TEST_F(ScreenshotTest, APhotoIsTheWorldAloneEnlargedUnderANewNameEachTime) {
         EXPECT_LT(px[0], 30);
         EXPECT_GT(px[2], 220);
     }
-    EXPECT_EQ(CountLinesContaining(LogLevel::Info, "(180x320)"), 2);
+    EXPECT_EQ(log.Count(LogLevel::Info, "(180x320)"), 2);
 }
 
 TEST_F(ScreenshotTest, TheResultPopupIsShownOncePerExportHoweverOftenItWasReactivated) {
@@ -130,7 +111,7 @@ TEST_F(ScreenshotTest, TheResultPopupIsShownOncePerExportHoweverOftenItWasReacti
     EXPECT_EQ(ScreenshotExporter::ExportFailed().Count(), 1u);
     TapPhoto();
     Frames(30);
-    EXPECT_EQ(CountLines(LogLevel::Info, "Screenshot popup: Saved in 'Atelier Duo'"), 1);
+    EXPECT_EQ(log.CountExact(LogLevel::Info, "Screenshot popup: Saved in 'Atelier Duo'"), 1);
 
     Obj("Ctl")->SetActive(false);
     EXPECT_EQ(ScreenshotExporter::ExportSucceeded().Count(), 0u) << "a hidden popup listens to nothing";
@@ -148,7 +129,7 @@ TEST_F(ScreenshotTest, AFolderThatCantBeMadeShowsTheFailureAndLeavesNoFile) {
     EXPECT_EQ(PopupText(), "Not saved");
     EXPECT_EQ(Popup()->msgLoc, "ScreenFailed");
     EXPECT_TRUE(fs::is_regular_file(dir / "blocker"));
-    EXPECT_GE(CountLinesContaining(LogLevel::Error, "Screenshot export failed"), 1);
+    EXPECT_GE(log.Count(LogLevel::Error, "Screenshot export failed"), 1);
 }
 
 TEST_F(ScreenshotTest, WritingANewPictureNeverReplacesOneAndLeavesNothingHalfWritten) {
@@ -182,14 +163,14 @@ TEST_F(ScreenshotTest, ThePreviewFollowsTheLatestPortraitWithOneSpriteAtATime) {
     auto* look = o->AddComponent<screenlook>();
     look->sr = image;
     DecodedImage pixels{4, 4, std::vector<uint8_t>(64, 90)};
-    CashImageDoll::cashed = platform.Renderer().CreateTexture(pixels);
+    CashImageDoll::cashed = platform->Renderer().CreateTexture(pixels);
     Frames(3);
     ASSERT_TRUE(image->sprite);
     std::weak_ptr<Sprite> first = image->sprite;
     EXPECT_EQ(image->sprite->rect.w, 4) << "cut at the picture's edge";
     Frames(3);
     EXPECT_EQ(image->sprite, first.lock()) << "the same portrait keeps its sprite";
-    CashImageDoll::cashed = platform.Renderer().CreateTexture(pixels);
+    CashImageDoll::cashed = platform->Renderer().CreateTexture(pixels);
     Frames(1);
     EXPECT_NE(image->sprite, first.lock());
     EXPECT_TRUE(first.expired()) << "the sprite of the earlier portrait is gone";

@@ -145,12 +145,12 @@ TEST_F(SoundSettingsTest, OldToggleChangesTheSwitchOnlyThreeTimes) {
         music->BtnSound();
         EXPECT_EQ(Muz(), expected);
     }
-    EXPECT_EQ(CountLines(LogLevel::Info, "MusOff"), 0);
+    EXPECT_EQ(log.CountExact(LogLevel::Info, "MusOff"), 0);
     Preferences::SetInt(PrefKeys::muz, 1);
     music->BtnSound();
     EXPECT_EQ(Muz(), 1);
     EXPECT_FALSE(music->on);
-    EXPECT_EQ(CountLines(LogLevel::Info, "MusOff"), 1);
+    EXPECT_EQ(log.CountExact(LogLevel::Info, "MusOff"), 1);
 }
 
 TEST_F(SoundSettingsTest, NamedSoundsPlayTheirSourceAndAMissingNameIsAnError) {
@@ -160,7 +160,7 @@ TEST_F(SoundSettingsTest, NamedSoundsPlayTheirSourceAndAMissingNameIsAnError) {
     sounds->pairs = {{"back", Ref<AudioSource>(source)}};
 
     sounds->Play("Back");
-    EXPECT_EQ(CountLines(LogLevel::Error, "Sound with name 'Back' was not found!"), 1);
+    EXPECT_EQ(log.CountExact(LogLevel::Error, "Sound with name 'Back' was not found!"), 1);
     EXPECT_TRUE(Audio::PlayLog().empty());
     sounds->Play("back");
     EXPECT_EQ(Plays(clip), 1);

@@ -98,7 +98,7 @@ TEST_F(TutorialTest, ANegativeStoredStepStartsFromTheFirstStepAndOnePastTheListE
     Preferences::SetInt("TutorStep", -3);
     StartTutorial();
     EXPECT_EQ(Brain().numberStep, 0);
-    EXPECT_EQ(CountLinesContaining(LogLevel::Error, "TutorStep -3 names no step"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "TutorStep -3 names no step"), 1);
 
     TutorBrain::inst().Reset();
     Preferences::SetInt("TutorStep", 14);
@@ -138,8 +138,8 @@ TEST_F(TutorialTest, ScrollStepsMoveAFifthOfTheRangePerSecondAtSpeedOneThenRepor
         else EXPECT_LT(pos, c.target);
         EXPECT_EQ(Brain().numberStep, 1);
     }
-    EXPECT_GT(CountLinesContaining(LogLevel::Info, "Horiz pos = "), 100);
-    EXPECT_GT(CountLines(LogLevel::Info, "need = 0.6"), 50);
+    EXPECT_GT(log.Count(LogLevel::Info, "Horiz pos = "), 100);
+    EXPECT_GT(log.CountExact(LogLevel::Info, "need = 0.6"), 50);
 }
 
 TEST_F(TutorialTest, AScrollStepOverAListThatFitsItsViewStillReports) {
