@@ -160,6 +160,40 @@ TEST_F(SdlHeadless, ClipLimitsDrawingAndEmptyClipShowsNothing) {
     EXPECT_TRUE(Near(PixelAt(Screen(), 0, 0), kBlue));
 }
 
+// A picture drawn larger than its size and reaching past the edges (a backdrop under a close camera) shows the
+// same pixels as ever, on the screen, within a clip and in a render target; only its visible part is scaled.
+TEST_F(SdlHeadless, AScaledPictureReachingPastTheEdgesShowsWhatIsInView) {
+    auto halves = r->CreateTexture(Halves(8, 4, kRed, kGreen));
+    ASSERT_TRUE(halves);
+    // 33 screen pixels a source pixel: red from -100 to 32, green from 32 to 164, blended between the centres of
+    // the last red and first green source pixels (15.5 and 48.5) when filtered.
+    r->Draw(*halves, {0, 0, 8, 4}, {-100, 0, 264, 48}, 0, {32, 24}, Color::White());
+    DecodedImage wide = Screen();
+    for (int x : {0, 8, 14}) EXPECT_TRUE(Near(PixelAt(wide, x, 20), kRed, 8)) << x;
+    for (int x : {49, 56, 63}) EXPECT_TRUE(Near(PixelAt(wide, x, 20), kGreen, 8)) << x;
+
+    // 16 a source pixel: red from -40 to 24, but the clip lets only x < 10 show.
+    r->Clear({0, 0, 0, 1});
+    Rect clip{0, 0, 10, 48};
+    r->SetClip(&clip);
+    r->Draw(*halves, {0, 0, 8, 4}, {-40, -10, 128, 64}, 0, {24, 22}, Color::White());
+    r->SetClip(nullptr);
+    DecodedImage clipped = Screen();
+    EXPECT_TRUE(Near(PixelAt(clipped, 5, 20), kRed, 8));
+    for (int x : {12, 30, 63}) EXPECT_TRUE(Near(PixelAt(clipped, x, 20), kBlack)) << x;
+
+    // In a 16 x 16 target: 12 a source pixel, the red half wholly left of it, green over all of it.
+    auto target = r->CreateRenderTarget(16, 16);
+    ASSERT_TRUE(target);
+    r->SetTarget(target.get());
+    r->Clear({0, 0, 0, 0});
+    r->Draw(*halves, {0, 0, 8, 4}, {-48, -8, 96, 48}, 0, {0, 16}, Color::White());
+    DecodedImage inside;
+    ASSERT_TRUE(r->ReadPixels(inside));
+    r->SetTarget(nullptr);
+    for (auto [x, y] : {std::pair{7, 2}, {10, 8}, {15, 15}}) EXPECT_TRUE(Near(PixelAt(inside, x, y), kGreen, 8)) << x << "," << y;
+}
+
 TEST_F(SdlHeadless, RenderTargetRoundTrip) {
     auto target = r->CreateRenderTarget(8, 6);
     ASSERT_TRUE(target);
