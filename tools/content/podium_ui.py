@@ -3,7 +3,6 @@ background rewards (the fly-in, the rewards panel, the awards button and the cit
 portrait camera, and the podium hall scene "Podium". A plugin of gen_content.py; it runs after the couple
 selection's plugin and fills the couple list that one leaves in ctx["selection"]."""
 
-import os
 
 CTRL = "GameController"  # the object (name and tag) that carries OpenDoll
 ELEMENT = "PodiumElement"
@@ -315,17 +314,6 @@ def podium_scene(h, write):
 
 # ------------------------------------------------------------------ plugin entry
 
-def dress_up_has_portrait_field():
-    """Whether the dress-up controller declares its portrait maker: a scene naming a field the controller
-    doesn't have would not load."""
-    src = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "core", "GameDressUp.cpp")
-    try:
-        with open(src, encoding="utf-8") as f:
-            return '"cashImageDoll"' in f.read()
-    except OSError:
-        return True
-
-
 def find(nodes, name):
     return next((n for n in nodes if n.get("name") == name), None)
 
@@ -342,10 +330,7 @@ def extend(ctx):
                          "components": [{"type": "Camera", "orthographicSize": PORTRAIT_ORTHO_SIZE, "backgroundColor": "#f7e6ef",
                                          "enabled": False},
                                         {"type": "CashImageDoll", "mode": "cash"}]})
-    if dress_up_has_portrait_field():
-        ctx["gdu_fields"]["cashImageDoll"] = PORTRAIT_CAMERA
-    else:
-        print("podium_ui: GameDressUp has no cashImageDoll field yet; the scene is written without it (no portraits)")
+    ctx["gdu_fields"]["cashImageDoll"] = PORTRAIT_CAMERA
 
     sel = ctx.get("selection")
     if not sel:
