@@ -134,4 +134,6 @@ def build(out_dir):
     jobs.update(gen_rate.JOBS)
     import gen_jury  # the jury show and the personal area
     jobs.update(gen_jury.JOBS)
+    import gen_airmap  # the air map's sea, islands and compass
+    jobs.update(gen_airmap.JOBS)
     return {name: fn().save("%s/%s.svg" % (out_dir, name)) for name, fn in jobs.items()}

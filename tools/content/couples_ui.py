@@ -19,6 +19,15 @@ GIRL_VOICES = {"girl1": "audio/voice/girl_fun_1.ogg", "girl2": "audio/voice/girl
 MAP_SPOTS = {"Paris": (-40, 50), "London": (-100, 140), "NewYork": (-120, -60), "Tokyo": (110, 100),
              "Rome": (40, -30), "Rio": (-20, -125)}
 PLANE_START = (0, -170)
+# The map under the pins, in the same place on the choice panel and on the flight panel. Its islands are drawn
+# around MAP_SPOTS (tools/art/gen_airmap.py), so they follow the pins.
+MAP_SIZE = (340, 420)
+MAP_ART = "art/ui/air_map.svg"
+# A city button on the map, the ring that grows around the chosen one, and the name under it (width, height and
+# its centre's distance below the button's lower edge).
+PIN_SIZE = 58
+GLOW_GROW = 16
+PIN_NAME = (96, 18, 10)
 # The postcard strip above the map: its row of cities, margins and gaps in canvas units.
 STRIP_PADDING = 6
 STRIP_SPACING = 6
@@ -241,14 +250,15 @@ def air_map_scene(h, ctx, write):
     for i, name in enumerate(names):
         x, y = MAP_SPOTS[name]
         icon = f"art/cities/city_icon_{arts[name]}.svg" if name in arts else "art/ui/icon_star.svg"
-        city_buttons.append({"name": f"BtnCity{name}", "active": False, "rect": h.rect((0.5, 0.5), (0.5, 0.5), (x, y), (58, 58)),
+        city_buttons.append({"name": f"BtnCity{name}", "active": False, "rect": h.rect((0.5, 0.5), (0.5, 0.5), (x, y), (PIN_SIZE, PIN_SIZE)),
                              "components": [h.image(icon, aspect=True),
                                             {"type": "Button", "onClick": [bind("BtnCity", name), bind("BtnCity_2", i)]}],
                              "children": [
                                  # The chosen city's highlight, behind nothing else: drawn first, around the pin.
-                                 {"name": "Glow", "active": False, "rect": h.rect((0, 0), (1, 1), (0, 0), (16, 16)),
+                                 {"name": "Glow", "active": False, "rect": h.rect((0, 0), (1, 1), (0, 0), (GLOW_GROW, GLOW_GROW)),
                                   "components": [h.image("art/ui/city_glow.svg", raycast=False)]},
-                                 loc_label(h, "Name", f"cities/{name}", name, 12, h.rect((0.5, 0), (0.5, 0), (0, -10), (96, 18)), PLUM)]})
+                                 loc_label(h, "Name", f"cities/{name}", name, 12,
+                                           h.rect((0.5, 0), (0.5, 0), (0, -PIN_NAME[2]), PIN_NAME[:2]), PLUM)]})
     for name in names:
         write(f"animations/flight_{name}.json", flight_clip(name, MAP_SPOTS[name]))
     idle = {"name": "flight_idle", "length": 1, "loop": True, "tracks": [
@@ -280,7 +290,7 @@ def air_map_scene(h, ctx, write):
                                        "padding": [STRIP_PADDING, STRIP_PADDING, 4, 4], "childAlignment": "MiddleLeft",
                                        "fitWidth": True}],
                        "children": strip_cities}]},
-        {"name": "PanelPressa", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, -60), (340, 420)), "components": [h.image("art/ui/panel.svg")],
+        {"name": "PanelPressa", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, -60), MAP_SIZE), "components": [h.image(MAP_ART)],
          "children": city_buttons},
         {"name": "UI", "rect": h.rect((0, 1), (1, 1), (0, -40), (0, 70)), "components": [h.image(None, [1, 1, 1, 0], raycast=False)],
          "children": [h.button("BtnBack", h.rect((0, 0.5), (0, 0.5), (34, 0), (44, 44)), "art/ui/icon_back.svg", [bind("BtnBack")]),
@@ -290,7 +300,7 @@ def air_map_scene(h, ctx, write):
          "children": [loc_label(h, "Label", "ui/fly", "Fly!", 22, h.rect((0, 0), (1, 1)))]},
         {"name": "PanelAirmap", "active": False, "rect": h.rect((0, 0), (1, 1)), "components": [h.image(None, [0.86, 0.93, 1, 1]), animator, {"type": "SceneSwitch"}],
          "children": [
-             {"name": "Map", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 0), (340, 420)), "components": [h.image("art/ui/panel.svg", raycast=False)],
+             {"name": "Map", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 0), MAP_SIZE), "components": [h.image(MAP_ART, raycast=False)],
               "children": pins},
              {"name": "Plane", "rect": h.rect((0.5, 0.5), (0.5, 0.5), PLANE_START, (72, 48)),
               "components": [h.image("art/ui/airplane.svg", raycast=False, aspect=True)]},
