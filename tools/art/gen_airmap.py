@@ -141,9 +141,9 @@ def check_clear(boxes):
 def route(a, b, via):
     (x0, y0), (x1, y1) = spot(a), spot(b)
     d = "M%s %sQ%s %s %s %s" % (f(x0), f(y0), f(via[0]), f(via[1]), f(x1), f(y1))
-    return (path(d, fill="none", stroke=WHITE, stroke_width=7.0, stroke_linecap="round", stroke_dasharray="0.1 15",
+    return (path(d, fill="none", stroke=WHITE, stroke_width=7.0, stroke_linecap="round", stroke_dasharray="1 14",
                  opacity="0.9") +
-            path(d, fill="none", stroke=PLUM_M, stroke_width=4.0, stroke_linecap="round", stroke_dasharray="0.1 15"))
+            path(d, fill="none", stroke=PLUM_M, stroke_width=4.0, stroke_linecap="round", stroke_dasharray="1 14"))
 
 
 def compass(x, y, r):
@@ -183,12 +183,13 @@ def air_map():
     check_clear(boxes)
     s.add(*waves(rng, boxes))
     # Land: the shade a little lower, the outline of the whole mass, then the fills over the inner outlines.
-    masses = [(land_blobs(rng, cities), fill, shade) for cities, fill, shade in LANDS]
-    for blobs, _, shade in masses:
-        s.add(group([path(d, fill=shade) for d in blobs], transform="translate(0 7)", stroke=PLUM, stroke_width=6.0))
-    for blobs, fill, shade in masses:
-        s.add(group([path(d) for d in blobs], fill="none", stroke=PLUM, stroke_width=6.0))
-        s.add(group([path(d) for d in blobs], fill=fill))
+    # A mass is one path of all its blobs: they all wind the same way, so it fills as their union, seamless.
+    masses = [("".join(land_blobs(rng, cities)), fill, shade) for cities, fill, shade in LANDS]
+    for d, _, shade in masses:
+        s.add(path(d, fill=shade, stroke=PLUM, stroke_width=6.0, transform="translate(0 7)"))
+    for d, fill, _ in masses:
+        s.add(path(d, fill="none", stroke=PLUM, stroke_width=6.0))
+        s.add(path(d, fill=fill))
     for a, b, via in ROUTES:
         s.add(route(a, b, via))
     for cx, cy, w in CLOUDS:
