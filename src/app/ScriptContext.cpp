@@ -84,15 +84,10 @@ bool Context::ScreenPointOf(const std::string& path, Vec2& out, Failure& f) cons
             const float scale = canvas->ScaleFactor();
             Rect seen = rt->CanvasRect();
             const Vec2 screen = ScreenSize();
-            auto clipTo = [&seen](const Rect& r) {
-                const float x0 = std::max(seen.x, r.x), y0 = std::max(seen.y, r.y);
-                const float x1 = std::min(seen.x + seen.w, r.x + r.w), y1 = std::min(seen.y + seen.h, r.y + r.h);
-                seen = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-            };
-            if (scale > 0) clipTo({0, 0, screen.x / scale, screen.y / scale});
+            if (scale > 0) seen = seen.Intersect({0, 0, screen.x / scale, screen.y / scale});
             for (SceneObject* up = o->Parent(); up; up = up->Parent())
                 if (auto* mask = up->GetComponent<RectMask>(); mask && mask->Enabled() && up->GetRectTransform())
-                    clipTo(up->GetRectTransform()->CanvasRect());
+                    seen = seen.Intersect(up->GetRectTransform()->CanvasRect());
             if (seen.w <= 0 || seen.h <= 0) {
                 f = {"a part of " + Quoted(path) + " in view", "it is off the screen or scrolled out of its list"};
                 return false;

@@ -68,6 +68,12 @@ struct Rect {
     float x = 0, y = 0, w = 0, h = 0;  // x, y: the minimum corner
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
     constexpr Vec2 Center() const { return {x + w / 2, y + h / 2}; }
+    // The overlap of two rectangles; empty (zero width or height) where they don't meet.
+    constexpr Rect Intersect(const Rect& o) const {
+        const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+        const float x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+        return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+    }
 };
 
 // A 2D affine transform: [a c tx; b d ty].

@@ -15,14 +15,6 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 
-namespace {
-Rect Intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-}
-}  // namespace
-
 void RenderSystem::DrawVeil(float cover, Color colour) {
     backend_.SetTarget(nullptr);
     backend_.SetClip(nullptr);
@@ -257,7 +249,7 @@ void RenderSystem::DrawUiNode(SceneObject* o, float scale, float screenH, const 
         if (auto* mask = o->GetComponent<RectMask>(); mask && mask->Enabled()) {
             Rect r = rt->CanvasRect();
             myClip = {r.x * scale, screenH - (r.y + r.h) * scale, r.w * scale, r.h * scale};
-            if (clip) myClip = Intersect(myClip, *clip);
+            if (clip) myClip = myClip.Intersect(*clip);
             childClip = &myClip;
         }
     }

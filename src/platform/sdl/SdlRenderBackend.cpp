@@ -37,11 +37,11 @@ std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_G
 // into a temporary surface of the whole destination size first, on every draw: 33 MB for a backdrop under a 4x
 // camera, on fresh pages each frame. Handing it only the source pixels that can show (rounded outward to whole
 // pixels) and their destination keeps that temporary about the size of the screen. False: nothing shows.
-bool CropScaledCopyToView(SDL_Rect& s, SDL_FRect& d, const SDL_FRect& view) {
-    const float x0 = std::max(d.x, view.x), y0 = std::max(d.y, view.y);
-    const float x1 = std::min(d.x + d.w, view.x + view.w), y1 = std::min(d.y + d.h, view.y + view.h);
-    if (x1 <= x0 || y1 <= y0) return false;
-    if (x0 == d.x && y0 == d.y && x1 == d.x + d.w && y1 == d.y + d.h) return true;  // all of it shows
+bool CropScaledCopyToView(SDL_Rect& s, SDL_FRect& d, const Rect& view) {
+    const Rect seen = Rect{d.x, d.y, d.w, d.h}.Intersect(view);
+    if (seen.w <= 0 || seen.h <= 0) return false;
+    if (seen.x == d.x && seen.y == d.y && seen.w == d.w && seen.h == d.h) return true;  // all of it shows
+    const float x0 = seen.x, y0 = seen.y, x1 = seen.x + seen.w, y1 = seen.y + seen.h;
     const float sx = d.w / static_cast<float>(s.w), sy = d.h / static_cast<float>(s.h);
     const int c0 = std::clamp(static_cast<int>(std::floor((x0 - d.x) / sx)), 0, s.w);
     const int r0 = std::clamp(static_cast<int>(std::floor((y0 - d.y) / sy)), 0, s.h);
@@ -291,17 +291,14 @@ void SdlRenderBackend::Draw(Texture& texture, const Rect& src, const Rect& dst, 
     SDL_RenderCopyExF(r, h, &s, &d, angleDeg, &c, static_cast<SDL_RendererFlip>(flip));
 }
 
-SDL_FRect SdlRenderBackend::VisibleArea() const {
-    SDL_FRect view{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+Rect SdlRenderBackend::VisibleArea() const {
+    Rect view{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
     if (Texture* target = CurrentTarget()) view = {0, 0, static_cast<float>(target->width), static_cast<float>(target->height)};
     SDL_Renderer* r = registry_->renderer;
     if (r && SDL_RenderIsClipEnabled(r)) {
         SDL_Rect c;
         SDL_RenderGetClipRect(r, &c);
-        const float x0 = std::max(view.x, static_cast<float>(c.x)), y0 = std::max(view.y, static_cast<float>(c.y));
-        const float x1 = std::min(view.x + view.w, static_cast<float>(c.x + c.w));
-        const float y1 = std::min(view.y + view.h, static_cast<float>(c.y + c.h));
-        view = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+        view = view.Intersect({static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w), static_cast<float>(c.h)});
     }
     return view;
 }

@@ -8,7 +8,6 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_FRect;
 
 class SdlRenderBackend : public RenderBackend {
 public:
@@ -53,7 +52,7 @@ private:
 
     Texture* CurrentTarget() const;
     bool ClipIsEmpty() const;
-    SDL_FRect VisibleArea() const;  // where a draw can land: the target or the screen, within the clip
+    Rect VisibleArea() const;  // where a draw can land: the target or the screen, within the clip
 
     std::shared_ptr<Registry> registry_;
     int width_ = 0, height_ = 0;
