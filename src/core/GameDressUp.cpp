@@ -221,6 +221,17 @@ void GameDressUp::StartGameWithDoll(Doll* dollTemplate) {
     if (is_active_doll.empty()) is_active_doll.resize(1);
     is_active_doll[0] = doll_1;
 
+    // Mend: the boy stays in the scene from one couple to the next, and he kept the last couple's clothes: they
+    // showed on the next couple's portrait, and a restore toggled his saved items off again. Every couple starts
+    // from bare dolls, in exactly its own stored outfit.
+    for (auto& ref : is_active_doll)
+        if (Doll* d = ref.Get()) d->TakeEverythingOff();
+
+    // Every couple starts in the full view with the girl's tabs, whatever the last one was framed on.
+    ready_zoom_girl = false;
+    ready_zoom_boy = false;
+    framing_.MoveToFullView(0);
+
     // The girl's tabs open first, so she is the doll dressed until the restore says otherwise: a game that
     // ended on the boy's tab must not hand her defaults to him.
     Preferences::SetInt(PrefKeys::is_active_doll, 0);
@@ -375,11 +386,19 @@ void GameDressUp::BtnEnumBoy() {
 
 int GameDressUp::BoyItemGroupListIndex() const {
     const int stored = Preferences::GetInt(PrefKeys::enum_boy, 0);
+    const int lists = static_cast<int>(itemGroupsLists.size());
+    if (lists < 2 || (stored >= 1 && stored < lists)) return stored;
     // Mend: list 0 is the girl's own tabs. Couples made by earlier builds (and a missing couple record) keep boy
     // number 0, and the boy then dressed from her groups: an item both wore was pending once ("Alredy added!"),
     // and a restart put his items back on her, by their group names. He takes the first list after hers.
-    if (stored >= 1 || itemGroupsLists.size() < 2) return stored;
-    Log::Info("GameDressUp: boy number " + std::to_string(stored) + " names no tabs of his (list 0 is the girl's); he dresses from list 1");
+    if (stored == 0) {
+        Log::Info("GameDressUp: boy number 0 names no tabs of his (list 0 is the girl's); he dresses from list 1");
+        return 1;
+    }
+    // Mend: a number past the lists (damaged or foreign data) was refused by the tabs after the boy had already
+    // become the doll dressed, so he was dressed from the girl's tabs still on display.
+    Log::Error("GameDressUp: boy number " + std::to_string(stored) + " names no item group list (there are " +
+               std::to_string(lists) + "); he dresses from list 1");
     return 1;
 }
 
