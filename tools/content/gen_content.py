@@ -592,7 +592,7 @@ def load_plugins():
     out = []
     # look_ui last: its finishing pass sees every control the others made.
     for name in ("couples_ui", "podium_ui", "info_ui", "carousel_ui", "rate_ui", "jury_ui", "screenshot_ui", "outfit_ui",
-                 "tutorial_ui", "store_notice_ui", "look_ui"):
+                 "tutorial_ui", "store_notice_ui", "back_ui", "look_ui"):
         if os.path.exists(os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".py")):
             out.append(importlib.import_module(name))
     return out
