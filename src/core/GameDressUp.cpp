@@ -18,6 +18,7 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/ScrollView.h"
 #include "saves/PortraitPath.h"
@@ -130,7 +131,9 @@ void GameDressUp::OnDisable() {
 }
 
 void GameDressUp::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance != this) return;
+    Instance = nullptr;
+    RestoringDollState::Inst().EndDraft();
 }
 
 void GameDressUp::BuildItemIds() {
@@ -238,10 +241,14 @@ void GameDressUp::StartGameWithDoll(Doll* dollTemplate) {
     if (!itemGroupsLists.empty()) ViewItemGroupList(0);
 
     RestoringDollState& store = RestoringDollState::Inst();
+    store.EndDraft();
     const int savedCount = store.GetSavedCount(current_couple_id);
+    const bool hasDraft = !RestoringDollState::LoadDraft(current_couple_id).empty();
     store.ClearTempSave();
-    if (savedCount != 0) RestoreSavedOutfit();
+    if (savedCount != 0 || hasDraft) RestoreSavedOutfit();
     else EquipDefaultItems(false);
+    // From here every change the player makes is kept as this couple's draft.
+    store.BeginDraft(current_couple_id);
 
     Preferences::SetInt(PrefKeys::FirstLaunch, 1);
     StartSequence(TakePortraitOfNewCouple());
@@ -418,7 +425,15 @@ bool GameDressUp::IsCameraMoving() const { return framing_.IsMoving(); }
 
 // ---------------------------------------------------------------- leaving a couple, buttons
 
+void GameDressUp::KeepDraftOnCard() {
+    RestoringDollState& store = RestoringDollState::Inst();
+    // The card shows the couple as the player left it, rated or not.
+    if (store.DraftChanged() && doll_1) MakePicture(current_couple_id);
+    store.EndDraft();
+}
+
 void GameDressUp::BtnEndOfRate() {
+    KeepDraftOnCard();
     if (!is_active_doll.empty() && is_active_doll[0]) {
         if (Doll* girl = doll_1.Get()) Engine::Current().Destroy(girl->Owner());
         is_active_doll[0] = nullptr;
@@ -430,7 +445,16 @@ void GameDressUp::BtnEndOfRate() {
     Preferences::DeleteKey(PrefKeys::group_index);
 }
 
-void GameDressUp::BtnBackInStartMenu() { Engine::Current().LoadScene("Start"); }
+void GameDressUp::BtnBackInStartMenu() {
+    KeepDraftOnCard();
+    Engine::Current().LoadScene("Start");
+}
+
+void GameDressUp::Update() {
+    // The back key with nothing open quits: the draft is written already, the card gets its portrait.
+    if (Input::GetKeyDown(KeyCode::Escape)) KeepDraftOnCard();
+    Game::Update();
+}
 
 void GameDressUp::PrivacyPol() {
     std::string url = Settings::GetString("privacyPolicy");

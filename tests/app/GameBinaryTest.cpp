@@ -227,6 +227,51 @@ TEST_F(GameBinaryTest, ARatedCoupleComesBackInItsOutfitAfterTheGameIsKilled) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
+// Work not yet rated is kept as the couple's draft: after Escape (the game quits) and after a kill, the couple
+// comes back dressed as the player left it, and a later rating still stores what it rated.
+TEST_F(GameBinaryTest, UnratedWorkComesBackAfterBackAndAfterAKill) {
+    const std::string start =
+        "set-pref Tutor_Complete int 1\n"
+        "wait 5.3\n"
+        "tap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/Girl1\nframes 2\n"
+        "tap Canvas/PanelDollSelection/WinPreview/Window/BtnYes\nframes 2\n"
+        "tap Canvas/PanelDollSelection/BtnGo\nframes 2\n"
+        "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityLondon\nframes 2\n"
+        "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n";
+    const std::string reenter =
+        "set-pref Tutor_Complete int 1\n"
+        "wait 5.3\n"
+        "tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple\nframes 2\n"
+        "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityLondon\nframes 2\n"
+        "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n";
+    // A top and other hair, then Back: the game quits at once and the card's portrait is taken.
+    ProcessResult quit = Play(start +
+                              "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n"
+                              "tap Canvas/ScrollRectItems/PanelItems/BtnItem5\nframes 2\n"
+                              "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup0\nframes 2\n"
+                              "tap Canvas/ScrollRectItems/PanelItems/BtnItem4\nframes 2\n"
+                              "key Escape\n",
+                              {"--verbose"});
+    ASSERT_EQ(quit.exitCode, 0) << quit.output;
+    EXPECT_NE(quit.output.find("MakePicture 1"), std::string::npos) << quit.output;
+    EXPECT_EQ(quit.output.find("error"), std::string::npos) << quit.output;
+    ProcessResult back = Play(reenter +
+                              "expect-active //Top6(Clone)\n"
+                              "expect-active //Hair5(Clone)\n"
+                              "expect-pref-absent alst_EquippedItemsList_couple1_cnt\n"
+                              // More work, and a kill right after it is written.
+                              "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n"
+                              "tap Canvas/ScrollRectItems/PanelItems/BtnItem1\nframes 2\n"
+                              "set-pref dressed int 1\ndump-prefs\nwait 600\n",
+                              {}, "dressed\tint\t1");
+    ASSERT_EQ(back.exitCode, 128 + SIGKILL) << back.output;
+    ProcessResult killed = Play(reenter +
+                                "expect-active //Top2(Clone)\n"
+                                "expect-inactive //Top6(Clone)\n"
+                                "expect-active //Hair5(Clone)\n");
+    EXPECT_EQ(killed.exitCode, 0) << killed.output;
+}
+
 std::string MakeCoupleScript(const std::string& girl, const std::string& city) {
     return "tap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/" + girl +
            "\nframes 2\n"

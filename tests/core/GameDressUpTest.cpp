@@ -522,7 +522,7 @@ TEST_F(GameDressUpTest, TapOnAWornItemAsksAndTheAnswerDecides) {
     for (bool yes : {true, false}) {
         SCOPED_TRACE(yes ? "yes" : "no");
         OpenScene();
-        StartCouple(1);
+        StartCouple(yes ? 1 : 2);  // a couple of its own: couple 1 keeps the first round's work as its draft
         Tap({0, 0});  // the top lies over the background
         ASSERT_TRUE(Find("Canvas/PopupUnequipQ")->ActiveSelf());
         EXPECT_EQ(ctl_->DisplayedItemToUnequip()->Owner()->name, "Top1(Clone)");
