@@ -18,10 +18,11 @@ std::string Home() {
     return h && *h ? h : ".";
 }
 
-// Exactly the names the game writes into its data folder. Anything else, folders included, is not ours.
+// Exactly the names the game writes into its data folder (the last: the P key's capture of the screen). Anything
+// else, folders included, is not ours.
 bool IsGameFileName(const std::string& name) {
     static const std::regex kNames(
-        R"(prefs\.sqlite3(-wal|-shm)?|prefs\.sqlite3\.corrupt-[0-9]+(-[0-9]+)?(-wal|-shm)?|game\.log|DollImage_-?[0-9]+(\.thumb)?)");
+        R"(prefs\.sqlite3(-wal|-shm)?|prefs\.sqlite3\.corrupt-[0-9]+(-[0-9]+)?(-wal|-shm)?|game\.log|DollImage_-?[0-9]+(\.thumb)?|[0-9]+_[0-9]+_\.png)");
     return std::regex_match(name, kNames);
 }
 
@@ -76,7 +77,9 @@ bool AppPaths::EmptyDataDir(const std::string& dir, std::string& error) {
     std::error_code ec;
     if (!fs::exists(dir, ec)) return true;
     std::vector<fs::path> doomed;
-    for (auto& e : fs::directory_iterator(dir, ec)) {
+    // Stepped with an error code: the range-for's increment throws when the folder can't be read further.
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::directory_entry& e = *it;
         const std::string name = e.path().filename().string();
         if (!IsRegularFile(e) || !(IsGameFileName(name) || IsLeftoverTempName(name))) {
             error = "--fresh refuses to empty " + dir + ": it holds " + name + ", which the game did not write";
@@ -99,7 +102,8 @@ bool AppPaths::EmptyDataDir(const std::string& dir, std::string& error) {
 
 void AppPaths::RemoveStaleTempFiles(const std::string& dir) {
     std::error_code ec;
-    for (auto& e : fs::directory_iterator(dir, ec)) {
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::directory_entry& e = *it;
         if (!IsRegularFile(e) || !IsLeftoverTempName(e.path().filename().string())) continue;
         std::error_code removeEc;
         if (fs::remove(e.path(), removeEc)) Log::Info("removed " + e.path().string() + ", left by a write that never finished");
@@ -120,7 +124,10 @@ std::string AppPaths::DefaultAssetsDir() {
 }
 
 std::string AppPaths::MakeTempDataDir() {
-    std::string tmpl = (fs::temp_directory_path() / "atelier-duo-XXXXXX").string();
+    std::error_code ec;
+    fs::path tmp = fs::temp_directory_path(ec);
+    if (ec) tmp = "/tmp";
+    std::string tmpl = (tmp / "atelier-duo-XXXXXX").string();
     std::unique_ptr<char[]> buf(new char[tmpl.size() + 1]);
     std::copy(tmpl.begin(), tmpl.end(), buf.get());
     buf[tmpl.size()] = '\0';

@@ -20,9 +20,11 @@
 #include "platform/RasterCache.h"
 #include "platform/RenderSystem.h"
 #include "platform/Resources.h"
+#include "platform/ScreenCapture.h"
 #include "platform/Time.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "saves/StoreNotice.h"
 
 namespace fs = std::filesystem;
 
@@ -90,10 +92,13 @@ bool GameApp::Init(std::string& error) {
     Log::Info("designer data: " + assetsDir_);
 
     RasterCache::SetFolder(AppPaths::DefaultCacheDir() + "/rasters");
+    ScreenCapture::SetWorkFolder(AppPaths::DefaultCacheDir() + "/photos");
     Settings::Load(assetsDir_ + "/settings.json");
     Application::SetPicturesPath(!options_.picturesDir.empty()
                                      ? options_.picturesDir
                                      : AppPaths::DefaultPicturesDir(Settings::GetString("galleryAlbum", "Atelier Duo")));
+    // A photo cut short by a kill (or a power cut) left its temporary behind.
+    ScreenCapture::RemoveStaleTemporaries(Application::picturesPath());
     if (options_.hasSeed) Random::Seed(options_.seed);
     // --lang, else LANG, else English.
     Localization::SetLocaleFolder(assetsDir_ + "/locale");
@@ -140,6 +145,7 @@ bool GameApp::Init(std::string& error) {
     engine_->GetResources().SetBackend(&platform_->Renderer());
     EventSystem::Install();
     RegisterComponentTypes();
+    StoreNotice::Install(*engine_);
 
     if (headless) Application::SetUrlOpener([](const std::string&) { return true; });  // logged by OpenURL
     else Application::SetUrlOpener([](const std::string& url) { return SdlPlatform::OpenURL(url); });

@@ -65,6 +65,19 @@ bool EndsWith(const std::string& s, const char* e) {
 }
 bool IsPicturePath(const std::string& s) { return EndsWith(s, ".svg") || EndsWith(s, ".png") || EndsWith(s, ".jpg"); }
 
+// Whether a template file is there. The names come from designer data, so the file system may refuse one (a name
+// longer than a file name may be): that is `problem`, never an exception, since this also runs on the loading thread.
+bool TemplateFileExists(const std::string& file, std::string& problem) {
+    std::error_code ec;
+    bool found = std::filesystem::exists(file, ec);
+    if (ec) {
+        std::string shown = file.size() > 160 ? file.substr(0, 160) + "... (" + std::to_string(file.size()) + " bytes)" : file;
+        problem = "the template file " + shown + " can't be looked up: " + ec.message();
+        return false;
+    }
+    return found;
+}
+
 void CollectReferences(const Value& node, ParsedFile& out) {
     // Any "*.svg"/"*.png"/"*.jpg" string in the file is a candidate for decoding ahead, at the scale a sprite
     // object beside it asks for; "template" members and "template:" strings name templates to parse ahead.
@@ -224,11 +237,12 @@ public:
             size_t cut = rest.size();
             while (true) {
                 tname = rest.substr(0, cut);
-                if (std::filesystem::exists(t.FileOf(tname))) {
+                if (TemplateFileExists(t.FileOf(tname), err)) {
                     root = t.TryGet(tname, err);
                     sub = cut < rest.size() ? rest.substr(cut + 1) : "";
                     break;
                 }
+                if (!err.empty()) break;
                 size_t slash = rest.rfind('/', cut == 0 ? 0 : cut - 1);
                 if (slash == std::string::npos || cut == 0) break;
                 cut = slash;
@@ -355,9 +369,13 @@ std::shared_ptr<ParsedFile> SceneLoader::Parse(const std::string& path) {
     if (!in) throw SceneLoadError(path + ": can't read the file");
     std::stringstream ss;
     ss << in.rdbuf();
+    return FromText(ss.str(), path);
+}
+
+std::shared_ptr<ParsedFile> SceneLoader::FromText(const std::string& text, const std::string& path) {
     auto file = std::make_shared<ParsedFile>();
     file->path = path;
-    file->root = ParseText(ss.str(), path);
+    file->root = ParseText(text, path);
     CollectReferences(file->root, *file);
     return file;
 }
@@ -372,9 +390,11 @@ void SceneLoader::ParseTemplatesAhead(const ParsedFile& file, const std::string&
         if (!seen.insert(ref).second || !Resources::IsSafeRelativePath(ref)) continue;
         // As the builder resolves it: the longest prefix of a "template:" path that names a file.
         std::string name = ref;
-        while (!std::filesystem::exists(templatesDir + "/" + name + ".json")) {
+        std::string problem;
+        while (!TemplateFileExists(templatesDir + "/" + name + ".json", problem)) {
             size_t slash = name.rfind('/');
-            if (slash == std::string::npos) {
+            // A name the file system refuses (too long) is reported when the scene is built.
+            if (slash == std::string::npos || !problem.empty()) {
                 name.clear();
                 break;
             }
@@ -503,8 +523,9 @@ SceneObject* Templates::TryGet(const std::string& name, std::string& error) {
         return nullptr;
     }
     std::string file = FileOf(name);
-    if (!std::filesystem::exists(file)) {
-        error = "no template named '" + name + "' (" + file + ")";
+    std::string problem;
+    if (!TemplateFileExists(file, problem)) {
+        error = problem.empty() ? "no template named '" + name + "' (" + file + ")" : problem;
         return nullptr;
     }
     loading_.insert(name);

@@ -47,7 +47,14 @@ bool ScreenshotExporter::Capture() {
         return false;
     }
     const std::string folder = Folder();
-    const std::string base = ScreenCapture::DatedName(fileNamePrefix.empty() ? Application::productName() : fileNamePrefix);
+    std::string prefix = fileNamePrefix.empty() ? Application::productName() : fileNamePrefix;
+    if (!IsSinglePathName(prefix)) {
+        // A designer prefix with a separator or ".." would place the picture outside the album.
+        Log::Error("ScreenshotExporter on object " + Name() + ": fileNamePrefix '" + Log::Excerpt(prefix, 120) +
+                   "' is not a single name; the product name is used");
+        prefix = Application::productName();
+    }
+    const std::string base = ScreenCapture::DatedName(prefix);
     job_ = std::make_shared<PictureJob>(std::move(screen), Multiplier(),
                                         [folder, base](const DecodedImage& img, std::string& path, std::string& err) {
                                             if (folder.empty()) {

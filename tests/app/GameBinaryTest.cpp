@@ -1,6 +1,7 @@
 // Runs the real game binary on copies of the designer data: broken files and a damaged store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -89,8 +90,13 @@ TEST_F(GameBinaryTest, AStoreThatCannotBeUsedNowIsLeftAloneAndThePlayerIsTold) {
     ProcessResult r = Play(
         "expect-pref-absent progress\nset-pref session int 1\nwait 1\nexpect-active //StoreNotice(Clone)/Card\n"
         "tap //StoreNotice(Clone)/Card\nframes 2\nexpect-inactive //StoreNotice(Clone)/Card\n"
-        "wait 4.5\nexpect-scene GameDressUp\n");
+        "wait 4.5\nexpect-scene GameDressUp\nexpect-active //StoreNotice(Clone)/Card\n"
+        // Every scene tells the player again while nothing is saved, and the card still fades on its own.
+        "call GameController SceneSwitch Load string:PersonalArea\nframes 3\nexpect-scene PersonalArea\n"
+        "expect-active //StoreNotice(Clone)/Card\ntap //StoreNotice(Clone)/Card\nframes 2\ntap Canvas/Area/BtnHome\nframes 3\nexpect-scene GameDressUp\n"
+        "expect-active //StoreNotice(Clone)/Card\nwait 9\nexpect-inactive //StoreNotice(Clone)/Card\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("can't survive scene loads"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("the file is left as it is"), std::string::npos) << r.output;
     EXPECT_EQ(Read(dir / "data/prefs.sqlite3"), original);
     for (auto& e : fs::directory_iterator(dir / "data")) EXPECT_EQ(e.path().string().find(".corrupt-"), std::string::npos);
@@ -99,6 +105,48 @@ TEST_F(GameBinaryTest, AStoreThatCannotBeUsedNowIsLeftAloneAndThePlayerIsTold) {
     r = Play("expect-pref progress int 7\nexpect-pref-absent session\nwait 1\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("left as it is"), std::string::npos) << r.output;
+}
+
+// What a photo or the P key's capture cut short by a kill leaves: the next start removes exactly the game's own
+// temporaries (so --fresh takes the data folder again), and nothing else in the player's pictures.
+TEST_F(GameBinaryTest, TemporariesOfPicturesCutShortAreRemovedAtStartAndNothingElse) {
+    Write("data/540_960_.png", "a capture");
+    Write("data/540_960_.png.Ab12Cd.tmp", "");
+    const std::vector<std::string> kept = {".hidden-notes", ".Holiday-1.part.png.Xy98Zw.tmp", "Atelier Duo 2026-12-30 10-00-00.png"};
+    for (const std::string& name : kept) Write("pictures/" + name, "the player's");
+    Write("pictures/.Atelier Duo 2026-12-30 10-00-00-4242.part.png.Xy98Zw.tmp", "half");
+    Write("pictures/.Atelier Duo 2026-12-30 10-00-01-4242.part.png", "whole");
+    Write("cache/atelier-duo/photos/photo-Qw12Er.tmp", "half");
+    const fs::path script = Write("quit.script", "quit\n");
+    ProcessResult r = RunGame({"--headless", "--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string(), "--pictures-dir",
+                               (dir / "pictures").string(), "--fresh", "--script", script.string()},
+                              "", {"XDG_CACHE_HOME=" + (dir / "cache").string()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    std::vector<std::string> album;
+    for (auto& e : fs::directory_iterator(dir / "pictures")) album.push_back(e.path().filename().string());
+    std::vector<std::string> expected = kept;
+    std::sort(album.begin(), album.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(album, expected);
+    EXPECT_TRUE(fs::is_empty(dir / "cache/atelier-duo/photos"));
+    for (auto& e : fs::directory_iterator(dir / "data")) EXPECT_FALSE(e.path().string().ends_with(".tmp")) << e.path();
+}
+
+// Settings that name the album and the pictures climbed out of the pictures folder ("../../x"): refused at start
+// with an error line, and the photo lands in the album of the default name.
+TEST_F(GameBinaryTest, AnAlbumOrProductNameThatIsNotOneNameIsRefused) {
+    fs::path settings = dir / "assets/settings.json";
+    std::string text = Read(settings);
+    text.replace(text.find(R"("galleryAlbum": "Atelier Duo")"), 29, R"("galleryAlbum": "../../x")");
+    text.replace(text.find(R"("productName": "Atelier Duo")"), 28, R"("productName": "./../../y")");
+    std::ofstream(settings, std::ios::binary) << text;
+    fs::create_directories(dir / "home/Pictures");
+    ProcessResult r = RunGame({"--headless", "--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string(), "--script",
+                               Write("quit.script", "quit\n")},
+                              "", {"HOME=" + (dir / "home").string(), "XDG_PICTURES_DIR=" + (dir / "home/Pictures").string()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("\"galleryAlbum\" is '../../x', which is not a single name"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("\"productName\" is './../../y', which is not a single name"), std::string::npos) << r.output;
 }
 
 // Bad designer values and paths end with a clear line or a sound fallback, never an abort or a run that saves nothing.

@@ -133,7 +133,7 @@ tap Canvas/TopBar/BtnPhoto
 wait 1
 expect-log Screenshot popup: Your picture is saved in 'Atelier Duo'
 key P
-frames 2
+wait 1
 expect-log Screenshot saved to
 quit
 )");

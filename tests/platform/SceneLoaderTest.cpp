@@ -1,6 +1,7 @@
 // Scene and template files: values and references as the designer writes them, refused files with the
 // place of the fault, nested templates, and loading in the background.
 #include <atomic>
+#include <map>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -377,6 +378,35 @@ TEST_F(SceneLoaderTest, TemplatesParsedAheadBuildTheSameSceneAndCyclesAreStillRe
     Frames(1);
     EXPECT_TRUE(engine->QuitRequested());
     EXPECT_NE(engine->FatalMessage().find("contains itself"), std::string::npos) << engine->FatalMessage();
+}
+
+// A designer name longer than the file system takes made the look-ahead on the loading thread throw, which
+// nothing caught: the game aborted. It is a refused file with its place, in the background and at once.
+TEST_F(SceneLoaderTest, ATemplateNameTooLongForAFileIsARefusalWithItsPlaceNeverAnAbort) {
+    const std::string longName(300, 'n');
+    const std::string memberFile = WriteScene("LongMember", R"({"objects": [{"name": "A", "template": ")" + longName + R"("}]})");
+    const std::string fieldFile = WriteScene("LongField", R"({"objects": [{"name": "A", "components": [{"type": "LoadProbe", "target": "template:)" + longName +
+                                 R"(/Knob"}]}]})");
+    for (const char* scene : {"LongMember", "LongField"}) {
+        auto parsed = SceneLoader::Parse(std::string(scene) == "LongMember" ? memberFile : fieldFile);
+        std::map<std::string, std::shared_ptr<ParsedFile>> ahead;
+        EXPECT_NO_THROW(SceneLoader::ParseTemplatesAhead(*parsed, (dir / "templates").string(), {}, ahead)) << scene;
+        EXPECT_TRUE(ahead.empty());
+        for (bool async : {false, true}) {
+            RestartEngine();
+            StartScene("Old", R"({"objects": []})");
+            if (async) engine->LoadSceneAsync(scene);
+            else engine->LoadScene(scene);
+            for (int i = 0; i < 2000 && !engine->QuitRequested(); ++i) {
+                Frames(1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            EXPECT_EQ(engine->ExitCode(), 1) << scene;
+            const std::string& m = engine->FatalMessage();
+            EXPECT_NE(m.find(std::string(scene) + ".json: object 'A'"), std::string::npos) << m;
+            EXPECT_NE(m.find("can't be looked up"), std::string::npos) << m;
+        }
+    }
 }
 
 TEST_F(SceneLoaderTest, ASceneThatCantBeLoadedEndsTheRunWithItsReason) {
