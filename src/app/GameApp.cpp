@@ -111,9 +111,15 @@ bool GameApp::Init(std::string& error) {
     po.windowHeight = options_.windowHeight;
     po.fullscreen = options_.fullscreen;
     po.title = Application::productName();
-    // The game screen is always 9:16; the window letterboxes it.
-    po.height = headless ? options_.windowHeight : 960;
-    po.width = headless ? options_.windowHeight * 9 / 16 : 540;
+    // The game screen is always 9:16; the window letterboxes it, and draws it at its own pixels (the size here is
+    // the guess the first scene's pictures are drawn for, right unless a full screen or a dense display says else).
+    po.matchOutput = !headless;
+    if (headless) {
+        po.height = options_.windowHeight;
+        po.width = options_.windowHeight * 9 / 16;
+    } else {
+        SdlPlatform::FitScreen(options_.windowWidth, options_.windowHeight, 9, 16, po.width, po.height);
+    }
     // The window takes the longest to appear; everything that does not need it starts first and runs beside
     // it: the preference store opens on a thread, and a window run reads its first scene and draws that
     // scene's pictures on the loading thread meanwhile.

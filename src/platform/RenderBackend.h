@@ -49,8 +49,9 @@ public:
 // Image files and PNG bytes, decoded and encoded by the backend's image library. Safe off the main thread.
 class ImageCodec {
 public:
-    // SVG files are rasterised at their own size times `scale`.
-    static bool DecodeFile(const std::string& path, DecodedImage& out, std::string& error, float scale = 1.0f);
+    // SVG files are rasterised at their own size times `scale`. `diskCache` false neither reads nor writes the
+    // raster cache on disk (pictures redrawn at the size they are shown: every camera and screen size has its own).
+    static bool DecodeFile(const std::string& path, DecodedImage& out, std::string& error, float scale = 1.0f, bool diskCache = true);
     static bool DecodeBytes(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string& error);
     // PNG bytes of the picture, made for speed (a low compression level, one simple row filter).
     static bool EncodePNG(const DecodedImage& image, std::vector<uint8_t>& out, std::string& error);

@@ -503,7 +503,8 @@ def build_scene(groups_out, manifest):
     ui.append({"name": "PopupScreenshot", "active": False, "rect": rect((0.5, 0.5), (0.5, 0.5), (0, 0), (240, 120)), "components": [image("art/ui/panel.svg")]})
     ctx = {"ui": ui, "roots": [], "gdu_fields": {}, "controller": [], "girls": girls, "boy": boy,
            "girl_group_names": [p.split("/")[-1] for p in list0],
-           "cities": CITIES, "write": write, "cam": CAM, "helpers": SceneHelpers}
+           "cities": CITIES, "write": write, "cam": CAM, "helpers": SceneHelpers,
+           "full_view": {"y": FULL_VIEW_Y, "size": FULL_VIEW_SIZE}}
     extended = False
     for module in PLUGINS:
         # Each plugin adds its panels and objects: the couple selection, the podium list, rewards.
