@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "platform/EventSystem.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/MainLoop.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/RasterCache.h"
@@ -22,8 +24,10 @@
 #include "platform/Resources.h"
 #include "platform/ScreenCapture.h"
 #include "platform/Time.h"
+#include "platform/WorkerThread.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/web/WebPage.h"
 #include "saves/StoreNotice.h"
 
 namespace fs = std::filesystem;
@@ -69,7 +73,10 @@ bool GameApp::Init(std::string& error) {
         if (options_.fresh && !AppPaths::EmptyDataDir(dataDir_, error)) return false;
     } else {
         // --fresh without a folder never touches the player's real data.
-        dataDir_ = options_.fresh ? AppPaths::MakeTempDataDir() : AppPaths::DefaultDataDir();
+        // In a browser the page mounts its lasting storage at a folder of its own before the game starts.
+        dataDir_ = options_.fresh         ? AppPaths::MakeTempDataDir()
+                   : WebPage::Active() ? WebPage::DataFolder()
+                                       : AppPaths::DefaultDataDir();
     }
     // Checked before anything is written there: a store SQLite cannot open would quietly turn the whole run into
     // one that saves nothing.
@@ -103,7 +110,8 @@ bool GameApp::Init(std::string& error) {
     // --lang, else LANG, else English.
     Localization::SetLocaleFolder(assetsDir_ + "/locale");
     const char* lang = std::getenv("LANG");
-    Localization::SetLanguage(Localization::ChooseLanguage(options_.lang, lang ? lang : ""));
+    const std::string pageLang = WebPage::Language();
+    Localization::SetLanguage(Localization::ChooseLanguage(options_.lang, !pageLang.empty() ? pageLang : lang ? lang : ""));
 
     PlatformOptions po;
     po.headless = headless;
@@ -113,10 +121,15 @@ bool GameApp::Init(std::string& error) {
     po.title = Application::productName();
     // The game screen is always 9:16; the window letterboxes it, and draws it at its own pixels (the size here is
     // the guess the first scene's pictures are drawn for, right unless a full screen or a dense display says else).
+    // A browser draws it for the pixels the page has for it.
     po.matchOutput = !headless;
+    const int pageHeight = headless ? 0 : WebPage::ScreenHeight();
     if (headless) {
         po.height = options_.windowHeight;
         po.width = options_.windowHeight * 9 / 16;
+    } else if (pageHeight > 0) {
+        po.height = std::clamp(pageHeight, 320, 4096);
+        po.width = po.height * 9 / 16;
     } else {
         SdlPlatform::FitScreen(options_.windowWidth, options_.windowHeight, 9, 16, po.width, po.height);
     }
@@ -124,7 +137,7 @@ bool GameApp::Init(std::string& error) {
     // it: the preference store opens on a thread, and a window run reads its first scene and draws that
     // scene's pictures on the loading thread meanwhile.
     auto store =
-        std::async(std::launch::async, [] { return std::make_unique<PreferenceStore>(Application::PersistentFile("prefs.sqlite3")); });
+        std::async(WorkerThread::kAvailable ? std::launch::async : std::launch::deferred, [] { return std::make_unique<PreferenceStore>(Application::PersistentFile("prefs.sqlite3")); });
     Resources::globalRasterScale = static_cast<float>(po.height) / 960.0f;
     EngineConfig cfg;
     cfg.assetsDir = assetsDir_;
@@ -141,7 +154,8 @@ bool GameApp::Init(std::string& error) {
     if (!platform_->Init(po, error)) return false;
     // Never fails the run: without a sound device the game plays silently on the null output. A window
     // run opens the device beside its first frames instead of before them.
-    if (headless) SdlAudio::Open(true);
+    // Without threads (the browser) it opens here, on the page's thread, which is the only one that may.
+    if (headless || !WorkerThread::kAvailable) SdlAudio::Open(headless);
     else SdlAudio::OpenInBackground();
 
     store_ = store.get();
@@ -155,6 +169,7 @@ bool GameApp::Init(std::string& error) {
 
     if (headless) Application::SetUrlOpener([](const std::string&) { return true; });  // logged by OpenURL
     else Application::SetUrlOpener([](const std::string& url) { return SdlPlatform::OpenURL(url); });
+    if (!headless && WebPage::Active()) WebPage::Attach(*store_);
     return true;
 }
 
@@ -187,33 +202,37 @@ int GameApp::RunScript() {
 
 int GameApp::RunWindow() {
     // The first scene is on its way since Init: the window shows its colour until its art fades in.
-    double last = SdlPlatform::NowSeconds();
-    const double frameBudget = 1.0 / 60.0;
-    bool presented = false, scenePresented = false;
-    while (!engine_->QuitRequested()) {
-        if (!platform_->PumpEvents()) break;
-        double now = SdlPlatform::NowSeconds();
-        // A long stall (a dragged window) must not fast-forward the game.
-        float dt = static_cast<float>(std::min(now - last, 0.1));
-        last = now;
-        if (SdlAudio::InstallIfReady())
-            engine_->ForEachObject([](SceneObject* o) {
-                for (auto* source : o->GetComponents<AudioSource>()) source->MoveToCurrentOutput();
-            });
-        engine_->RunFrame(dt);
-        if (engine_->QuitRequested()) break;
-        engine_->Render();
-        platform_->Renderer().Present();
-        if (!presented) {
-            presented = true;
-            Log::Info("first frame presented " + std::to_string(MillisecondsSinceLaunch()) + " ms after launch");
-        }
-        if (!scenePresented && engine_->ActiveScene()) {
-            scenePresented = true;
-            Log::Info("first scene presented " + std::to_string(MillisecondsSinceLaunch()) + " ms after launch");
-        }
-        double spent = SdlPlatform::NowSeconds() - now;
-        if (spent < frameBudget) SdlPlatform::DelaySeconds(frameBudget - spent);
-    }
+    lastFrame_ = SdlPlatform::NowSeconds();
+    MainLoop::Run([this] { return IterateWindow(); }, [this] { OnWindowLoopEnded(); });
     return engine_->ExitCode();
+}
+
+bool GameApp::IterateWindow() {
+    if (engine_->QuitRequested() || !platform_->PumpEvents()) return false;
+    double now = SdlPlatform::NowSeconds();
+    // A long stall (a dragged window, a page in the background) must not fast-forward the game.
+    float dt = static_cast<float>(std::min(now - lastFrame_, 0.1));
+    lastFrame_ = now;
+    if (SdlAudio::InstallIfReady())
+        engine_->ForEachObject([](SceneObject* o) {
+            for (auto* source : o->GetComponents<AudioSource>()) source->MoveToCurrentOutput();
+        });
+    engine_->RunFrame(dt);
+    if (engine_->QuitRequested()) return false;
+    engine_->Render();
+    platform_->Renderer().Present();
+    if (!presented_) {
+        presented_ = true;
+        MainLoop::Milestone("first frame", MillisecondsSinceLaunch());
+    }
+    if (!scenePresented_ && engine_->ActiveScene()) {
+        scenePresented_ = true;
+        MainLoop::Milestone("first scene", MillisecondsSinceLaunch());
+    }
+    return true;
+}
+
+void GameApp::OnWindowLoopEnded() {
+    // In a browser the page outlives the game: what the game wrote is copied out before it stops.
+    if (!MainLoop::ReturnsWhenDone()) WebPage::GameEnded(engine_->ExitCode());
 }

@@ -26,6 +26,9 @@ private:
     bool StartGame();
     int RunWindow();
     int RunScript();
+    // One frame of a window run; false once the game is over.
+    bool IterateWindow();
+    void OnWindowLoopEnded();
 
     CommandLineOptions options_;
     std::string assetsDir_, dataDir_;
@@ -33,4 +36,6 @@ private:
     std::unique_ptr<PreferenceStore> store_;
     std::unique_ptr<RenderSystem> render_;
     std::unique_ptr<Engine> engine_;
+    double lastFrame_ = 0;
+    bool presented_ = false, scenePresented_ = false;
 };

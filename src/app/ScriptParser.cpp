@@ -4,6 +4,8 @@
 #include <cmath>
 #include <type_traits>
 
+#include "platform/FloatChars.h"
+
 namespace script {
 
 namespace {
@@ -143,10 +145,14 @@ namespace {
 template <typename T>
 std::optional<T> FromChars(const std::string& text) {
     T v{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if constexpr (std::is_floating_point_v<T>)
+    if constexpr (std::is_floating_point_v<T>) {
+        bool outOfRange = false;
+        if (text.empty() || FloatChars::Parse(text, v, &outOfRange) != text.size() || outOfRange) return std::nullopt;
         if (!std::isfinite(v)) return std::nullopt;
+    } else {
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    }
     return v;
 }
 
@@ -158,11 +164,7 @@ std::optional<int32_t> ParseInt(const std::string& text) { return FromChars<int3
 
 std::optional<float> ParseFloat(const std::string& text) { return FromChars<float>(text); }
 
-std::string FloatText(float v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
-}
+std::string FloatText(float v) { return FloatChars::Shortest(v); }
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
 

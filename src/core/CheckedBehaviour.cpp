@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/FloatChars.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 
@@ -11,12 +12,13 @@ DEFINE_TYPE(CheckedBehaviour, TypeBuilder<CheckedBehaviour>("CheckedBehaviour").
 namespace {
 // The value as the designer typed it: whole numbers in full, fractions in their shortest form.
 std::string Decimal(FieldKind kind, double v) {
-    char buf[40];
-    std::to_chars_result r;
-    if (kind == FieldKind::Int) r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
-    else if (kind == FieldKind::Float) r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
-    else r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+    if (kind == FieldKind::Int) {
+        char buf[40];
+        auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+        return std::string(buf, r.ptr);
+    }
+    if (kind == FieldKind::Float) return FloatChars::Shortest(static_cast<float>(v));
+    return FloatChars::Shortest(v);
 }
 }  // namespace
 

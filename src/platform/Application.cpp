@@ -13,6 +13,7 @@
 namespace {
 struct AppState {
     std::function<bool(const std::string&)> opener;
+    std::function<void(const std::string&)> pictureSharer;
     std::string lastUrl;
     std::optional<RuntimePlatform> platform;
     std::string dataPath, picturesPath;
@@ -44,6 +45,11 @@ bool Application::OpenURL(const std::string& url) {
 }
 const std::string& Application::LastOpenedURL() { return A().lastUrl; }
 void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) { A().opener = std::move(opener); }
+
+void Application::PictureSaved(const std::string& path) {
+    if (A().pictureSharer) A().pictureSharer(path);
+}
+void Application::SetPictureSharer(std::function<void(const std::string&)> sharer) { A().pictureSharer = std::move(sharer); }
 
 std::string Application::productName() { return Settings::GetString("productName", "Atelier Duo"); }
 

@@ -14,6 +14,10 @@ public:
     static bool OpenURL(const std::string& url);
     static const std::string& LastOpenedURL();
     static void SetUrlOpener(std::function<bool(const std::string&)> opener);
+    // A picture was written to the gallery folder. Where that folder is not the player's (a browser), the
+    // platform hands the file over its own way (a download); elsewhere nothing more happens.
+    static void PictureSaved(const std::string& path);
+    static void SetPictureSharer(std::function<void(const std::string&)> sharer);
 
     static std::string productName();
     static RuntimePlatform platform();

@@ -7,6 +7,8 @@
 
 BackgroundTasks::BackgroundTasks(unsigned threads) {
     if (threads == 0) threads = 1;
+    // Without threads the work runs inside Submit and its completion waits for Deliver as usual.
+    if (!WorkerThread::kAvailable) return;
     for (unsigned i = 0; i < threads; ++i) workers_.push_back(WorkerThread::Start([this] { WorkerLoop(); }));
 }
 
@@ -17,10 +19,31 @@ BackgroundTasks::~BackgroundTasks() {
         stopping_ = true;
     }
     wake_.notify_all();
-    for (auto& t : workers_) t.join();
+    for (auto& t : workers_)
+        if (t.joinable()) t.join();
 }
 
+namespace {
+// The task's work; the completion to deliver (a failure's report in place of `done` when the work threw).
+BackgroundTasks::Done RunWork(BackgroundTasks::Work& work, BackgroundTasks::Done done) {
+    try {
+        if (work) work();
+    } catch (const std::exception& e) {
+        // Reported on the game thread, where the log's order is the frame's.
+        std::string what = e.what();
+        done = [what] { Log::Error("a background task failed: " + what); };
+    }
+    return done;
+}
+}  // namespace
+
 void BackgroundTasks::Submit(Work work, Done done, std::string lane) {
+    if (workers_.empty()) {
+        Done result = RunWork(work, std::move(done));
+        std::lock_guard lock(mutex_);
+        if (result) completed_.push_back(std::move(result));
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         queue_.push_back({std::move(work), std::move(done), std::move(lane)});
@@ -54,14 +77,7 @@ void BackgroundTasks::WorkerLoop() {
         ++running_;
         if (!task.lane.empty()) runningLanes_.insert(task.lane);
         lock.unlock();
-        Done done = std::move(task.done);
-        try {
-            if (task.work) task.work();
-        } catch (const std::exception& e) {
-            // Reported on the game thread, where the log's order is the frame's.
-            std::string what = e.what();
-            done = [what] { Log::Error("a background task failed: " + what); };
-        }
+        Done done = RunWork(task.work, std::move(task.done));
         lock.lock();
         if (!task.lane.empty()) runningLanes_.erase(runningLanes_.find(task.lane));
         --running_;

@@ -299,7 +299,7 @@ void PreferenceStore::SetInt(const std::string& key, int32_t value) {
             }
         }
     }
-    Report(problem);
+    AfterWrite(problem);
 }
 
 void PreferenceStore::SetFloat(const std::string& key, float value) {
@@ -321,7 +321,7 @@ void PreferenceStore::SetFloat(const std::string& key, float value) {
             }
         }
     }
-    Report(problem);
+    AfterWrite(problem);
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
@@ -341,7 +341,7 @@ void PreferenceStore::SetString(const std::string& key, const std::string& value
             }
         }
     }
-    Report(problem);
+    AfterWrite(problem);
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
@@ -352,7 +352,7 @@ void PreferenceStore::DeleteKey(const std::string& key) {
         StatementUse use(delete_);
         if (BindKey(delete_, key, problem)) Step(delete_, key, "deleting", problem);
     }
-    Report(problem);
+    AfterWrite(problem);
 }
 
 bool PreferenceStore::ReadValue(sqlite3_stmt* statement, int column, const std::string& key, Stored& out, std::string& problem) const {
@@ -491,5 +491,18 @@ size_t PreferenceStore::MaxPathBytes() {
 bool PreferenceStore::WasRecovered() const { return recovered_; }
 
 bool PreferenceStore::IsTemporary() const { return temporary_; }
+
+void PreferenceStore::AfterWrite(const std::string& problem) {
+    Report(problem);
+    if (problem.empty() && !temporary_ && onCommitted_) onCommitted_();
+}
+
+void PreferenceStore::SetCommitListener(std::function<void()> listener) { onCommitted_ = std::move(listener); }
+
+void PreferenceStore::MarkNotKept(const std::string& why) {
+    if (temporary_) return;
+    temporary_ = true;
+    Log::Error("preferences: " + why + "; nothing is saved this session");
+}
 
 std::string PreferenceStore::MovedAsidePath() const { return movedAsidePath_; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -58,6 +59,12 @@ public:
     bool WasRecovered() const;  // true when a corrupt file was moved aside at open
     bool IsTemporary() const;  // true when nothing this session writes reaches the file
     std::string MovedAsidePath() const;  // where it went, "" if not
+    // Called after every change that reached the file (on the writing thread, outside the store's lock): where the
+    // file itself is not yet lasting (a browser's storage), the platform copies it out from here.
+    void SetCommitListener(std::function<void()> listener);
+    // The file is written but will not last (the platform's storage was refused): the session counts as one that
+    // saves nothing, with an error line saying why.
+    void MarkNotKept(const std::string& why);
 
 private:
     // One stored value as read back; which member is set follows `kind`.
@@ -82,11 +89,13 @@ private:
     bool ReadValue(sqlite3_stmt* statement, int column, const std::string& key, Stored& out, std::string& problem) const;
     bool BindKey(sqlite3_stmt* statement, const std::string& key, std::string& problem) const;
     void Step(sqlite3_stmt* statement, const std::string& key, const char* action, std::string& problem);
+    void AfterWrite(const std::string& problem);
 
     std::string path_;
     std::string movedAsidePath_;
     bool recovered_ = false;
     bool temporary_ = false;
+    std::function<void()> onCommitted_;
 
     // sqlite3 connections are serialized internally, but a reused statement is bind/step/reset state shared by all
     // callers, so each use runs under this lock.

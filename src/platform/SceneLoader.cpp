@@ -427,7 +427,7 @@ void SceneLoader::PreDecode(const std::vector<const ParsedFile*>& files, Resourc
     std::vector<ImageRef> todo;
     for (auto& [bytes, img] : sized) todo.push_back(img);
     // Rasterising dominates a scene load; it spreads over a few cores, leaving one to the game.
-    unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    unsigned cores = WorkerThread::kAvailable ? std::max(2u, std::thread::hardware_concurrency()) : 2u;
     size_t threads = std::min<size_t>({todo.size(), cores - 1, 6});
     std::atomic<size_t> next{0};
     auto work = [&] {
@@ -439,7 +439,8 @@ void SceneLoader::PreDecode(const std::vector<const ParsedFile*>& files, Resourc
     std::vector<std::thread> pool;
     for (size_t t = 1; t < threads; ++t) pool.push_back(WorkerThread::Start(work));
     work();
-    for (auto& t : pool) t.join();
+    for (auto& t : pool)
+        if (t.joinable()) t.join();
 }
 
 Color SceneLoader::FirstCameraColour(const ParsedFile& file, Color fallback) {

@@ -111,6 +111,7 @@ void ScreenshotExporter::Deliver() {
     const ScreenshotResolution size{r.width, r.height};
     if (r.ok) {
         Log::Info("Screenshot exported to " + r.path + " (" + std::to_string(r.width) + "x" + std::to_string(r.height) + ")");
+        Application::PictureSaved(r.path);
         ExportSucceeded().Invoke(size);
     } else {
         Log::Error("Screenshot export failed: " + r.error);

@@ -1,25 +1,26 @@
 #pragma once
 // Timed sequences: coroutines that the frame loop resumes. A sequence is started by its owner component,
 // runs at once up to its first wait, and is resumed in the frame loop's sequence phase.
-#include <coroutine>
 #include <functional>
 #include <utility>
+
+#include "platform/Coroutine.h"
 
 class Sequence {
 public:
     struct promise_type {
         std::function<bool()> ready;  // the current wait; empty means "go on"
-        std::coroutine_handle<promise_type> child;  // a sequence this one waits for
+        co::coroutine_handle<promise_type> child;  // a sequence this one waits for
         ~promise_type() {
             if (child) child.destroy();
         }
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Sequence get_return_object() { return Sequence(co::coroutine_handle<promise_type>::from_promise(*this)); }
+        co::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     Sequence() = default;
     explicit Sequence(Handle h) : h_(h) {}

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/FloatChars.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/Value.h"

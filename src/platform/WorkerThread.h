@@ -4,17 +4,36 @@
 
 // The engine's own threads start here. A thread the libraries never saw start keeps what they allocated for it
 // (their per-thread error text, for one) until the process ends; a worker that ends hands it back.
+//
+// A build without threads (the browser's, so that it needs no cross-origin isolation from its host) runs the
+// body at once on the calling thread and hands back a thread that is not joinable: the work is done when Start
+// returns, and every caller checks joinable() before it joins.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define ATELIER_NO_THREADS 1
+#endif
+
 namespace WorkerThread {
+
+#ifdef ATELIER_NO_THREADS
+inline constexpr bool kAvailable = false;
+#else
+inline constexpr bool kAvailable = true;
+#endif
 
 // Releases what the platform libraries hold for the calling thread. Call it last on a thread that ends.
 void ReleaseThreadState();
 
 template <class F>
 std::thread Start(F&& body) {
-    return std::thread([body = std::forward<F>(body)]() mutable {
+    if constexpr (!kAvailable) {
         body();
-        ReleaseThreadState();
-    });
+        return std::thread();
+    } else {
+        return std::thread([body = std::forward<F>(body)]() mutable {
+            body();
+            ReleaseThreadState();
+        });
+    }
 }
 
 }  // namespace WorkerThread

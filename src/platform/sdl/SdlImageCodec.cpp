@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/FileWrite.h"
+#include "platform/FloatChars.h"
 #include "platform/RasterCache.h"
 #include "platform/RenderBackend.h"
 #include "platform/sdl/SdlSurface.h"
@@ -45,9 +46,10 @@ std::optional<float> ParseLength(std::string_view v) {
     while (!v.empty() && IsSpace(v.front())) v.remove_prefix(1);
     while (!v.empty() && IsSpace(v.back())) v.remove_suffix(1);
     float number = 0;
-    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), number);
-    if (ec != std::errc() || !(number > 0)) return std::nullopt;
-    std::string_view unit(end, static_cast<size_t>(v.data() + v.size() - end));
+    bool outOfRange = false;
+    size_t used = FloatChars::Parse(v, number, &outOfRange);
+    if (used == 0 || outOfRange || !(number > 0)) return std::nullopt;
+    std::string_view unit = v.substr(used);
     if (unit.empty() || unit == "px") return number;
     if (unit == "pt") return number * 96.0f / 72.0f;
     if (unit == "pc") return number * 16.0f;
@@ -100,9 +102,10 @@ SvgRoot SvgIntrinsicSize(const std::string& text, float& w, float& h) {
             int n = 0;
             for (; n < 4; ++n) {
                 while (p < e && IsSpace(*p)) ++p;
-                auto [next, ec] = std::from_chars(p, e, parts[n]);
-                if (ec != std::errc()) break;
-                p = next;
+                bool outOfRange = false;
+                size_t used = FloatChars::Parse(std::string_view(p, static_cast<size_t>(e - p)), parts[n], &outOfRange);
+                if (used == 0 || outOfRange) break;
+                p += used;
             }
             if (n == 4 && parts[2] > 0 && parts[3] > 0) {
                 viewW = parts[2];

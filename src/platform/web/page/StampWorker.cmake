@@ -1,0 +1,11 @@
+# Writes the service worker with its cache named after the hash of what it caches.
+set(hash "")
+foreach(f atelier-duo.html atelier-duo.js atelier-duo.wasm atelier-duo.data)
+  file(SHA256 ${DIR}/${f} h)
+  string(APPEND hash ${h})
+endforeach()
+string(SHA256 hash "${hash}")
+string(SUBSTRING ${hash} 0 16 hash)
+file(READ ${IN} text)
+string(REPLACE "@BUILD@" "${hash}" text "${text}")
+file(WRITE ${OUT} "${text}")
