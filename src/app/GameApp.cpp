@@ -16,6 +16,7 @@
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/RenderBackend.h"
 #include "platform/Random.h"
 #include "platform/RasterCache.h"
 #include "platform/RenderSystem.h"
@@ -62,12 +63,21 @@ bool GameApp::Init(std::string& error) {
         return false;
     }
 
+    // Without its font every label would be blank: stop here with the file's name instead.
+    if (!FontRenderer::Open(assetsDir_ + "/fonts/Comfortaa-Regular.ttf", assetsDir_ + "/fonts/Comfortaa-Bold.ttf", error))
+        return false;
+
     if (!options_.dataDir.empty()) {
         dataDir_ = options_.dataDir;
         if (options_.fresh && !AppPaths::EmptyDataDir(dataDir_, error)) return false;
     } else {
         // --fresh without a folder never touches the player's real data.
         dataDir_ = options_.fresh ? AppPaths::MakeTempDataDir() : AppPaths::DefaultDataDir();
+        if (dataDir_.empty()) {
+            error = "no home folder (HOME is not set and the password database has none) to keep the game's data in: "
+                    "set XDG_DATA_HOME or use --data-dir DIR";
+            return false;
+        }
     }
     // Checked before anything is written there: a store SQLite cannot open would quietly turn the whole run into
     // one that saves nothing.
@@ -89,16 +99,16 @@ bool GameApp::Init(std::string& error) {
     Log::AttachFile(Application::PersistentFile("game.log"));
     Log::Info("designer data: " + assetsDir_);
 
-    RasterCache::SetFolder(AppPaths::DefaultCacheDir() + "/rasters");
+    // No cache folder (no home): the pictures are drawn anew at every start.
+    if (std::string cache = AppPaths::DefaultCacheDir(); !cache.empty()) RasterCache::SetFolder(cache + "/rasters");
     Settings::Load(assetsDir_ + "/settings.json");
     Application::SetPicturesPath(!options_.picturesDir.empty()
                                      ? options_.picturesDir
                                      : AppPaths::DefaultPicturesDir(Settings::GetString("galleryAlbum", "Atelier Duo")));
     if (options_.hasSeed) Random::Seed(options_.seed);
-    // --lang, else LANG, else English.
+    // --lang, else the first of the system's languages the game speaks, else English.
     Localization::SetLocaleFolder(assetsDir_ + "/locale");
-    const char* lang = std::getenv("LANG");
-    Localization::SetLanguage(Localization::ChooseLanguage(options_.lang, lang ? lang : ""));
+    Localization::SetLanguage(Localization::ChooseLanguage(options_.lang, SdlPlatform::PreferredLanguages()));
 
     PlatformOptions po;
     po.headless = headless;

@@ -3,6 +3,7 @@
 // surface of the same size. Only this folder includes SDL headers.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/RenderBackend.h"
 
@@ -35,6 +36,9 @@ public:
     static void DelaySeconds(double s);
     // Only http and https addresses are handed to the system.
     static bool OpenURL(const std::string& url);
+    // The player's languages, most wanted first ("ru", "en"). A Linux desktop follows the POSIX environment's
+    // order (SDL reads LANG before LANGUAGE there); other systems answer through SDL.
+    static std::vector<std::string> PreferredLanguages();
 
 private:
     struct Impl;
