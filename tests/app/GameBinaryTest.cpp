@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -348,6 +349,19 @@ TEST_F(GameBinaryTest, BadFlagPrintsUsageAndExitsTwo) {
     ProcessResult r = RunGame({"--no-such-flag"});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("--script FILE"), std::string::npos) << r.output;
+}
+
+// Without its font the game would run with every label blank: it names the file and stops.
+TEST_F(GameBinaryTest, AMissingOrDamagedFontStopsTheGameWithOneLine) {
+    const std::string font = (dir / "assets/fonts/Comfortaa-Bold.ttf").string();
+    for (const char* damage : {"missing", "not a font"}) {
+        fs::remove(font);
+        if (std::string(damage) == "not a font") Write("assets/fonts/Comfortaa-Bold.ttf", "this is no font");
+        ProcessResult r = Play("quit\n");
+        EXPECT_EQ(r.exitCode, 1) << damage << ": " << r.output;
+        EXPECT_EQ(r.output.rfind("atelier-duo: the game's font " + font, 0), 0u) << damage << ": " << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << damage << ": " << r.output;
+    }
 }
 
 TEST_F(GameBinaryTest, VersionIsInGnuFormAndAFullDiskFailsHelpAndVersion) {
