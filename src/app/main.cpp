@@ -11,8 +11,8 @@ namespace {
 // What --help and --version print goes to a pipe or a file the user chose: a full disk or a closed pipe is an
 // error, not a success with nothing written.
 int Print(const std::string& text) {
-    std::cout << text << std::flush;
     errno = 0;
+    std::cout << text << std::flush;
     if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::cerr << "atelier-duo: cannot write to the standard output" << (errno ? std::string(": ") + std::strerror(errno) : "")
                   << "\n";
