@@ -62,10 +62,10 @@ step() {
   local start=$SECONDS
   echo "== $name"
   if "$@"; then
-    steps+=("$(printf '%-58s %5d s  ok' "$name" $((SECONDS - start)))")
+    steps+=("$(printf '%-64s %5d s  ok' "$name" $((SECONDS - start)))")
   else
     local rc=$?
-    steps+=("$(printf '%-58s %5d s  FAILED (%d)' "$name" $((SECONDS - start)) "$rc")")
+    steps+=("$(printf '%-64s %5d s  FAILED (%d)' "$name" $((SECONDS - start)) "$rc")")
     report
     exit 1
   fi
@@ -132,7 +132,7 @@ play_as_root() {
 
 test_as_root() {
   in_chroot root "tools/test.sh --no-sanitizers" >"$work/test.log" 2>&1 || { tail -60 "$work/test.log"; return 1; }
-  grep -E '^(Installing|== |[0-9]+% tests passed|Total Test time|fault_kill)' "$work/test.log" | sed 's/^/   /'
+  grep -E '^(Installing|== |[0-9]+% tests passed|Total Test time|the play-through writes|runs: )' "$work/test.log" | sed 's/^/   /'
 }
 
 step "debootstrap Debian 12 (minbase)" bootstrap

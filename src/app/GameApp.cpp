@@ -18,6 +18,7 @@
 #include "platform/Log.h"
 #include "platform/MainLoop.h"
 #include "platform/PreferenceStore.h"
+#include "platform/RenderBackend.h"
 #include "platform/Random.h"
 #include "platform/RasterCache.h"
 #include "platform/RenderSystem.h"
@@ -68,6 +69,10 @@ bool GameApp::Init(std::string& error) {
         return false;
     }
 
+    // Without its font every label would be blank: stop here with the file's name instead.
+    if (!FontRenderer::Open(assetsDir_ + "/fonts/Comfortaa-Regular.ttf", assetsDir_ + "/fonts/Comfortaa-Bold.ttf", error))
+        return false;
+
     if (!options_.dataDir.empty()) {
         dataDir_ = options_.dataDir;
         if (options_.fresh && !AppPaths::EmptyDataDir(dataDir_, error)) return false;
@@ -77,6 +82,11 @@ bool GameApp::Init(std::string& error) {
         dataDir_ = options_.fresh         ? AppPaths::MakeTempDataDir()
                    : WebPage::Active() ? WebPage::DataFolder()
                                        : AppPaths::DefaultDataDir();
+        if (dataDir_.empty()) {
+            error = "no home folder (HOME is not set and the password database has none) to keep the game's data in: "
+                    "set XDG_DATA_HOME or use --data-dir DIR";
+            return false;
+        }
     }
     // Checked before anything is written there: a store SQLite cannot open would quietly turn the whole run into
     // one that saves nothing.
@@ -98,8 +108,11 @@ bool GameApp::Init(std::string& error) {
     Log::AttachFile(Application::PersistentFile("game.log"));
     Log::Info("designer data: " + assetsDir_);
 
-    RasterCache::SetFolder(AppPaths::DefaultCacheDir() + "/rasters");
-    ScreenCapture::SetWorkFolder(AppPaths::DefaultCacheDir() + "/photos");
+    // No cache folder (no home): the pictures are drawn anew at every start, and a photo is written in its album.
+    if (std::string cache = AppPaths::DefaultCacheDir(); !cache.empty()) {
+        RasterCache::SetFolder(cache + "/rasters");
+        ScreenCapture::SetWorkFolder(cache + "/photos");
+    }
     Settings::Load(assetsDir_ + "/settings.json");
     Application::SetPicturesPath(!options_.picturesDir.empty()
                                      ? options_.picturesDir
@@ -107,11 +120,11 @@ bool GameApp::Init(std::string& error) {
     // A photo cut short by a kill (or a power cut) left its temporary behind.
     ScreenCapture::RemoveStaleTemporaries(Application::picturesPath());
     if (options_.hasSeed) Random::Seed(options_.seed);
-    // --lang, else LANG, else English.
+    // --lang, else the first of the system's languages the game speaks, else English.
     Localization::SetLocaleFolder(assetsDir_ + "/locale");
-    const char* lang = std::getenv("LANG");
     const std::string pageLang = WebPage::Language();
-    Localization::SetLanguage(Localization::ChooseLanguage(options_.lang, !pageLang.empty() ? pageLang : lang ? lang : ""));
+    Localization::SetLanguage(Localization::ChooseLanguage(
+        options_.lang, !pageLang.empty() ? std::vector<std::string>{pageLang} : SdlPlatform::PreferredLanguages()));
 
     PlatformOptions po;
     po.headless = headless;

@@ -1,8 +1,11 @@
 // Runs the real game binary on copies of the designer data: broken files and a damaged store.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -438,6 +441,55 @@ TEST_F(GameBinaryTest, BadFlagPrintsUsageAndExitsTwo) {
     ProcessResult r = RunGame({"--no-such-flag"});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("--script FILE"), std::string::npos) << r.output;
+}
+
+// Without its font the game would run with every label blank: it names the file and stops.
+TEST_F(GameBinaryTest, AMissingOrDamagedFontStopsTheGameWithOneLine) {
+    const std::string font = (dir / "assets/fonts/Comfortaa-Bold.ttf").string();
+    for (const char* damage : {"missing", "not a font"}) {
+        fs::remove(font);
+        if (std::string(damage) == "not a font") Write("assets/fonts/Comfortaa-Bold.ttf", "this is no font");
+        ProcessResult r = Play("quit\n");
+        EXPECT_EQ(r.exitCode, 1) << damage << ": " << r.output;
+        EXPECT_EQ(r.output.rfind("atelier-duo: the game's font " + font, 0), 0u) << damage << ": " << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << damage << ": " << r.output;
+    }
+}
+
+TEST_F(GameBinaryTest, VersionIsInGnuFormAndAFullDiskFailsHelpAndVersion) {
+    ProcessResult r = RunGame({"--version"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.output.substr(0, r.output.find('\n')), "atelier-duo " ATELIER_VERSION) << r.output;
+    for (const char* flag : {"--help", "--version"}) {
+        const std::string command = std::string(ATELIER_BINARY_PATH) + " " + flag + " >/dev/full 2>/dev/null";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << flag << " to a full disk exited with " << status;
+    }
+}
+
+// A window run with nowhere to show the window says so once and stops; a scripted run does not need one.
+TEST_F(GameBinaryTest, WithoutADisplayAWindowRunStopsWithOneLine) {
+    const std::vector<std::string> noDisplay = {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="};
+    ProcessResult r = RunGame({"--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string()}, "", noDisplay);
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_EQ(r.output, "atelier-duo: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                        "to play without one, run --headless --script FILE\n");
+    Write("quit.script", "quit\n");
+    ProcessResult scripted =
+        RunGame({"--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string(), "--script", (dir / "quit.script").string()}, "",
+                noDisplay);
+    EXPECT_EQ(scripted.exitCode, 0) << scripted.output;
+}
+
+// Without HOME nothing lands in the folder the game was started from.
+TEST_F(GameBinaryTest, WithoutHomeNothingIsWrittenToTheWorkingFolder) {
+    fs::create_directories(dir / "cwd");
+    Write("quit.script", "wait 1\nquit\n");
+    ProcessResult r = RunGame({"--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string(), "--script",
+                               (dir / "quit.script").string()},
+                              (dir / "cwd").string(), {"HOME=", "XDG_CACHE_HOME=", "XDG_PICTURES_DIR="});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(fs::is_empty(dir / "cwd")) << fs::directory_iterator(dir / "cwd")->path();
 }
 
 }  // namespace

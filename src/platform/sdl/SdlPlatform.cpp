@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/Input.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlRenderBackend.h"
 
@@ -316,4 +317,20 @@ bool SdlPlatform::OpenURL(const std::string& url) {
         return false;
     }
     return true;
+}
+
+std::vector<std::string> SdlPlatform::PreferredLanguages() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    return Localization::LanguagesFromEnvironment([](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    });
+#else
+    std::vector<std::string> out;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        for (const SDL_Locale* l = locales; l->language; ++l) out.emplace_back(l->language);
+        SDL_free(locales);
+    }
+    return out;
+#endif
 }

@@ -7,6 +7,7 @@
 // rather than being enlarged after drawing.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/RenderBackend.h"
 
@@ -43,6 +44,9 @@ public:
     static void DelaySeconds(double s);
     // Only http and https addresses are handed to the system.
     static bool OpenURL(const std::string& url);
+    // The player's languages, most wanted first ("ru", "en"). A Linux desktop follows the POSIX environment's
+    // order (SDL reads LANG before LANGUAGE there); other systems answer through SDL.
+    static std::vector<std::string> PreferredLanguages();
 
 private:
     struct Impl;
