@@ -22,6 +22,7 @@
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlDesktopLoop.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +41,7 @@ std::string Shortened(const std::string& path) {
 GameApp::GameApp(CommandLineOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+    script_.reset();
     // The world goes first: its components may still write preferences or hold textures.
     engine_.reset();
     render_.reset();
@@ -154,54 +156,88 @@ int MillisecondsSinceLaunch() {
 }
 }  // namespace
 
-int GameApp::Run() {
-    if (!options_.script.empty()) return RunScript();
+int GameApp::Run(MainLoop* loop) {
+    if (!options_.script.empty()) {
+        int code = 0;
+        if (!BeginScript(code)) return code;
+        HeadlessLoop headless;
+        return (loop ? *loop : static_cast<MainLoop&>(headless)).Run(*this);
+    }
     if (options_.headless) {
         std::cerr << "--headless runs need --script FILE\n";
         return 2;
     }
-    return RunWindow();
+    lastFrame_ = SdlPlatform::NowSeconds();
+    SdlDesktopLoop desktop(*platform_);
+    return (loop ? *loop : static_cast<MainLoop&>(desktop)).Run(*this);
 }
 
-int GameApp::RunScript() {
-    ScriptRunner runner(*engine_, *store_, render_.get());
+bool GameApp::BeginScript(int& exitCode) {
+    script_ = std::make_unique<ScriptRunner>(*engine_, *store_, render_.get());
     std::string error;
-    if (!runner.Load(options_.script, error)) {
+    if (!script_->Load(options_.script, error)) {
         std::cerr << error << "\n";
-        return 2;
+        exitCode = ScriptRunner::kBadScript;
+        return false;
     }
-    return runner.Run([this] { return StartGame(); });
+    script_->Begin([this] { return StartGame(); });
+    return true;
 }
 
-int GameApp::RunWindow() {
-    // The first scene is on its way since Init: the window shows its colour until its art fades in.
-    double last = SdlPlatform::NowSeconds();
-    const double frameBudget = 1.0 / 60.0;
-    bool presented = false, scenePresented = false;
-    while (!engine_->QuitRequested()) {
-        if (!platform_->PumpEvents()) break;
-        double now = SdlPlatform::NowSeconds();
-        // A long stall (a dragged window) must not fast-forward the game.
-        float dt = static_cast<float>(std::min(now - last, 0.1));
-        last = now;
-        if (SdlAudio::InstallIfReady())
-            engine_->ForEachObject([](SceneObject* o) {
-                for (auto* source : o->GetComponents<AudioSource>()) source->MoveToCurrentOutput();
-            });
-        engine_->RunFrame(dt);
-        if (engine_->QuitRequested()) break;
-        engine_->Render();
-        platform_->Renderer().Present();
-        if (!presented) {
-            presented = true;
-            Log::Info("first frame presented " + std::to_string(MillisecondsSinceLaunch()) + " ms after launch");
-        }
-        if (!scenePresented && engine_->ActiveScene()) {
-            scenePresented = true;
-            Log::Info("first scene presented " + std::to_string(MillisecondsSinceLaunch()) + " ms after launch");
-        }
-        double spent = SdlPlatform::NowSeconds() - now;
-        if (spent < frameBudget) SdlPlatform::DelaySeconds(frameBudget - spent);
-    }
+bool GameApp::Iterate(double now) {
+    if (script_) return script_->Step();
+    return IterateWindow(now);
+}
+
+void GameApp::Event(AppEvent e) {
+    if (e == AppEvent::Exposed) exposed_ = true;
+    const bool wasHeld = engine_->Suspended();
+    engine_->HandleAppEvent(e);
+    // The time spent away is not played: the first frame back starts the clock afresh.
+    if (wasHeld && !engine_->Suspended()) lastFrame_ = -1;
+}
+
+double GameApp::IdleSeconds() const {
+    // A held game changes nothing on the screen: only an event (coming back, an expose) wakes it.
+    return engine_->Suspended() ? kNoTimer : 0;
+}
+
+int GameApp::Quit() {
+    if (script_) return script_->Result();
     return engine_->ExitCode();
+}
+
+bool GameApp::IterateWindow(double now) {
+    // The first scene is on its way since Init: the window shows its colour until its art fades in.
+    if (engine_->QuitRequested()) return false;
+    if (engine_->Suspended()) {
+        // Held: the same picture, presented again only when the window lost it.
+        if (exposed_) {
+            engine_->Render();
+            platform_->Renderer().Present();
+        }
+        exposed_ = false;
+        return true;
+    }
+    exposed_ = false;
+    // A long stall (a dragged window) must not fast-forward the game.
+    float dt = lastFrame_ < 0 ? 0.0f : static_cast<float>(std::min(now - lastFrame_, 0.1));
+    lastFrame_ = now;
+    if (SdlAudio::InstallIfReady())
+        engine_->ForEachObject([](SceneObject* o) {
+            for (auto* source : o->GetComponents<AudioSource>()) source->MoveToCurrentOutput();
+        });
+    engine_->RunFrame(dt);
+    if (engine_->QuitRequested()) return false;
+    engine_->Render();
+    platform_->Renderer().Present();
+    if (!presented_) {
+        presented_ = true;
+        Log::Info("first frame presented " + std::to_string(MillisecondsSinceLaunch()) + " ms after launch");
+    }
+    if (!scenePresented_ && engine_->ActiveScene()) {
+        scenePresented_ = true;
+        Log::Info("first scene presented " + std::to_string(MillisecondsSinceLaunch()) + " ms after launch");
+    }
+    return true;
 }

@@ -9,6 +9,7 @@
 #include "app/ScriptParser.h"
 #include "platform/Bindings.h"
 #include "platform/Engine.h"
+#include "platform/MainLoop.h"
 #include "platform/Permissions.h"
 #include "platform/RenderSystem.h"
 #include "platform/SceneLoader.h"
@@ -511,6 +512,27 @@ Outcome RunScreenshot(Context& ctx, const Command& c, Failure& f) {
 
 Outcome RunQuit(Context&, const Command&, Failure&) { return Outcome::EndRun; }
 
+// ---------------------------------------------------------------- the app as a whole
+
+bool ParseAppEvent(ArgReader& args, Command& c) {
+    std::vector<std::string> words;
+    if (!args.Words(1, words)) return false;
+    AppEvent e;
+    if (!AppEventFromName(words[0], e))
+        return args.Fail("unknown app event '" + words[0] +
+                         "' (background, foreground, focus-lost, focus-gained, minimised, restored, exposed, terminating)");
+    c.path = words[0];
+    return true;
+}
+
+// What the platform's loop would hand the game when the app goes to the background, loses focus and so on.
+Outcome RunAppEvent(Context& ctx, const Command& c, Failure&) {
+    AppEvent e;
+    AppEventFromName(c.path, e);
+    ctx.GetEngine().HandleAppEvent(e);
+    return Ok();
+}
+
 const CommandSpec kCommands[] = {
     {"wait", "wait S", true, ParseWait, RunWait},
     {"frames", "frames N", true, ParseFrames, RunFrames},
@@ -534,6 +556,8 @@ const CommandSpec kCommands[] = {
     {"dump-prefs", "dump-prefs", false, ParseNothing, RunDumpPrefs},
     {"screenshot", "screenshot FILE", true, ParsePath, RunScreenshot},
     {"quit", "quit", true, ParseNothing, RunQuit},
+    {"app-event", "app-event background|foreground|focus-lost|focus-gained|minimised|restored|exposed|terminating", true, ParseAppEvent,
+     RunAppEvent},
 };
 
 }  // namespace

@@ -355,6 +355,17 @@ void PreferenceStore::DeleteKey(const std::string& key) {
     Report(problem);
 }
 
+void PreferenceStore::Flush() {
+    std::string problem;
+    {
+        std::lock_guard lock(mutex_);
+        if (db_ == nullptr || temporary_) return;
+        int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        if (rc != SQLITE_OK) problem = std::string("preferences: writing the log into ") + path_ + " failed: " + sqlite3_errmsg(db_);
+    }
+    Report(problem);
+}
+
 bool PreferenceStore::ReadValue(sqlite3_stmt* statement, int column, const std::string& key, Stored& out, std::string& problem) const {
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER: {

@@ -1,9 +1,11 @@
 #pragma once
 // The SDL backend: a resizable window letterboxed at the game's 9:16 screen, or a headless software
 // surface of the same size. Only this folder includes SDL headers.
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/MainLoop.h"
 #include "platform/RenderBackend.h"
 
 struct PlatformOptions {
@@ -28,8 +30,13 @@ public:
     bool Headless() const;
     RenderBackend& Renderer();
 
-    // Moves pending window events into Input's queue. Returns false once the window was closed.
-    bool PumpEvents();
+    // Moves pending window events into Input's queue, and hands what concerns the app as a whole (the
+    // background, focus, minimising) to `onAppEvent`. F11 and Alt+Enter toggle full screen here. Returns false
+    // once the window was closed.
+    bool PumpEvents(const std::function<void(AppEvent)>& onAppEvent = {});
+    // Sleeps until an event is waiting or `seconds` have passed; true when an event is waiting.
+    bool WaitForEvent(double seconds);
+    void ToggleFullscreen();
     // Seconds since the first call, for the window mode's real-time clock.
     static double NowSeconds();
     static void DelaySeconds(double s);
