@@ -13,6 +13,7 @@
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
+#include "platform/FrameRecorder.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -93,9 +94,10 @@ bool GameApp::Init(std::string& error) {
 
     RasterCache::SetFolder(AppPaths::DefaultCacheDir() + "/rasters");
     Settings::Load(assetsDir_ + "/settings.json");
-    Application::SetPicturesPath(!options_.picturesDir.empty()
-                                     ? options_.picturesDir
-                                     : AppPaths::DefaultPicturesDir(Settings::GetString("galleryAlbum", "Atelier Duo")));
+    if (!options_.picturesDir.empty()) Application::SetPicturesPath(options_.picturesDir);
+    else
+        Application::SetPicturesPathResolver(
+            [album = Settings::GetString("galleryAlbum", "Atelier Duo")] { return AppPaths::DefaultPicturesDir(album); });
     if (options_.hasSeed) Random::Seed(options_.seed);
     // --lang, else LANG, else English.
     Localization::SetLocaleFolder(assetsDir_ + "/locale");
@@ -136,10 +138,15 @@ bool GameApp::Init(std::string& error) {
     else SdlAudio::OpenInBackground();
 
     store_ = store.get();
-    render_ = std::make_unique<RenderSystem>(platform_->Renderer());
+    RenderBackend* backend = &platform_->Renderer();
+    if (!headless) {
+        recorder_ = std::make_unique<FrameRecorder>(platform_->Renderer());
+        backend = recorder_.get();
+    }
+    render_ = std::make_unique<RenderSystem>(*backend);
     engine_->SetRenderSystem(render_.get());
     engine_->SetPreferenceStore(store_.get());
-    engine_->GetResources().SetBackend(&platform_->Renderer());
+    engine_->GetResources().SetBackend(backend);
     EventSystem::Install();
     RegisterComponentTypes();
 
@@ -199,7 +206,9 @@ void GameApp::Event(AppEvent e) {
 
 double GameApp::IdleSeconds() const {
     // A held game changes nothing on the screen: only an event (coming back, an expose) wakes it.
-    return engine_->Suspended() ? kNoTimer : 0;
+    if (engine_->Suspended()) return kNoTimer;
+    // Nothing changed on the screen: the next frame is due in a frame's time, sooner if an event comes.
+    return unchanged_ ? 1.0 / 60.0 : 0;
 }
 
 int GameApp::Quit() {
@@ -213,13 +222,13 @@ bool GameApp::IterateWindow(double now) {
     if (engine_->Suspended()) {
         // Held: the same picture, presented again only when the window lost it.
         if (exposed_) {
+            recorder_->BeginFrame();
             engine_->Render();
-            platform_->Renderer().Present();
+            if (recorder_->EndFrame(true)) platform_->Renderer().Present();
         }
         exposed_ = false;
         return true;
     }
-    exposed_ = false;
     // A long stall (a dragged window) must not fast-forward the game.
     float dt = lastFrame_ < 0 ? 0.0f : static_cast<float>(std::min(now - lastFrame_, 0.1));
     lastFrame_ = now;
@@ -229,7 +238,11 @@ bool GameApp::IterateWindow(double now) {
         });
     engine_->RunFrame(dt);
     if (engine_->QuitRequested()) return false;
+    recorder_->BeginFrame();
     engine_->Render();
+    unchanged_ = !recorder_->EndFrame(exposed_);
+    exposed_ = false;
+    if (unchanged_) return true;
     platform_->Renderer().Present();
     if (!presented_) {
         presented_ = true;

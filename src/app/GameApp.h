@@ -6,6 +6,7 @@
 #include "platform/MainLoop.h"
 
 class Engine;
+class FrameRecorder;
 class PreferenceStore;
 class RenderSystem;
 class ScriptRunner;
@@ -44,10 +45,12 @@ private:
     std::string assetsDir_, dataDir_;
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<PreferenceStore> store_;
+    std::unique_ptr<FrameRecorder> recorder_;  // a window's: frames that change nothing are neither drawn nor presented
     std::unique_ptr<RenderSystem> render_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScriptRunner> script_;
     double lastFrame_ = -1;  // the clock at the last window frame; negative: none yet, or the game was held
     bool presented_ = false, scenePresented_ = false;
     bool exposed_ = false;  // the window lost its picture since the last frame
+    bool unchanged_ = false;  // the last frame showed what the one before it did
 };

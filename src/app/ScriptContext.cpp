@@ -34,7 +34,8 @@ Context::~Context() { Log::RemoveSink(logSink_); }
 
 void Context::Frame() {
     engine_.RunFrame(kFrameSeconds);
-    engine_.Render();
+    if (drawEveryFrame) engine_.Render();
+    else if (RenderSystem* rs = engine_.GetRenderSystem()) rs->UpdateCanvases();
 }
 
 void Context::Frames(int count) {

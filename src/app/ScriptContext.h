@@ -31,7 +31,10 @@ public:
     std::ostream& Out() const { return *out_; }
     void SetOut(std::ostream& out) { out_ = &out; }
 
+    // One frame of game time. It is drawn only when `drawEveryFrame` is set: whatever reads pixels (a
+    // screenshot, a portrait, a photo) draws its own frame, and the game's state is the same either way.
     void Frame();
+    bool drawEveryFrame = false;
     // Stops early when the game quits.
     void Frames(int count);
     static int FramesFor(double seconds);

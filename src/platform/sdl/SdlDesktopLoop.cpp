@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlDesktopLoop.h"
 
+#include <algorithm>
+
 #include "platform/sdl/SdlPlatform.h"
 
 int SdlDesktopLoop::Run(LoopClient& client) {
@@ -8,9 +10,12 @@ int SdlDesktopLoop::Run(LoopClient& client) {
         const double now = SdlPlatform::NowSeconds();
         if (!client.Iterate(now)) break;
         const double spent = SdlPlatform::NowSeconds() - now;
+        // A frame that was presented waited for the display already; one that was not waits here, and wakes
+        // at once for input.
         const double idle = client.IdleSeconds();
-        if (idle > kFrameSeconds) platform_.WaitForEvent(idle - spent);
-        else if (spent < kFrameSeconds) SdlPlatform::DelaySeconds(kFrameSeconds - spent);
+        const double rest = std::max(idle, kFrameSeconds) - spent;
+        if (idle > 0) platform_.WaitForEvent(rest);
+        else if (rest > 0) SdlPlatform::DelaySeconds(rest);
     }
     return client.Quit();
 }
