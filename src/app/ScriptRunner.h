@@ -55,6 +55,7 @@ public:
     bool Step();
     int Result() const { return result_; }
 
+    script::Context& GetContext() { return context_; }
     // Where dump-prefs writes and where failures are reported (stdout and stderr unless set).
     void SetOutput(std::ostream& out, std::ostream& err);
 
