@@ -1,6 +1,7 @@
 #include "app/ScriptContext.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 
@@ -33,8 +34,11 @@ Context::Context(Engine& engine, PreferenceStore& store, RenderSystem* render)
 Context::~Context() { Log::RemoveSink(logSink_); }
 
 void Context::Frame() {
+    const auto start = frameTimed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
     engine_.RunFrame(kFrameSeconds);
-    engine_.Render();
+    if (drawEveryFrame) engine_.Render();
+    else if (RenderSystem* rs = engine_.GetRenderSystem()) rs->UpdateCanvases();
+    if (frameTimed) frameTimed(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 void Context::Frames(int count) {

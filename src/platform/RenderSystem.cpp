@@ -48,14 +48,23 @@ void RenderSystem::Render() {
         if (c->clearColor) backend_.Clear(c->backgroundColor);
         DrawWorld(*c, static_cast<float>(backend_.Height()));
     }
+    for (Canvas* c : RootCanvases()) DrawCanvas(c->Owner(), static_cast<float>(backend_.Height()));
+}
+
+std::vector<Canvas*> RenderSystem::RootCanvases() const {
     std::vector<Canvas*> canvases;
-    e.ForEachObject([&](SceneObject* o) {
+    Engine::Current().ForEachObject([&](SceneObject* o) {
         if (!o->ActiveInHierarchy()) return;
         auto* c = o->GetComponent<Canvas>();
         if (c && c->Enabled() && !(o->Parent() && o->Parent()->GetComponentInParent<Canvas>())) canvases.push_back(c);
     });
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* c : canvases) DrawCanvas(c->Owner(), static_cast<float>(backend_.Height()));
+    return canvases;
+}
+
+void RenderSystem::UpdateCanvases() {
+    if (!Engine::HasCurrent()) return;
+    for (Canvas* c : RootCanvases()) c->UpdateRoot();
 }
 
 Texture* RenderSystem::Choose(const Sprite& sprite, RasterPick* pick, float w, float h, Rect& src, bool& snap) {

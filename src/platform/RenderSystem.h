@@ -7,6 +7,7 @@
 #include "platform/RenderBackend.h"
 
 class Camera;
+class Canvas;
 struct RasterPick;
 struct Sprite;
 class ParticleEffect;
@@ -21,6 +22,9 @@ public:
     Vec2 ScreenSize() const { return {static_cast<float>(backend_.Width()), static_cast<float>(backend_.Height())}; }
 
     void Render();
+    // What a frame does besides drawing: the screen canvases take the screen's size. A run that draws only the
+    // frames someone looks at calls this on the others, so the layout is the same whether or not a frame is drawn.
+    void UpdateCanvases();
     // Draws the world as `camera` sees it into `target` (the camera's texture, or the screen when null).
     void RenderCamera(Camera& camera, Texture* target);
     // Renders a frame and reads it back. Objects in `leaveOut` (and everything under them) are not drawn in it.
@@ -51,6 +55,7 @@ private:
     void DrawUiParticles(ParticleEffect& p, float scale, float screenH, const Rect* clip);
     void DrawParticle(ParticleEffect& p, const Rect& dst, float angle, Color tint);
     bool LeftOut(const SceneObject* o) const;
+    std::vector<Canvas*> RootCanvases() const;
     RenderBackend& backend_;
     std::vector<const SceneObject*> leaveOut_;  // only during a Capture
     // How pictures find their size: as the screen asks (over frames), only collecting what a picture taken
