@@ -3,6 +3,7 @@
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "tutorial/TutorBrain.h"
+#include "tutorial/TutorPointer.h"
 
 DEFINE_TYPE(TutoPartPressButton, TypeBuilder<TutoPartPressButton>("TutoPartPressButton")
                                      .Base<TutoPart>()
@@ -14,7 +15,15 @@ void TutoPartPressButton::StartAction() {
     Button* fake = fakeButton.Get();
     Button* real = originalButton.Get();
     if (fake && real) fake->GetTransform().SetPosition(real->GetTransform().Position());
+    if (TutorPointer* pointer = fake ? fake->Owner()->GetComponent<TutorPointer>() : nullptr; pointer && !pointer->target && real)
+        pointer->target = real->Owner();
     cor = StartSequence(CheckOriginalVisible());
+}
+
+bool TutoPartPressButton::TargetAway() const {
+    Button* fake = fakeButton.Get();
+    TutorPointer* pointer = fake ? fake->Owner()->GetComponent<TutorPointer>() : nullptr;
+    return pointer && pointer->TargetOutOfView();
 }
 
 // Every frame for the life of the step object, current or not: the animator sits among the step's hidden
