@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "tutorial/TutorBrain.h"
+#include "tutorial/TutorPointer.h"
 
 DEFINE_TYPE(TutoPart, TypeBuilder<TutoPart>("TutoPart")
                           .Base<CheckedBehaviour>()
@@ -52,6 +53,12 @@ bool TutoPart::Stranded() const {
     for (const auto& need : needs)
         if (!need || !need->ActiveInHierarchy()) return true;
     return TargetAway();
+}
+
+bool TutoPart::TargetAway() const {
+    for (const auto& o : myObjects)
+        if (const TutorPointer* pointer = o ? o->GetComponent<TutorPointer>() : nullptr; pointer && pointer->TargetOutOfView()) return true;
+    return false;
 }
 
 Sequence TutoPart::Guard() {

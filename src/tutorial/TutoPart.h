@@ -49,8 +49,9 @@ protected:
     void PlayStepAnimation();
     // Stops the step's own waits when it ends, so a step ended early never starts its animation later.
     virtual void StopStepSequences();
-    // The kind's own test of its target: it is there but the player cannot reach it from here.
-    virtual bool TargetAway() const { return false; }
+    // The kind's own test of its target: it is there but the player cannot reach it from here. Base: a hand
+    // of the step (a TutorPointer among its objects) points at a control scrolled out of view or off the screen.
+    virtual bool TargetAway() const;
 
 private:
     Sequence Guard();

@@ -20,12 +20,6 @@ void TutoPartPressButton::StartAction() {
     cor = StartSequence(CheckOriginalVisible());
 }
 
-bool TutoPartPressButton::TargetAway() const {
-    Button* fake = fakeButton.Get();
-    TutorPointer* pointer = fake ? fake->Owner()->GetComponent<TutorPointer>() : nullptr;
-    return pointer && pointer->TargetOutOfView();
-}
-
 // Every frame for the life of the step object, current or not: the animator sits among the step's hidden
 // objects, so this only shows while the step works, and only while the real button is on screen.
 Sequence TutoPartPressButton::CheckOriginalVisible() {

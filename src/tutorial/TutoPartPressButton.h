@@ -16,9 +16,6 @@ public:
     void StartAction() override;
     void PressFackeButton();
 
-protected:
-    bool TargetAway() const override;
-
 private:
     Sequence CheckOriginalVisible();
 };

@@ -85,9 +85,7 @@ bool TutoPartPressButtonOnScroll::TargetAway() const {
         if (!item || std::none_of(items.begin(), items.end(), [item](const Ref<EquippableItem>& r) { return r.Get() == item; }))
             return true;
     }
-    Button* fake = fakeButton.Get();
-    TutorPointer* pointer = fake ? fake->Owner()->GetComponent<TutorPointer>() : nullptr;
-    return pointer && pointer->TargetOutOfView();
+    return TutoPart::TargetAway();
 }
 
 bool TutoPartPressButtonOnScroll::ChosenIsWorn() const {
