@@ -83,6 +83,7 @@
 #include "tutorial/TutoPartShowAnimUntilEnd.h"
 #include "tutorial/TutoPartShowOneTimeInCount.h"
 #include "tutorial/TutorBrain.h"
+#include "tutorial/TutorPointer.h"
 // The jury show and the personal area
 #include "core/CheckedBehaviour.h"
 #include "core/Game.h"
@@ -160,8 +161,8 @@ void RegisterComponentTypes() {
     // Tutorial and screenshots
     for (const TypeInfo* t : {&TutoPart::Type(), &TutoPartPressButton::Type(), &TutoPartPressButtonOnScroll::Type(),
                               &TutoPartScroll::Type(), &TutoPartShowAnimUntilEnd::Type(), &SkipTutorButton::Type(), &SimpleTutor::Type(),
-                              &TutoPartShowOneTimeInCount::Type(), &ScreenshotExporter::Type(), &ScreenshotButton::Type(),
-                              &ScreenPopupLocalize::Type(), &ScreenshotsMaker::Type(), &screenlook::Type()})
+                              &TutoPartShowOneTimeInCount::Type(), &TutorPointer::Type(), &ScreenshotExporter::Type(),
+                              &ScreenshotButton::Type(), &ScreenPopupLocalize::Type(), &ScreenshotsMaker::Type(), &screenlook::Type()})
         TypeRegistry::Register(*t);
     // The preloader starts the tutorial through this hook when it is due.
     TutorialStartSequence() = [](Component&) { return TutorBrain::inst().StartTutor(); };

@@ -313,6 +313,14 @@ void GameDressUp::EquipDefaultItems(bool /*needSave: the defaults are always rec
         }
     }
     if (Doll* girl = doll_1.Get()) girl->EquipDefaultDollSpecificItems();
+    // The boy starts dressed too (his first portrait is taken at once): his own defaults go on him, recorded
+    // as his while the stored active doll says so.
+    if (Doll* boy = DollAt(1); boy && boy != doll_1.Get()) {
+        const int active = Preferences::GetInt(PrefKeys::is_active_doll);
+        Preferences::SetInt(PrefKeys::is_active_doll, 1);
+        boy->EquipDefaultDollSpecificItems();
+        Preferences::SetInt(PrefKeys::is_active_doll, active);
+    }
     RefreshEquipStateOfItemsPanel();
 }
 

@@ -319,6 +319,15 @@ TEST_F(PodiumTest, APendingAchievementIsGrantedWhenTheListIsBuiltAndAnnouncedByT
     EXPECT_FALSE(Slot(1, 0)->GetBool("ShowAchive"));
     EXPECT_FALSE(Prefs::GetNewAchiveExist(2));
 
+    // The announcement over, the chest shuts by itself: the portrait shows again, and a tap opens the chest.
+    Chest* box = Element(1)->FindChild("Chest")->GetComponent<Chest>();
+    Wait(DataAchives::kAnnouncementSeconds);
+    EXPECT_FALSE(box->isopen);
+    EXPECT_FALSE(Element(1)->FindChild("Chest/AchivePanel")->ActiveSelf());
+    box->onClick_chest();
+    EXPECT_TRUE(box->isopen);
+    EXPECT_TRUE(Element(1)->FindChild("Chest/AchivePanel")->ActiveSelf());
+
     // Shown again, every earned achievement stands; a rebuilt list grants nothing more.
     SceneObject* panel = Element(1)->FindChild("Chest/AchivePanel");
     panel->SetActive(false);
