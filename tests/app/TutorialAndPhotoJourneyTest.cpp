@@ -248,7 +248,7 @@ quit
         return sum;
     };
     const DecodedImage enlarged = ScreenCapture::Scale(screen, 2);
-    EXPECT_GT(edges(afterShoes, -1.3f, 3.6f), 1.3 * edges(enlarged, -1.3f, 3.6f));
+    for (const DecodedImage* photo : {&fullView, &afterShoes}) EXPECT_GT(edges(*photo, -1.3f, 3.6f), 1.3 * edges(enlarged, -1.3f, 3.6f));
 }
 
 TEST_F(JourneyTest, AnUnwritablePicturesFolderShowsTheFailureAndLeavesNoFile) {
