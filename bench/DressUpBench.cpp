@@ -14,6 +14,7 @@
 #include "core/GameDressUp.h"
 #include "platform/Camera.h"
 #include "platform/SceneLoader.h"
+#include "platform/ScreenCapture.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "saves/PrefKeys.h"
 
@@ -275,6 +276,34 @@ void BM_DressUpFrameTimes_VsBareSdl(benchmark::State& state) {
     state.counters["scaled_draws"] = game.render->lastScaledCount;
 }
 BENCHMARK(BM_DressUpFrameTimes_VsBareSdl)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The photo of the dressed couple: drawn anew through the full-view camera at twice the screen's size, its pictures
+// rasterised for that size (on a few cores, then let go), beside the reference of the frame read back and enlarged
+// twice over, as the photo was made before. In turn, the same number of each.
+void BM_PhotoDrawnAnew_VsEnlargedFrame(benchmark::State& state) {
+    HeadlessGame game;
+    if (!LoadDressUp(game) || !DressBoth(game)) return state.SkipWithError("could not dress the dolls");
+    Settle(game);
+    Camera* camera = Camera::Main();
+    if (!camera) return state.SkipWithError("no camera");
+    const int w = game.render->Backend().Width() * 2, h = game.render->Backend().Height() * 2;
+    FrameTimes anew, enlarged;
+    for (auto _ : state) {
+        anew.Time([&] {
+            DecodedImage photo;
+            std::string error;
+            if (!game.render->CaptureView(*camera, w, h, photo, error)) state.SkipWithError(error.c_str());
+        });
+        enlarged.Time([&] {
+            DecodedImage frame;
+            game.render->Capture(frame);
+            benchmark::DoNotOptimize(ScreenCapture::Scale(frame, 2));
+        });
+    }
+    anew.Report(state);
+    enlarged.Report(state, "enlarged_");
+}
+BENCHMARK(BM_PhotoDrawnAnew_VsEnlargedFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Starting a couple whose stored outfit has 30 items (15 per doll): the restore path of StartGameWithDoll.
 void BM_StartGameWithDollRestore30(benchmark::State& state) {

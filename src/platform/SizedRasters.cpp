@@ -106,10 +106,13 @@ void SizedRasters::Request(const Sprite& sprite, int side) {
     Entry& e = entries_[key];
     e.pending = true;
     ++pending_;
-    const float scale = ScaleFor(sprite, side);
+    Submit(key, ScaleFor(sprite, side));
+}
+
+void SizedRasters::Submit(const Key& key, float scale) {
     auto image = std::make_shared<DecodedImage>();
     auto ok = std::make_shared<bool>(false);
-    auto work = [file = sprite.vectorFile, scale, image, ok] {
+    auto work = [file = key.first, scale, image, ok] {
         std::string error;
         *ok = ImageCodec::DecodeFile(file, *image, error, scale, false);
         if (!*ok) Log::Warning("picture " + file + " at " + std::to_string(scale) + "x: " + error + "; drawn at its own size");
@@ -146,7 +149,7 @@ void SizedRasters::Evict() {
     while (bytes_ > budget_) {
         auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->second.texture && it->second.lastUsed + 1 < frame_ && (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
+            if (it->second.texture && !it->second.pinned && it->second.lastUsed + 1 < frame_ && (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
                 oldest = it;
         if (oldest == entries_.end()) return;  // everything left is on screen now
         bytes_ -= oldest->second.bytes;
@@ -212,10 +215,39 @@ std::vector<std::pair<std::string, int>> SizedRasters::MakeNow(const std::vector
     return made;
 }
 
+std::vector<SizedRasters::Key> SizedRasters::Prefetch(const std::vector<std::pair<const Sprite*, int>>& wanted) {
+    std::vector<Key> asked;
+    for (auto& [sprite, side] : wanted) {
+        if (!sprite || side <= 0) continue;
+        Key key{sprite->vectorFile, side};
+        auto it = entries_.find(key);
+        if (it != entries_.end()) continue;  // there, on its way, or failed
+        Entry& e = entries_[key];
+        e.pending = true;
+        e.pinned = true;
+        ++pending_;
+        asked.push_back(key);
+        Submit(key, ScaleFor(*sprite, side));
+    }
+    return asked;
+}
+
+bool SizedRasters::Done(const std::vector<Key>& keys) const {
+    for (const Key& k : keys)
+        if (auto it = entries_.find(k); it != entries_.end() && it->second.pending) return false;
+    return true;
+}
+
 void SizedRasters::Forget(const std::vector<Key>& keys) {
     for (const Key& k : keys) {
         auto it = entries_.find(k);
-        if (it == entries_.end() || it->second.pending) continue;
+        if (it == entries_.end()) continue;
+        if (it->second.pending) {
+            // Still on its way: dropped when it arrives.
+            it->second.pinned = false;
+            it->second.lastUsed = 0;
+            continue;
+        }
         bytes_ -= it->second.bytes;
         entries_.erase(it);
     }

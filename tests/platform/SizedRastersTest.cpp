@@ -131,6 +131,29 @@ TEST_F(SizedRastersTest, APictureTakenLargerDrawsItsPicturesForItsSizeAndKeepsNo
     EXPECT_EQ(render->lastScaledCount, 0);
 }
 
+TEST_F(SizedRastersTest, APictureCanHaveItsPicturesMadeOffTheFrameAndDrawnOnceTheyAreReady) {
+    Draw(SizedRasters::kSteadyFrames + 2);
+    const size_t before = Sized().Count();
+    Camera* cam = Get<Camera>("Cam");
+    auto asked = render->PrepareView(*cam, 800, 800);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(Sized().Done(asked)) << "on its way, not made in this frame";
+    // Budgets of later frames (the screen's) do not push it out before it is used.
+    Draw(3);
+    ASSERT_TRUE(Sized().Done(asked));
+    DecodedImage photo;
+    std::string error;
+    ASSERT_TRUE(render->CaptureView(*cam, 800, 800, photo, error, {}, false)) << error;
+    auto px = [&](int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * 800 + static_cast<size_t>(x)) * 4;
+        return std::tuple<int, int, int>{photo.rgba[i], photo.rgba[i + 1], photo.rgba[i + 2]};
+    };
+    EXPECT_EQ(px(399, 400), std::make_tuple(255, 0, 0));
+    EXPECT_EQ(px(400, 400), std::make_tuple(0, 0, 255));
+    Sized().Forget(asked);
+    EXPECT_EQ(Sized().Count(), before);
+}
+
 TEST(SdlPlatformFit, TheGameScreenIsTheLargestNineBySixteenAreaOfTheWindow) {
     struct Case {
         int ow, oh, w, h;
