@@ -277,31 +277,44 @@ void BM_DressUpFrameTimes_VsBareSdl(benchmark::State& state) {
 }
 BENCHMARK(BM_DressUpFrameTimes_VsBareSdl)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The photo of the dressed couple: drawn anew through the full-view camera at twice the screen's size, its pictures
-// rasterised for that size (on a few cores, then let go), beside the reference of the frame read back and enlarged
-// twice over, as the photo was made before. In turn, the same number of each.
+// The photo of the dressed couple, drawn anew through the full-view camera at twice the screen's size with its
+// pictures rasterised for that size, as the game makes it: the frame of the tap only starts the rasterising
+// (tap_), a later frame draws and reads the photo back once they are ready (draw_); all_ is the whole of it done at
+// once in one frame. Reference, in turn: the frame read back and enlarged twice over, as the photo was made before
+// (the enlarging then ran on the writer's thread; its frame paid for the read back).
 void BM_PhotoDrawnAnew_VsEnlargedFrame(benchmark::State& state) {
     HeadlessGame game;
     if (!LoadDressUp(game) || !DressBoth(game)) return state.SkipWithError("could not dress the dolls");
     Settle(game);
     Camera* camera = Camera::Main();
     if (!camera) return state.SkipWithError("no camera");
+    SizedRasters& sized = game.engine->GetResources().Sized();
     const int w = game.render->Backend().Width() * 2, h = game.render->Backend().Height() * 2;
-    FrameTimes anew, enlarged;
+    FrameTimes tap, draw, all, readBack, enlarged;
     for (auto _ : state) {
-        anew.Time([&] {
+        std::vector<std::pair<std::string, int>> asked;
+        tap.Time([&] { asked = game.render->PrepareView(*camera, w, h); });
+        while (!sized.Done(asked)) game.Frames(1);
+        draw.Time([&] {
+            DecodedImage photo;
+            std::string error;
+            if (!game.render->CaptureView(*camera, w, h, photo, error, {}, false)) state.SkipWithError(error.c_str());
+        });
+        sized.Forget(asked);
+        all.Time([&] {
             DecodedImage photo;
             std::string error;
             if (!game.render->CaptureView(*camera, w, h, photo, error)) state.SkipWithError(error.c_str());
         });
-        enlarged.Time([&] {
-            DecodedImage frame;
-            game.render->Capture(frame);
-            benchmark::DoNotOptimize(ScreenCapture::Scale(frame, 2));
-        });
+        DecodedImage frame;
+        readBack.Time([&] { game.render->Capture(frame); });
+        enlarged.Time([&] { benchmark::DoNotOptimize(ScreenCapture::Scale(frame, 2)); });
     }
-    anew.Report(state);
-    enlarged.Report(state, "enlarged_");
+    tap.Report(state, "tap_");
+    draw.Report(state, "draw_");
+    all.Report(state, "all_");
+    readBack.Report(state, "old_readback_");
+    enlarged.Report(state, "old_enlarge_");
 }
 BENCHMARK(BM_PhotoDrawnAnew_VsEnlargedFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
