@@ -156,7 +156,8 @@ void BareDraw(SDL_Renderer* r, const std::vector<RecordingBackend::DrawCall>& ca
     for (auto& c : calls) {
         SDL_Texture* t = SdlRenderBackend::NativeTexture(*c.texture);
         if (!t) continue;
-        SDL_SetTextureColorMod(t, static_cast<Uint8>(c.tint.r * 255), static_cast<Uint8>(c.tint.g * 255), static_cast<Uint8>(c.tint.b * 255));
+        SDL_SetTextureColorMod(t, static_cast<Uint8>(c.tint.r * 255), static_cast<Uint8>(c.tint.g * 255),
+                               static_cast<Uint8>(c.tint.b * 255));
         SDL_SetTextureAlphaMod(t, static_cast<Uint8>(c.tint.a * 255));
         SDL_Rect src{static_cast<int>(c.src.x), static_cast<int>(c.src.y), static_cast<int>(c.src.w), static_cast<int>(c.src.h)};
         // Whole pixels, as a hand-written SDL game would place them.

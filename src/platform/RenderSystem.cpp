@@ -14,8 +14,8 @@
 #include "platform/ParticleEffect.h"
 #include "platform/RectMask.h"
 #include "platform/Resources.h"
-#include "platform/SizedRasters.h"
 #include "platform/SceneObject.h"
+#include "platform/SizedRasters.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 
@@ -276,7 +276,8 @@ void RenderSystem::DrawUiNode(SceneObject* o, float scale, float screenH, const 
                     bool snap = false;
                     tex = Choose(*img->sprite, &img->rasterPick, w, h, src, snap);
                     if (!tex) continue;
-                    if (snap && whole) dst = {std::round(dst.x + (dst.w - src.w) / 2), std::round(dst.y + (dst.h - src.h) / 2), src.w, src.h};
+                    if (snap && whole)
+                        dst = {std::round(dst.x + (dst.w - src.w) / 2), std::round(dst.y + (dst.h - src.h) / 2), src.w, src.h};
                 } else if (img->sprite) {
                     continue;
                 }
@@ -358,7 +359,8 @@ void RenderSystem::DrawView(Camera& camera, Texture& target) {
     camera.targetTexture = std::move(ownTarget);
 }
 
-std::vector<std::pair<const Sprite*, int>> RenderSystem::SizesFor(Camera& camera, Texture& target, const std::vector<const SceneObject*>& leaveOut) {
+std::vector<std::pair<const Sprite*, int>> RenderSystem::SizesFor(Camera& camera, Texture& target,
+                                                                  const std::vector<const SceneObject*>& leaveOut) {
     leaveOut_ = leaveOut;
     sizing_ = Sizing::Collect;
     collected_.clear();

@@ -8,9 +8,9 @@
 #include "platform/BackgroundTasks.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/RenderSystem.h"
 #include "platform/Resources.h"
-#include "platform/Log.h"
 #include "platform/ScreenCapture.h"
 #include "platform/Time.h"
 
@@ -99,8 +99,8 @@ void ScreenshotExporter::TakeNow() {
     int w = 0, h = 0;
     DecodedImage screen;
     std::string error;
-    const bool shot = Frame(camera, w, h, error) &&
-                      Engine::Current().GetRenderSystem()->CaptureView(*camera, w, h, screen, error, LeaveOut(), false);
+    const bool shot =
+        Frame(camera, w, h, error) && Engine::Current().GetRenderSystem()->CaptureView(*camera, w, h, screen, error, LeaveOut(), false);
     sized.Forget(std::exchange(prepared_, {}));
     if (!shot) {
         Log::Error("Screenshot failed: " + error);
@@ -109,14 +109,13 @@ void ScreenshotExporter::TakeNow() {
     }
     const std::string folder = Folder();
     const std::string base = base_;
-    job_ = std::make_shared<PictureJob>(std::move(screen), 1,
-                                        [folder, base](const DecodedImage& img, std::string& path, std::string& err) {
-                                            if (folder.empty()) {
-                                                err = "no pictures folder is set";
-                                                return false;
-                                            }
-                                            return ScreenCapture::WriteNewPNG(img, folder, base, path, err);
-                                        });
+    job_ = std::make_shared<PictureJob>(std::move(screen), 1, [folder, base](const DecodedImage& img, std::string& path, std::string& err) {
+        if (folder.empty()) {
+            err = "no pictures folder is set";
+            return false;
+        }
+        return ScreenCapture::WriteNewPNG(img, folder, base, path, err);
+    });
 }
 
 void ScreenshotExporter::Update() {

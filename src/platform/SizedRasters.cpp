@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
-#include <cmath>
 #include <thread>
 
 #include "platform/BackgroundTasks.h"
@@ -70,7 +70,8 @@ SizedRasters::Choice SizedRasters::Ready(const Sprite& sprite, float drawW, floa
     e->lastUsed = frame_;
     // Drawn at its own size only where that is the rectangle asked for: a picture stretched out of its shape (a
     // panel) keeps being stretched, from the raster nearest its size.
-    return {e->texture.get(), std::fabs(static_cast<float>(e->texture->width) - drawW) <= 1 && std::fabs(static_cast<float>(e->texture->height) - drawH) <= 1};
+    return {e->texture.get(), std::fabs(static_cast<float>(e->texture->width) - drawW) <= 1 &&
+                                  std::fabs(static_cast<float>(e->texture->height) - drawH) <= 1};
 }
 
 SizedRasters::Choice SizedRasters::For(const Sprite& sprite, float drawW, float drawH, RasterPick& pick) {
@@ -149,7 +150,8 @@ void SizedRasters::Evict() {
     while (bytes_ > budget_) {
         auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->second.texture && !it->second.pinned && it->second.lastUsed + 1 < frame_ && (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
+            if (it->second.texture && !it->second.pinned && it->second.lastUsed + 1 < frame_ &&
+                (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
                 oldest = it;
         if (oldest == entries_.end()) return;  // everything left is on screen now
         bytes_ -= oldest->second.bytes;

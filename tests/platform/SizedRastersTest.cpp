@@ -25,8 +25,10 @@ protected:
     SizedRastersTest() : WorldTest({.store = false, .ui = false, .screen = {200, 200}}) {}
     void SetUp() override {
         WorldTest::SetUp();
-        Write("pic.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">)"
-                         R"(<rect x="0" y="0" width="50" height="50" fill="#ff0000"/><rect x="50" y="0" width="50" height="50" fill="#0000ff"/></svg>)");
+        Write(
+            "pic.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">)"
+            R"(<rect x="0" y="0" width="50" height="50" fill="#ff0000"/><rect x="50" y="0" width="50" height="50" fill="#0000ff"/></svg>)");
         StartScene("Pic", R"({"objects": [
           {"name": "Cam", "transform": {"position": [0, 0, -10]},
            "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": [1, 1, 1, 1]}]},
