@@ -33,8 +33,13 @@ public:
     // Draws the world through `camera`, and the canvases, into a new picture of width x height with every
     // picture rasterised for that size, and reads it back: a photo as large as asked, not an enlarged screen.
     // Objects in `leaveOut` (and everything under them) are not drawn. Main thread; between frames or mid-frame.
+    // Without `rasteriseMissing`, pictures not made for the size yet (PrepareView) are drawn from what there is.
     bool CaptureView(Camera& camera, int width, int height, DecodedImage& out, std::string& error,
-                     const std::vector<const SceneObject*>& leaveOut = {});
+                     const std::vector<const SceneObject*>& leaveOut = {}, bool rasteriseMissing = true);
+    // Starts rasterising, off the frame, what CaptureView with these arguments will need; returns those rasters,
+    // kept until SizedRasters::Forget (SizedRasters::Done tells when they are ready).
+    std::vector<std::pair<std::string, int>> PrepareView(Camera& camera, int width, int height,
+                                                         const std::vector<const SceneObject*>& leaveOut = {});
     // Covers the whole screen with the scene-switch veil, `cover` 0..1 opaque.
     void DrawVeil(float cover, Color colour = kEmptyScreen);
     // What the screen shows where no camera clears it.
@@ -51,6 +56,10 @@ private:
     // this size (drawn at its own size then). Null in a pass that only collects the sizes wanted.
     Texture* Choose(const Sprite& sprite, RasterPick* pick, float w, float h, Rect& src, bool& snap);
     void CountDraw(const Texture& t, const Rect& src, const Rect& dst);
+    // The world through `camera` and the canvases into `target`, as the sizing mode says.
+    void DrawView(Camera& camera, Texture& target);
+    // The sizes of pictures a view of `target`'s size needs that are not their sprites' own.
+    std::vector<std::pair<const Sprite*, int>> SizesFor(Camera& camera, Texture& target, const std::vector<const SceneObject*>& leaveOut);
     void DrawUiNode(SceneObject* o, float scale, float screenH, const Rect* clip);
     void DrawUiParticles(ParticleEffect& p, float scale, float screenH, const Rect* clip);
     void DrawParticle(ParticleEffect& p, const Rect& dst, float angle, Color tint);
