@@ -24,6 +24,7 @@
 #include "appearance/CheckItemComplect.h"
 #include "appearance/ClorChange.h"
 #include "appearance/ColorPanelItems.h"
+#include "appearance/DollTabMarks.h"
 #include "appearance/DressingHistory.h"
 #include "appearance/Eyes_Eyelids.h"
 #include "core/DollVoice.h"
@@ -140,7 +141,7 @@ void RegisterComponentTypes() {
         TypeRegistry::Register(*t);
     // Colours, outfit checks, voice, sound and presentation
     for (const TypeInfo* t :
-         {&ClorChange::Type(), &ColorPanelItems::Type(), &ChangedIcons::Type(), &Eyes_Eyelids::Type(), &CheckItemComplect::Type(),
+         {&ClorChange::Type(), &ColorPanelItems::Type(), &DollTabMarks::Type(), &ChangedIcons::Type(), &Eyes_Eyelids::Type(), &CheckItemComplect::Type(),
           &CheckDiadem::Type(), &DollVoice::Type(), &DollVoice::RunnerType(), &BtnMusic::Type(), &CameraAudioListner::Type(),
           &AudioS::Type(), &Music::Type(), &PreloaderMusic::Type(), &SoudsStarter::Type(), &backg::Type()})
         TypeRegistry::Register(*t);

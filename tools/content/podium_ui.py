@@ -215,6 +215,10 @@ def rewards_panel(h, cities):
                                "components": [{"type": "HorizontalLayout", "spacing": 14, "padding": [16, 16, 10, 10],
                                                "childAlignment": "MiddleLeft", "fitWidth": True}],
                                "children": cells}]},
+                # How a locked city is won.
+                {"name": "Hint", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, -134), (310, 52)), "components": [h.image("art/ui/panel.svg", raycast=False)],
+                 "children": [h.label("Text", "Rate four stars or more, then fly: every sixth visit wins the next city", 13,
+                                      h.rect((0, 0), (1, 1), (0, 0), (-20, -8)), "#6b2d5c", "rewards/how_to")]},
                 h.button("BtnClose", h.rect((1, 0.5), (1, 0.5), (-30, 140), (40, 40)), "art/ui/icon_close.svg",
                          [h.bind(me, "Panel_BG_Rewards", "ClosePanelBGReward")])]}
 
@@ -253,6 +257,15 @@ def awards_button(h, path):
                                            [when("Idle", "Glow", "GetReward"), when("Glow", "Idle", "GetReward", False)], "Idle")],
             "children": [{"name": "Badge", "active": False, "rect": h.rect((1, 1), (1, 1), (-6, -6), (24, 24)),
                           "components": [h.image("art/ui/icon_star.svg", raycast=False)]}]}
+
+
+def trophies_button(h):
+    """The way to "My trophies" (the crowns and presents of the jury) from the couple list."""
+    return {"name": "BtnTrophies", "rect": h.rect((0, 1), (0, 1), (102, -40), (56, 56)),
+            "components": [h.image("art/ui/crown_place.svg", aspect=True),
+                           {"type": "Button", "onClick": [h.bind("GameController", "SceneSwitch", "Load", "PersonalArea")]}],
+            "children": [{"name": "Crown", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 10), (40, 32)),
+                          "components": [h.image("art/ui/crown_0.svg", raycast=False, aspect=True)]}]}
 
 
 def hall_button(h):
@@ -354,7 +367,7 @@ def extend(ctx):
     # The awards and hall buttons sit over both lists, under the windows that open above them.
     children = panel["children"]
     at = next(i for i, c in enumerate(children) if c["name"] == "GirlsList") + 1
-    children[at:at] = [awards_button(h, awards_path), hall_button(h)]
+    children[at:at] = [awards_button(h, awards_path), hall_button(h), trophies_button(h)]
 
     # Above the whole selection: the rewards panel, then the fly-in over everything.
     ctx["ui"].append(rewards_panel(h, ctx["cities"]))
