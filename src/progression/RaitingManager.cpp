@@ -178,9 +178,9 @@ void RaitingManager::GetEmoji() {
         else Log::Error("RaitingManager: juror " + std::to_string(j) + " has no face " + std::to_string(face));
     }
     if (static_cast<size_t>(j) < jurorScores.size())
-        if (Text* score = jurorScores[static_cast<size_t>(j)].Get()) {
-            score->text = std::to_string(raitings_jury[static_cast<size_t>(j)]);
-            score->Owner()->SetActive(true);
+        if (SceneObject* score = jurorScores[static_cast<size_t>(j)].Get()) {
+            if (Text* number = score->GetComponentInChildren<Text>(true)) number->text = std::to_string(raitings_jury[static_cast<size_t>(j)]);
+            score->SetActive(true);
         }
     fly_stars = true;
 }

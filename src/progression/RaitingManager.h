@@ -41,7 +41,7 @@ public:
     // What the player reads of the verdict (each may be absent): every juror's stars on the desk, shown with the
     // juror's face; the running total against the crown's 15; the verdict line on the end panel; and what the
     // cavalier brings, the picture of the present just won.
-    std::vector<Ref<Text>> jurorScores;
+    std::vector<Ref<SceneObject>> jurorScores;  // shown; the first Text on or under each gets the stars
     Ref<Text> totalText;
     Ref<Text> verdictText;
     Ref<Image> cabalerosGift;

@@ -102,7 +102,7 @@ void Rate::BtnRate() {
 
 const char* Rate::HintFor(const Verdict& v) {
     if (v.first) return "rate/hint_first";
-    if (v.rawStars > v.stars) {
+    if (v.rawStars > v.stars && v.stars < 5) {
         // The cap held the stars back: name what the outfit lacks.
         if (!v.middle) return "rate/hint_need_middle";
         if (!v.upper) return "rate/hint_need_top";

@@ -248,7 +248,7 @@ def show_scene(h, ctx, write):
                  "cabaleros": [f"{SHOW}/CabalerosDialog/Window/Cavalier{k}" for k in range(CAVALIERS)],
                  "cities": [f"{SHOW}/City{name}" for name, _a, _r in ctx["cities"]],
                  "btn_GO_rate": f"{SHOW}/BtnGo",
-                 "jurorScores": [f"{SHOW}/Jury/Score{k}/Value" for k in range(JURORS)],
+                 "jurorScores": [f"{SHOW}/Jury/Score{k}" for k in range(JURORS)],
                  "totalText": f"{SHOW}/Total/Text", "verdictText": f"{SHOW}/PanelUI/Verdict",
                  "cabalerosGift": f"{SHOW}/CabalerosDialog/Window/Gift/Present",
                  "presentPictures": [f"art/ui/present_{k}.svg" for k in range(PRESENTS)]},

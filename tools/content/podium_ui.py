@@ -216,8 +216,8 @@ def rewards_panel(h, cities):
                                                "childAlignment": "MiddleLeft", "fitWidth": True}],
                                "children": cells}]},
                 # How a locked city is won.
-                {"name": "Hint", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, -134), (310, 52)), "components": [h.image("art/ui/panel.svg", raycast=False)],
-                 "children": [h.label("Text", "Rate four stars or more, then fly: every sixth visit wins the next city", 13,
+                {"name": "Hint", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, -140), (316, 64)), "components": [h.image("art/ui/panel.svg", raycast=False)],
+                 "children": [h.label("Text", "Rate four stars or more, then fly: every sixth visit wins the next city", 12,
                                       h.rect((0, 0), (1, 1), (0, 0), (-20, -8)), "#6b2d5c", "rewards/how_to")]},
                 h.button("BtnClose", h.rect((1, 0.5), (1, 0.5), (-30, 140), (40, 40)), "art/ui/icon_close.svg",
                          [h.bind(me, "Panel_BG_Rewards", "ClosePanelBGReward")])]}
@@ -265,7 +265,10 @@ def trophies_button(h):
             "components": [h.image("art/ui/crown_place.svg", aspect=True),
                            {"type": "Button", "onClick": [h.bind("GameController", "SceneSwitch", "Load", "PersonalArea")]}],
             "children": [{"name": "Crown", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 10), (40, 32)),
-                          "components": [h.image("art/ui/crown_0.svg", raycast=False, aspect=True)]}]}
+                          "components": [h.image("art/ui/crown_0.svg", raycast=False, aspect=True)]},
+                         {"name": "Caption", "rect": h.rect((0.5, 0), (0.5, 0), (0, -6), (76, 16)),
+                          "components": [h.image("art/ui/panel.svg", raycast=False)],
+                          "children": [h.label("Label", "My trophies", 10, h.rect((0, 0), (1, 1)), "#6b2d5c", "jury/to_area")]}]}
 
 
 def hall_button(h):
