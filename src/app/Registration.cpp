@@ -44,6 +44,7 @@
 #include "appearance/DollImgLoading.h"
 #include "platform/ObjectActivator.h"
 #include "platform/SceneCall.h"
+#include "podium/HallPlace.h"
 #include "podium/Chest.h"
 #include "podium/DataAchives.h"
 #include "podium/EndAnimations.h"
@@ -148,7 +149,7 @@ void RegisterComponentTypes() {
     // Portraits, podium, achievements, background rewards
     for (const TypeInfo* t :
          {&CashImageDoll::Type(), &DollImgLoading::Type(), &DataAchives::Type(), &ShowAchiveOnPodium::Type(), &ShowAchiv::Type(),
-          &Chest::Type(), &PodiumManager::Type(), &PodiumStarter::Type(), &EndAnimations::Type(), &BGRewardsGetShow::Type(),
+          &Chest::Type(), &HallPlace::Type(), &PodiumManager::Type(), &PodiumStarter::Type(), &EndAnimations::Type(), &BGRewardsGetShow::Type(),
           &CorRunner::Type(), &Panel_BG_Rewards::Type(), &ObjectActivator::Type(), &SceneCall::Type()})
         TypeRegistry::Register(*t);
     // Rating and the items earned with stars

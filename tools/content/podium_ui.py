@@ -304,26 +304,43 @@ def mark_city_buttons(h, panel, cities):
 
 # ------------------------------------------------------------------ the podium hall
 
+# The hall's three steps (canvas units from the middle, 360 x 640): centre x and the height of the step's top.
+HALL_STEPS = [(0, -80, (120, 150)), (-97, -113, (88, 108)), (97, -127, (88, 108))]
+
+
+def hall_place(h, rank):
+    x, top, (w, hgt) = HALL_STEPS[rank]
+    me = f"Canvas/Place{rank}"
+    frame = f"{me}/Frame"
+    return {"name": f"Place{rank}", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (x, top + hgt / 2 + 2), (w, hgt)),
+            "components": [{"type": "HallPlace", "rank": rank, "frame": frame, "emptyNote": f"{me}/Empty"}],
+            "children": [
+                {"name": "Frame", "rect": h.rect((0, 0), (1, 1)),
+                 "components": [h.image("art/ui/gold_frame.svg", raycast=False),
+                                {"type": "DollImgLoading", "imagePrg": f"{frame}/Portrait", "imageDef": f"{frame}/PortraitDefault"}]
+                               + ([{"type": "ParticleEffect", "sprite": "art/ui/icon_star.svg", "count": 16, "lifetime": 1.4,
+                                    "speed": [30, 90], "spread": 360, "size": [14, 14], "endScale": 0.2, "playOnAwake": True}] if rank == 0 else []),
+                 "children": [{"name": "PortraitDefault", "rect": h.rect((0, 0), (1, 1), (0, 0), (-18, -18)),
+                               "components": [h.image("art/ui/portrait_default.svg", raycast=False, aspect=True)]},
+                              {"name": "Portrait", "active": False, "rect": h.rect((0, 0), (1, 1), (0, 0), (-18, -18)),
+                               "components": [h.image(None, raycast=False, aspect=True)]}]},
+                # No couple for this step yet: how to fill it.
+                {"name": "Empty", "active": False, "rect": h.rect((0.5, 0), (0.5, 0), (0, 34), (w + 16, 62)),
+                 "components": [h.image("art/ui/panel.svg", raycast=False)],
+                 "children": [h.label("Text", "Your next couple stands here", 12, h.rect((0, 0), (1, 1), (0, 0), (-12, -8)),
+                                      "#6b2d5c", "hall/empty_step")]}]}
+
+
 def podium_scene(h, write):
-    frame = "Canvas/Frame"
     write("scenes/Podium.json", {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [{"type": "Camera", "orthographicSize": 4.8, "backgroundColor": "#3e2451"}]},
         {"name": "PodiumHall", "components": [{"type": "Game"}, {"type": "MainActivity"}]},
         {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas", "referenceResolution": [360, 640]}], "children": [
             {"name": "Background", "rect": h.rect((0, 0), (1, 1)), "components": [h.image("art/ui/hall_bg.svg", raycast=False)]},
-            # The couple dressed last stands on the podium: its portrait file, else the default picture. (The
-            # portrait kept in memory would be gone in every later run of the game.)
-            {"name": "Frame", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 34), (150, 180)),
-             "components": [h.image("art/ui/gold_frame.svg", raycast=False),
-                            {"type": "DollImgLoading", "lastStartedCouple": True,
-                             "imagePrg": f"{frame}/Portrait", "imageDef": f"{frame}/PortraitDefault"},
-                            {"type": "ParticleEffect", "sprite": "art/ui/icon_star.svg", "count": 16, "lifetime": 1.4,
-                             "speed": [30, 90], "spread": 360, "size": [14, 14], "endScale": 0.2, "playOnAwake": True}],
-             "children": [{"name": "PortraitDefault", "rect": h.rect((0, 0), (1, 1), (0, 0), (-22, -22)),
-                           "components": [h.image("art/ui/portrait_default.svg", raycast=False, aspect=True)]},
-                          {"name": "Portrait", "active": False, "rect": h.rect((0, 0), (1, 1), (0, 0), (-22, -22)),
-                           "components": [h.image(None, raycast=False, aspect=True)]}]},
+            # The couple dressed last on the top step, the two made before it beside: their portrait files, else
+            # the default picture. (The portrait kept in memory would be gone in every later run of the game.)
+            hall_place(h, 0), hall_place(h, 1), hall_place(h, 2),
             h.button("BtnBack", h.rect((0, 1), (0, 1), (34, -70), (44, 44)), "art/ui/icon_back.svg",
                      [h.bind("PodiumHall", "MainActivity", "BtnPlay")])]}]})
 
@@ -370,7 +387,9 @@ def extend(ctx):
     # The awards and hall buttons sit over both lists, under the windows that open above them.
     children = panel["children"]
     at = next(i for i, c in enumerate(children) if c["name"] == "GirlsList") + 1
-    children[at:at] = [awards_button(h, awards_path), hall_button(h), trophies_button(h)]
+    children[at:at] = [awards_button(h, awards_path), hall_button(h)]
+    # The trophies belong with the couples: shown with their list, not over a new couple's girl list.
+    h.find(children, "CouplesList")["children"].append(trophies_button(h))
 
     # Above the whole selection: the rewards panel, then the fly-in over everything.
     ctx["ui"].append(rewards_panel(h, ctx["cities"]))
