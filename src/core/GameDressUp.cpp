@@ -352,12 +352,12 @@ void GameDressUp::ToggleItemEquippedState(EquippableItem* item, bool needSave) {
         doll->EquipItem(item, needSave);
     }
     RefreshEquipStateOfItemsPanel();
-    RunOutfitCheck(doll);
+    RunOutfitCheck();
 }
 
 void GameDressUp::RefreshAfterOutfitChange() {
     RefreshEquipStateOfItemsPanel();
-    RunOutfitCheck(ActiveDoll());
+    RunOutfitCheck();
 }
 
 bool GameDressUp::IsItemLocked(EquippableItem* item) const {
@@ -367,8 +367,12 @@ bool GameDressUp::IsItemLocked(EquippableItem* item) const {
     return bar && bar->IsLocked(item);
 }
 
-void GameDressUp::RunOutfitCheck(Doll* doll) {
-    if (doll && OutfitCheck::registered) OutfitCheck::registered->Check(doll->GetDisplplayedItemsList());
+void GameDressUp::RunOutfitCheck() {
+    // The rating judges the girl's outfit, the one its stored garment list names, whichever doll was changed:
+    // judging the doll last touched rated the boy's clothes under the girl's key, so an unchanged girl was
+    // offered again and rated anew (five stars, then one).
+    Doll* girl = DollAt(0);
+    if (girl && OutfitCheck::registered) OutfitCheck::registered->Check(girl->GetDisplplayedItemsList());
 }
 
 void GameDressUp::ResetDressUp() {
