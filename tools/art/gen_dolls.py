@@ -226,7 +226,7 @@ def girl_groups(w):
                ("Dress5", wear.dress_shirt, "#8FD9BC", 5, 2)]
     grp = simple_group(w, "Dresses_girl_1", "art/groups/dress.svg", "girl", "dresses", dresses, ORDER["Dress"], DRESS_SLOTS,
                        lambda p, fn, col: fn(p, paints(col), G), flags=(True, False, True))
-    # a set: sailor top and skirt, each a full item, worn together
+    # a set: sailor top and skirt, each a full item, worn together; like every dress it takes the trousers off
     kids = []
     p = Piece()
     wear.sailor_top(p, None, G)
@@ -237,7 +237,7 @@ def girl_groups(w):
     svg, sc = w.save(p, "items/girl/dresses/sailorskirt.svg")
     kids.append(item("SailorSkirt", svg, sc, ORDER["Skirt"], ["Girl_Skirt"], False, False, False, False, 3, 6, False, False, True))
     centre = ((tc[0] + sc[0]) / 2.0, (tc[1] + sc[1]) / 2.0)
-    grp["items"].append(item("SetSailor", "", centre, ORDER["Dress"], ["Girl_Dress", "Girl_TShirt", "Girl_Skirt"], False, False, False, False, 4, 6,
+    grp["items"].append(item("SetSailor", "", centre, ORDER["Dress"], ["Girl_Dress", "Girl_TShirt", "Girl_Skirt", "Girl_Pants"], False, False, False, False, 4, 6,
                              True, False, True, kids, True))
     g.append(grp)
 
