@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/AppPaths.h"
+#include "app/DesktopServices.h"
 #include "app/Registration.h"
 #include "app/ScriptRunner.h"
 #include "platform/Application.h"
@@ -54,7 +55,9 @@ bool GameApp::Init(std::string& error) {
     Log::SetVerbose(options_.verbose);
     bool headless = options_.headless || !options_.script.empty();
 
-    assetsDir_ = !options_.assetsDir.empty() ? options_.assetsDir : AppPaths::DefaultAssetsDir();
+    auto services = std::make_shared<DesktopServices>(headless);
+    Application::SetServices(services);
+    assetsDir_ = !options_.assetsDir.empty() ? options_.assetsDir : services->AssetsDir();
     std::error_code ec;
     if (!fs::is_directory(assetsDir_, ec)) {
         error = "the designer data folder " + Shortened(assetsDir_) + " " +
@@ -67,7 +70,7 @@ bool GameApp::Init(std::string& error) {
         if (options_.fresh && !AppPaths::EmptyDataDir(dataDir_, error)) return false;
     } else {
         // --fresh without a folder never touches the player's real data.
-        dataDir_ = options_.fresh ? AppPaths::MakeTempDataDir() : AppPaths::DefaultDataDir();
+        dataDir_ = options_.fresh ? AppPaths::MakeTempDataDir() : services->DataDir();
     }
     // Checked before anything is written there: a store SQLite cannot open would quietly turn the whole run into
     // one that saves nothing.
@@ -89,11 +92,10 @@ bool GameApp::Init(std::string& error) {
     Log::AttachFile(Application::PersistentFile("game.log"));
     Log::Info("designer data: " + assetsDir_);
 
-    RasterCache::SetFolder(AppPaths::DefaultCacheDir() + "/rasters");
+    RasterCache::SetFolder(services->CacheDir() + "/rasters");
     Settings::Load(assetsDir_ + "/settings.json");
-    Application::SetPicturesPath(!options_.picturesDir.empty()
-                                     ? options_.picturesDir
-                                     : AppPaths::DefaultPicturesDir(Settings::GetString("galleryAlbum", "Atelier Duo")));
+    Application::SetPicturesPath(!options_.picturesDir.empty() ? options_.picturesDir
+                                                               : services->PicturesDir(Settings::GetString("galleryAlbum", "Atelier Duo")));
     if (options_.hasSeed) Random::Seed(options_.seed);
     // --lang, else LANG, else English.
     Localization::SetLocaleFolder(assetsDir_ + "/locale");
@@ -140,9 +142,6 @@ bool GameApp::Init(std::string& error) {
     engine_->GetResources().SetBackend(&platform_->Renderer());
     EventSystem::Install();
     RegisterComponentTypes();
-
-    if (headless) Application::SetUrlOpener([](const std::string&) { return true; });  // logged by OpenURL
-    else Application::SetUrlOpener([](const std::string& url) { return SdlPlatform::OpenURL(url); });
     return true;
 }
 

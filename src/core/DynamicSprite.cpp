@@ -1,7 +1,5 @@
 #include "core/DynamicSprite.h"
 
-#include <filesystem>
-
 #include "core/DynamicUnloader.h"
 #include "core/PathSetting.h"
 #include "platform/Engine.h"
@@ -35,7 +33,7 @@ void DynamicSprite::Start() {
     for (const char* ext : {".png", ".svg", ".jpg"}) {
         std::string error;
         const std::string path = rest + ext;
-        if (!std::filesystem::exists(resources.FullPath(path))) continue;
+        if (!resources.Exists(path)) continue;
         if (auto sprite = resources.LoadSprite(path, {}, error)) {
             renderer->sprite = sprite;
             return;

@@ -1,11 +1,11 @@
 #include "platform/Localization.h"
 
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
+#include "platform/Application.h"
+#include "platform/AssetFiles.h"
 #include "platform/Engine.h"
 #include "platform/JsonParse.h"
 #include "platform/Log.h"
@@ -77,14 +77,12 @@ bool ParseTable(const std::string& text, const std::string& source, std::map<std
 
 bool LoadFile(const std::string& lang, std::map<std::string, std::string>& out, std::string& error) {
     const std::string path = Folder() + "/" + lang + ".json";
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
+    std::string text, why;
+    if (!Application::Assets().Read(path, text, why)) {
         error = "no term table at " + path;
         return false;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    if (!ParseTable(ss.str(), path, out, error)) {
+    if (!ParseTable(text, path, out, error)) {
         error = path + ": " + error;
         return false;
     }

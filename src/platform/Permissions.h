@@ -2,9 +2,9 @@
 #include <functional>
 #include <string>
 
-// Runtime permissions (storage, camera, ...). A desktop has no permission prompts, so every permission counts as
-// granted until an answer is set: the automation script sets answers ("permission NAME denied") so the game's
-// request flow can be played both ways without a phone.
+// Runtime permissions (storage, camera, ...). The platform's services answer (a desktop has no permission prompts,
+// so it grants everything) until an answer is set here: the automation script sets answers ("permission NAME
+// denied") so the game's request flow can be played both ways without a phone.
 class Permissions {
 public:
     static bool HasUserAuthorizedPermission(const std::string& name);

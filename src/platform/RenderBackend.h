@@ -51,6 +51,10 @@ class ImageCodec {
 public:
     // SVG files are rasterised at their own size times `scale`.
     static bool DecodeFile(const std::string& path, DecodedImage& out, std::string& error, float scale = 1.0f);
+    // The same for a file's bytes read already (designer data comes through the platform's asset reader): `path`
+    // tells an SVG by its name and names the file in messages.
+    static bool DecodeFileBytes(const std::string& path, const std::string& bytes, DecodedImage& out, std::string& error,
+                                float scale = 1.0f);
     static bool DecodeBytes(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string& error);
     // PNG bytes of the picture, made for speed (a low compression level, one simple row filter).
     static bool EncodePNG(const DecodedImage& image, std::vector<uint8_t>& out, std::string& error);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <thread>
 
+#include "platform/Application.h"
+#include "platform/AssetFiles.h"
 #include "platform/Engine.h"
 #include "platform/JsonParse.h"
 #include "platform/Log.h"
@@ -224,7 +224,7 @@ public:
             size_t cut = rest.size();
             while (true) {
                 tname = rest.substr(0, cut);
-                if (std::filesystem::exists(t.FileOf(tname))) {
+                if (Application::Assets().Exists(t.FileOf(tname))) {
                     root = t.TryGet(tname, err);
                     sub = cut < rest.size() ? rest.substr(cut + 1) : "";
                     break;
@@ -351,13 +351,11 @@ Value SceneLoader::ParseText(const std::string& text, const std::string& path) {
 }
 
 std::shared_ptr<ParsedFile> SceneLoader::Parse(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SceneLoadError(path + ": can't read the file");
-    std::stringstream ss;
-    ss << in.rdbuf();
+    std::string text, why;
+    if (!Application::Assets().Read(path, text, why)) throw SceneLoadError(path + ": can't read the file");
     auto file = std::make_shared<ParsedFile>();
     file->path = path;
-    file->root = ParseText(ss.str(), path);
+    file->root = ParseText(text, path);
     CollectReferences(file->root, *file);
     return file;
 }
@@ -372,7 +370,7 @@ void SceneLoader::ParseTemplatesAhead(const ParsedFile& file, const std::string&
         if (!seen.insert(ref).second || !Resources::IsSafeRelativePath(ref)) continue;
         // As the builder resolves it: the longest prefix of a "template:" path that names a file.
         std::string name = ref;
-        while (!std::filesystem::exists(templatesDir + "/" + name + ".json")) {
+        while (!Application::Assets().Exists(templatesDir + "/" + name + ".json")) {
             size_t slash = name.rfind('/');
             if (slash == std::string::npos) {
                 name.clear();
@@ -398,6 +396,7 @@ void SceneLoader::PreDecode(const std::vector<const ParsedFile*>& files, Resourc
     std::vector<std::pair<uintmax_t, ImageRef>> sized;
     for (auto& img : unique) {
         if (!resources.NeedsDecode(img.path, img.scale)) continue;
+        // Only an order for the work: a reader with no sizes (a package) decodes in scene order.
         std::error_code ec;
         uintmax_t bytes = std::filesystem::file_size(resources.FullPath(img.path), ec);
         sized.push_back({ec ? 0 : bytes, img});
@@ -503,7 +502,7 @@ SceneObject* Templates::TryGet(const std::string& name, std::string& error) {
         return nullptr;
     }
     std::string file = FileOf(name);
-    if (!std::filesystem::exists(file)) {
+    if (!Application::Assets().Exists(file)) {
         error = "no template named '" + name + "' (" + file + ")";
         return nullptr;
     }

@@ -4,10 +4,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <mutex>
 #include <utility>
 
+#include "platform/Application.h"
+#include "platform/AssetFiles.h"
 #include "platform/Log.h"
 #include "platform/RenderBackend.h"
 #include "platform/sdl/SdlSurface.h"
@@ -24,6 +27,7 @@ struct FontState {
     bool ready = false;
     std::string initError;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    std::map<std::string, std::string> files;  // path -> the font file's bytes, under every size of it
 };
 
 // Never destroyed: a loading thread may still be drawing text while the process exits.
@@ -49,10 +53,19 @@ TTF_Font* GetFont(int pixelSize, bool bold, std::string& error) {
     auto key = std::make_pair(size, bold);
     if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
     const char* path = bold ? kBoldPath : kRegularPath;
-    TTF_Font* font = TTF_OpenFont(path, size);
+    // The font file's bytes stay for the whole run: the library reads glyphs from them as it draws.
+    std::string& bytes = s.files[path];
+    std::string why;
+    if (bytes.empty() && !Application::Assets().Read(path, bytes, why)) {
+        error = why;
+        return nullptr;  // not cached: a font installed later is picked up
+    }
+    SDL_RWops* rw =
+        bytes.size() <= static_cast<size_t>(INT_MAX) ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr;
+    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
     if (!font) {
         error = std::string(path) + ": " + TTF_GetError();
-        return nullptr;  // not cached: a font installed later is picked up
+        return nullptr;
     }
     s.fonts[key] = font;
     return font;
