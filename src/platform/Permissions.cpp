@@ -28,7 +28,7 @@ bool Permissions::HasUserAuthorizedPermission(const std::string& name) {
     return !services || services->PermissionGranted(name);
 }
 
-void Permissions::RequestUserPermission(const std::string& name, std::function<void(bool granted)> done) {
+void Permissions::RequestUserPermission(const std::string& name, const std::function<void(bool granted)>& done) {
     bool granted = HasUserAuthorizedPermission(name);
     Log::Info("Permission " + name + (granted ? " granted" : " denied"));
     if (done) done(granted);

@@ -10,7 +10,7 @@ public:
     static bool HasUserAuthorizedPermission(const std::string& name);
     // Asks the user. There is no prompt to wait for here, so `done` runs before this returns, with the same answer
     // HasUserAuthorizedPermission gives. Callers must still treat it as a callback: a phone answers later.
-    static void RequestUserPermission(const std::string& name, std::function<void(bool granted)> done);
+    static void RequestUserPermission(const std::string& name, const std::function<void(bool granted)>& done);
     // The answer for `name` from now on, for queries and requests alike.
     static void SetAnswer(const std::string& name, bool granted);
     // Forgets every set answer (back to granted).

@@ -404,6 +404,7 @@ void SceneLoader::PreDecode(const std::vector<const ParsedFile*>& files, Resourc
     // The biggest first, so that no core is left with a large picture at the end while the others wait.
     std::stable_sort(sized.begin(), sized.end(), [](auto& a, auto& b) { return a.first > b.first; });
     std::vector<ImageRef> todo;
+    todo.reserve(sized.size());
     for (auto& [bytes, img] : sized) todo.push_back(img);
     // Rasterising dominates a scene load; it spreads over a few cores, leaving one to the game.
     unsigned cores = std::max(2u, std::thread::hardware_concurrency());

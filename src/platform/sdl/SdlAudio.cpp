@@ -94,8 +94,9 @@ public:
         }
         clip.native = std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
         clip.nativeOwner = this;
-        clip.length =
-            frequency_ > 0 && bytesPerFrame_ > 0 ? static_cast<float>(chunk->alen / static_cast<Uint32>(bytesPerFrame_)) / frequency_ : 0;
+        // Whole sample frames: a trailing partial frame plays no sound.
+        const Uint32 frames = bytesPerFrame_ > 0 ? chunk->alen / static_cast<Uint32>(bytesPerFrame_) : 0;
+        clip.length = frequency_ > 0 ? static_cast<float>(frames) / static_cast<float>(frequency_) : 0;
         clip.frequency = frequency_;
         clip.channels = channels_;
         return true;
@@ -245,7 +246,8 @@ bool ReadWavInfo(const std::string& path, AudioCodec::Info& out, std::string& er
     int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * std::max<int>(1, spec.channels);
     out.frequency = spec.freq;
     out.channels = spec.channels;
-    out.length = spec.freq > 0 && frameBytes > 0 ? static_cast<float>(length / static_cast<Uint32>(frameBytes)) / spec.freq : 0;
+    const Uint32 frames = frameBytes > 0 ? length / static_cast<Uint32>(frameBytes) : 0;  // whole sample frames
+    out.length = spec.freq > 0 ? static_cast<float>(frames) / static_cast<float>(spec.freq) : 0;
     return true;
 }
 
