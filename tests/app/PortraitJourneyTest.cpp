@@ -51,7 +51,8 @@ TEST_F(PortraitJourneyTest, TwoQuickRatingsThenQuitLeaveTheNewerPortraitShownAft
     ASSERT_FALSE(newer.empty());
     EXPECT_TRUE(Read(Portrait("twice")) == newer) << "the disk holds an older picture";
     EXPECT_TRUE(Read(PortraitFiles::ThumbnailPath(Portrait("twice"))) == Read(PortraitFiles::ThumbnailPath(Portrait("once"))));
-    ProcessResult later = Play("twice", "wait-until 10 active " + kList + "/BtnCouple/Portrait\nframes 3\nexpect-active " + kList + "/BtnCouple/Portrait\n");
+    ProcessResult later =
+        Play("twice", "wait-until 10 active " + kList + "/BtnCouple/Portrait\nframes 3\nexpect-active " + kList + "/BtnCouple/Portrait\n");
     EXPECT_EQ(later.exitCode, 0) << later.output;
     EXPECT_EQ(later.output.find("error"), std::string::npos) << later.output;
 }
@@ -75,7 +76,8 @@ TEST_F(PortraitJourneyTest, AKillDuringAPortraitWriteLeavesTheOldOrTheWholeNewPi
         EXPECT_EQ(pixels.width, 512);
         EXPECT_EQ(pixels.height, 625);
     }
-    ProcessResult later = Play("data", "wait-until 10 active " + kList + "/BtnCouple/Portrait\nframes 3\nexpect-active " + kList + "/BtnCouple/Portrait\n");
+    ProcessResult later =
+        Play("data", "wait-until 10 active " + kList + "/BtnCouple/Portrait\nframes 3\nexpect-active " + kList + "/BtnCouple/Portrait\n");
     EXPECT_EQ(later.exitCode, 0) << later.output;
     DecodedImage portrait, thumb;
     std::string error;

@@ -10,7 +10,7 @@ class CamSizeTest : public WorldTest {};
 
 TEST_F(CamSizeTest, EachPressFlipsTheCamerasFlagAndABareCameraIsReported) {
     StartScene("Main", R"({"objects": [
-      {"name": "Cam", "components": [{"type": "Animator"}]},
+      {"name": "Cam", "components": [{"type": "Animator", "parameters": ["camSize"]}]},
       {"name": "Bare"},
       {"name": "BtnView", "components": [{"type": "CamSize", "cam": "Cam"}]},
       {"name": "BtnBare", "components": [{"type": "CamSize", "cam": "Bare"}]}]})");
