@@ -45,12 +45,13 @@ case "$mode" in
     clang-format -i "${files[@]}"
     ;;
   check)
-    bad=0
-    for f in "${files[@]}"; do
-      if ! clang-format --dry-run --Werror "$f" >/dev/null 2>&1; then echo "$f"; bad=1; fi
-    done
-    (( bad == 0 )) || echo "format.sh: run tools/format.sh on the files above" >&2
-    exit "$bad"
+    # shellcheck disable=SC2016  # $1 is the inner shell's
+    off="$(printf '%s\n' "${files[@]}" |
+           xargs -P "$jobs" -I{} sh -c 'clang-format --dry-run --Werror "$1" >/dev/null 2>&1 || echo "$1"' _ {} | sort)"
+    [[ -z "$off" ]] && exit 0
+    echo "$off"
+    echo "format.sh: run tools/format.sh on the files above" >&2
+    exit 1
     ;;
   tidy)
     [[ -f "$build/compile_commands.json" ]] || { echo "format.sh: configure $build/ first (cmake --preset ci)" >&2; exit 2; }
