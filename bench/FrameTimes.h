@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
         if (ms_.empty()) return 0;
         std::vector<double> sorted = ms_;
         std::sort(sorted.begin(), sorted.end());
-        size_t i = static_cast<size_t>(p / 100.0 * static_cast<double>(sorted.size() - 1) + 0.5);
+        size_t i = static_cast<size_t>(std::lround(p / 100.0 * static_cast<double>(sorted.size() - 1)));
         return sorted[std::min(i, sorted.size() - 1)];
     }
     double Max() const { return ms_.empty() ? 0 : *std::max_element(ms_.begin(), ms_.end()); }

@@ -39,6 +39,7 @@ private:
 // A realistic spread of keys, so writes touch more than one row.
 std::vector<std::string> Keys() {
     std::vector<std::string> keys;
+    keys.reserve(64);
     for (int i = 0; i < 64; ++i) keys.push_back("progress.look." + std::to_string(i));
     return keys;
 }

@@ -87,10 +87,12 @@ ProcessResult RunGame(const std::vector<std::string>& args, const std::string& c
     std::vector<std::string> argv = {ATELIER_BINARY_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv;
+    cargv.reserve(argv.size() + 1);
     for (auto& a : argv) cargv.push_back(a.data());
     cargv.push_back(nullptr);
     std::vector<std::string> envStrings = env;
     std::vector<char*> cenv;
+    cenv.reserve(envStrings.size());
     for (auto& e : envStrings) cenv.push_back(e.data());
     for (char** e = environ; *e; ++e) cenv.push_back(*e);
     cenv.push_back(nullptr);

@@ -15,7 +15,7 @@ PACKAGES=(
   nlohmann-json3-dev libsqlite3-dev
 )
 if [[ "$mode" == "--test" || "$mode" == "--bench" ]]; then
-  PACKAGES+=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream python3)
+  PACKAGES+=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream python3 clang-format clang-tidy flake8)
 fi
 if [[ "$mode" == "--faults" ]]; then
   PACKAGES+=(python3)

@@ -1,27 +1,34 @@
 #!/usr/bin/env bash
-# Formats C++ sources with .clang-format, or checks them with .clang-tidy.
+# Formats C++ sources (.cpp, .h, .inl) with .clang-format, or checks them with .clang-tidy.
 #
 #   tools/format.sh                 format the C++ files changed since main (committed, staged or not)
 #   tools/format.sh --all           format every tracked C++ file (the one reformat commit; not on a busy branch)
-#   tools/format.sh --check [--all] list the files that would change; exit 1 when there are any
-#   tools/format.sh --tidy [FILE..] clang-tidy on FILEs (default: the changed .cpp files), using build/
+#   tools/format.sh --check [--all] list the files that would change; exit 1 when there are any (ctest format: --all)
+#   tools/format.sh --tidy [--all] [FILE..]
+#                                   clang-tidy on FILEs (default: the .cpp files changed since main; --all: every
+#                                   tracked .cpp), using build/ (--build DIR for another); exit 1 on any finding.
+#                                   ctest tidy runs the changed files: the whole tree is about 27 minutes of CPU time.
+#   --jobs N                        files checked at once by --tidy (default: the number of cores)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 
-mode=format all=0 files=()
-for a in "$@"; do
-  case "$a" in
+mode=format all=0 files=() build=build jobs="$(nproc)"
+while (( $# )); do
+  case "$1" in
     --all) all=1 ;;
     --check) mode=check ;;
     --tidy) mode=tidy ;;
-    -h|--help) sed -n '2,8p' "$0"; exit 0 ;;
-    -*) echo "format.sh: unknown option $a" >&2; exit 2 ;;
-    *) files+=("$a") ;;
+    --build) build="$2"; shift ;;
+    --jobs) jobs="$2"; shift ;;
+    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    -*) echo "format.sh: unknown option $1" >&2; exit 2 ;;
+    *) files+=("$1") ;;
   esac
+  shift
 done
 
-cxx='\.(cpp|h)$'
+cxx='\.(cpp|h|inl)$'
 if (( ${#files[@]} == 0 )); then
   if (( all )); then
     mapfile -t files < <(git ls-files | grep -E "$cxx" || true)
@@ -38,16 +45,25 @@ case "$mode" in
     clang-format -i "${files[@]}"
     ;;
   check)
-    bad=0
-    for f in "${files[@]}"; do
-      if ! clang-format --dry-run --Werror "$f" >/dev/null 2>&1; then echo "$f"; bad=1; fi
-    done
-    exit "$bad"
+    # shellcheck disable=SC2016  # $1 is the inner shell's
+    off="$(printf '%s\n' "${files[@]}" |
+           xargs -P "$jobs" -I{} sh -c 'clang-format --dry-run --Werror "$1" >/dev/null 2>&1 || echo "$1"' _ {} | sort)"
+    [[ -z "$off" ]] && exit 0
+    echo "$off"
+    echo "format.sh: run tools/format.sh on the files above" >&2
+    exit 1
     ;;
   tidy)
-    [[ -f build/compile_commands.json ]] || { echo "format.sh: configure build/ first (cmake -S . -B build)" >&2; exit 2; }
-    mapfile -t sources < <(printf '%s\n' "${files[@]}" | grep -E '\.cpp$' || true)
+    [[ -f "$build/compile_commands.json" ]] || { echo "format.sh: configure $build/ first (cmake --preset ci)" >&2; exit 2; }
+    # Only sources the build compiles (the fuzz targets are not in the ci build).
+    mapfile -t sources < <(printf '%s\n' "${files[@]}" | grep -E '\.cpp$' | grep -v '^tests/fuzz/' || true)
     (( ${#sources[@]} )) || { echo "format.sh: no .cpp files to check"; exit 0; }
-    clang-tidy -p build --quiet "${sources[@]}"
+    set +e
+    printf '%s\n' "${sources[@]}" |
+      xargs -P "$jobs" -n 1 clang-tidy -p "$build" --quiet --warnings-as-errors='*' 2>&1 | grep -v ' warnings\? generated\.$'
+    status=("${PIPESTATUS[@]}")
+    set -e
+    if (( status[1] != 0 )); then echo "format.sh: clang-tidy found the problems above in ${#sources[@]} files" >&2; exit 1; fi
+    echo "format.sh: clang-tidy is clean on ${#sources[@]} files"
     ;;
 esac

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: the unit tests, the headless scenarios and the check that
-# the committed content is what its generators write, in build/ with warnings as errors; a quick pass that kills the
+# Installs what is missing, builds and runs every test: the unit tests, the headless scenarios, the check that the
+# committed content is what its generators write and the quick checks (format, clang-tidy on the sources changed
+# since main, label contrast, flake8 over tools/), in build/ with warnings as errors; a quick pass that kills the
 # game at every tenth write to its data folder and checks what each kill left; then the unit tests and scenarios
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan/.
 #
@@ -34,5 +35,5 @@ pass ci
 echo "== kills during a play-through"
 "$root/tools/fault_kill.sh" --build "$root/build" --every 10 --jobs "$jobs"
 if (( sanitizers )); then
-  pass asan --label-exclude content
+  pass asan --label-exclude 'content|checks'
 fi

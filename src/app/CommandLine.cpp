@@ -89,7 +89,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLineOptions& out, std::strin
         if (name == "-h") name = "--help";
         const OptionSpec* spec = FindSpec(name);
         if (!spec) {
-            if (arg.rfind("-", 0) == 0) error = "unknown option " + std::string(name);
+            if (arg.rfind('-', 0) == 0) error = "unknown option " + std::string(name);
             else error = "unexpected argument '" + std::string(arg) + "'";
             return false;
         }

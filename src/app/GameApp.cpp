@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "app/AppPaths.h"
+#include "app/DesktopServices.h"
 #include "app/Registration.h"
 #include "app/ScriptRunner.h"
 #include "platform/Application.h"
@@ -64,7 +65,9 @@ bool GameApp::Init(std::string& error) {
     Log::SetVerbose(options_.verbose);
     bool headless = options_.headless || !options_.script.empty();
 
-    assetsDir_ = !options_.assetsDir.empty() ? options_.assetsDir : AppPaths::DefaultAssetsDir();
+    auto services = std::make_shared<DesktopServices>(headless);
+    Application::SetServices(services);
+    assetsDir_ = !options_.assetsDir.empty() ? options_.assetsDir : services->AssetsDir();
     std::error_code ec;
     if (!fs::is_directory(assetsDir_, ec)) {
         error = "the designer data folder " + Shortened(assetsDir_) + " " +
@@ -84,7 +87,7 @@ bool GameApp::Init(std::string& error) {
         // In a browser the page mounts its lasting storage at a folder of its own before the game starts.
         dataDir_ = options_.fresh         ? AppPaths::MakeTempDataDir()
                    : WebPage::Active() ? WebPage::DataFolder()
-                                       : AppPaths::DefaultDataDir();
+                                       : services->DataDir();
         if (dataDir_.empty()) {
             error = "no home folder (HOME is not set and the password database has none) to keep the game's data in: "
                     "set XDG_DATA_HOME or use --data-dir DIR";
@@ -112,7 +115,7 @@ bool GameApp::Init(std::string& error) {
     Log::Info("designer data: " + assetsDir_);
 
     // No cache folder (no home): the pictures are drawn anew at every start, and a photo is written in its album.
-    if (std::string cache = AppPaths::DefaultCacheDir(); !cache.empty()) {
+    if (std::string cache = services->CacheDir(); !cache.empty()) {
         RasterCache::SetFolder(cache + "/rasters");
         ScreenCapture::SetWorkFolder(cache + "/photos");
     }
@@ -123,8 +126,8 @@ bool GameApp::Init(std::string& error) {
         ScreenCapture::RemoveStaleTemporaries(options_.picturesDir);
     } else {
         // Found on the first photo: finding it may start a process, which a launch need not wait for.
-        Application::SetPicturesPathResolver([album = Settings::GetString("galleryAlbum", "Atelier Duo")] {
-            std::string folder = AppPaths::DefaultPicturesDir(album);
+        Application::SetPicturesPathResolver([services, album = Settings::GetString("galleryAlbum", "Atelier Duo")] {
+            std::string folder = services->PicturesDir(album);
             ScreenCapture::RemoveStaleTemporaries(folder);
             return folder;
         });
@@ -194,9 +197,6 @@ bool GameApp::Init(std::string& error) {
     EventSystem::Install();
     RegisterComponentTypes();
     StoreNotice::Install(*engine_);
-
-    if (headless) Application::SetUrlOpener([](const std::string&) { return true; });  // logged by OpenURL
-    else Application::SetUrlOpener([](const std::string& url) { return SdlPlatform::OpenURL(url); });
     if (!headless && WebPage::Active()) WebPage::Attach(*store_);
     return true;
 }

@@ -121,6 +121,19 @@
 #include "sound/MyAudioSettings.h"
 
 void RegisterComponentTypes() {
+    // Six types below are registered for designer data, with their unit tests, but placed in no generated scene; a
+    // scene may use them:
+    //   CamSize                   the portrait-view camera animation would fight the dressing room's own framing of
+    //                             the camera for each group, which moves the same camera
+    //   DynamicSprite             every picture of the generated scenes is named in the scene and released with it
+    //                             by the resource unloader; nothing is loaded on demand yet
+    //   Music                     the older sound toggle: the sound button (AudioS) is the switch on screen, and two
+    //                             switches of the same setting would disagree
+    //   SimpleTutor               a second first-run tutorial: it starts on the same condition as the step tutorial
+    //                             and ends it by storing "Tutor_Complete", so both cannot be in one game
+    //   TutoPartShowAnimUntilEnd  a watch-only tutorial step; every step of the tutorial's list waits for a tap
+    //   screenlook                a live preview of the last portrait; no screen shows one (the couple list shows
+    //                             each couple's stored picture)
     // Engine
     for (const TypeInfo* t : {&Transform::Type(), &RectTransform::Type(), &Camera::Type(), &SpriteRenderer::Type(), &Canvas::Type(),
                               &Image::Type(), &Text::Type(), &Button::Type(), &OpacityGroup::Type(), &RectMask::Type()})

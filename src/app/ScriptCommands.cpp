@@ -181,6 +181,55 @@ Outcome RunFrames(Context& ctx, const Command& c, Failure&) {
     return Ok();
 }
 
+// ---------------------------------------------------------------- wait-until
+
+Outcome RunExpectScene(Context& ctx, const Command& c, Failure& f);
+Outcome RunExpectActive(Context& ctx, const Command& c, Failure& f);
+Outcome RunExpectInactive(Context& ctx, const Command& c, Failure& f);
+Outcome RunExpectPref(Context& ctx, const Command& c, Failure& f);
+
+// The conditions a script can wait for: each is the check of the expect- command of the same name.
+const CommandSpec kConditions[] = {
+    {"scene", "scene NAME", true, ParsePath, RunExpectScene},
+    {"active", "active PATH", true, ParsePath, RunExpectActive},
+    {"inactive", "inactive PATH", true, ParsePath, RunExpectInactive},
+    {"pref", "pref KEY int|float|string VALUE", true, ParsePrefValue, RunExpectPref},
+};
+
+// wait-until S CONDITION: S first, since a string pref VALUE is the rest of the line.
+bool ParseWaitUntil(ArgReader& args, Command& c) {
+    LineReader& r = args.Line();
+    std::string seconds, condition;
+    if (!r.Next(seconds, args.Error()) || !r.Next(condition, args.Error())) {
+        if (args.Error().empty()) args.Error() = "wait-until needs a time limit in seconds and a condition; " + args.Usage();
+        return false;
+    }
+    double s;
+    if (!args.Number(seconds, "seconds", 0, kLongestWait, s)) return false;
+    c.numbers = {s};
+    for (const CommandSpec& k : kConditions)
+        if (condition == k.name) {
+            c.condition = &k;
+            return k.parse(args, c);
+        }
+    return args.Fail("wait-until waits for scene, active, inactive or pref, not '" + condition + "'; " + args.Usage());
+}
+
+// Runs frames until the condition holds; it is checked before the first frame too, so a condition already met
+// costs no frame. Failing at the limit, the line says what was still seen.
+Outcome RunWaitUntil(Context& ctx, const Command& c, Failure& f) {
+    const int limit = Context::FramesFor(c.numbers[0]);
+    const std::string within = " within " + FloatText(static_cast<float>(c.numbers[0])) + " s";
+    for (int frame = 0;; ++frame) {
+        Failure now;
+        if (c.condition->run(ctx, c, now) == Outcome::Ok) return Ok();
+        const std::string after = " after " + FloatText(static_cast<float>(frame / 60.0)) + " s";
+        if (ctx.GetEngine().QuitRequested()) return Fail(f, now.expected + within, "the game quit first" + after);
+        if (frame >= limit) return Fail(f, now.expected + within, now.seen + after);
+        ctx.Frame();
+    }
+}
+
 // ---------------------------------------------------------------- touches and keys
 
 Outcome RunTap(Context& ctx, const Command& c, Failure& f) {
@@ -554,6 +603,7 @@ Outcome RunAppEvent(Context& ctx, const Command& c, Failure&) {
 const CommandSpec kCommands[] = {
     {"wait", "wait S", true, ParseWait, RunWait},
     {"frames", "frames N", true, ParseFrames, RunFrames},
+    {"wait-until", "wait-until S scene NAME|active PATH|inactive PATH|pref KEY TYPE VALUE", true, ParseWaitUntil, RunWaitUntil},
     {"tap", "tap PATH", true, ParsePath, RunTap},
     {"tap-at", "tap-at X Y", true, ParseTapAt, RunTapAt},
     {"hold", "hold PATH S", true, ParseHold, RunHold},

@@ -31,6 +31,7 @@ struct Command {
     CallArg callArg = CallArg::None;
     std::string argText;  // the argument as written, for messages
     KeyCode key = KeyCode::None;
+    const CommandSpec* condition = nullptr;  // wait-until: the check it waits for, read into the fields above
 };
 
 enum class Outcome { Ok, Failed, EndRun };

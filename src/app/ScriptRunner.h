@@ -1,7 +1,8 @@
 #pragma once
 // The automation script: one command a line, run against the real game at a fixed 60 frames per game second.
 //
-//   wait S | frames N | tap PATH | tap-at X Y | hold PATH S | drag X1 Y1 X2 Y2 S | key NAME
+//   wait S | frames N | wait-until S scene NAME|active PATH|inactive PATH|pref KEY int|float|string VALUE
+//   tap PATH | tap-at X Y | hold PATH S | drag X1 Y1 X2 Y2 S | key NAME
 //   permission NAME granted|denied | set-pref KEY int|float|string VALUE | delete-pref KEY
 //   expect-pref KEY int|float|string VALUE | expect-pref-absent KEY | expect-scene NAME
 //   expect-active PATH | expect-inactive PATH | expect-drawn PATH | expect-not-drawn PATH | expect-log TEXT

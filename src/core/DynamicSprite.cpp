@@ -1,7 +1,5 @@
 #include "core/DynamicSprite.h"
 
-#include <filesystem>
-
 #include "core/DynamicUnloader.h"
 #include "core/PathSetting.h"
 #include "platform/Engine.h"
@@ -35,8 +33,7 @@ void DynamicSprite::Start() {
     for (const char* ext : {".png", ".svg", ".jpg"}) {
         std::string error;
         const std::string path = rest + ext;
-        std::error_code ec;  // a designer name the file system refuses (too long) is just not there
-        if (!std::filesystem::exists(resources.FullPath(path), ec)) continue;
+        if (!resources.Exists(path)) continue;
         if (auto sprite = resources.LoadSprite(path, {}, error)) {
             renderer->sprite = sprite;
             return;

@@ -254,7 +254,7 @@ bool Animator::GetBool(const std::string& name) const {
     return false;
 }
 
-void Animator::Play(std::string state) {
+void Animator::Play(const std::string& state) {
     SetUp();
     int s = FindState(state);
     if (s < 0) {

@@ -84,10 +84,10 @@ public:
     bool GetBool(const std::string& name) const;
     bool HasParameter(const std::string& name) const;
     // Starts a state from its beginning at once (its pose at time 0 is applied now).
-    void Play(std::string state);
+    void Play(const std::string& state);
     // Bound forms for controls and animation events.
-    void SetTrue(std::string name) { SetBool(name, true); }
-    void SetFalse(std::string name) { SetBool(name, false); }
+    void SetTrue(const std::string& name) { SetBool(name, true); }
+    void SetFalse(const std::string& name) { SetBool(name, false); }
 
     std::string CurrentState() const;
     bool IsInState(const std::string& name) const { return CurrentState() == name; }

@@ -1,12 +1,12 @@
 #include "platform/Application.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
+#include "platform/AssetFiles.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/PlatformServices.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SceneLoader.h"
 
@@ -19,6 +19,7 @@ struct AppState {
     std::string dataPath, picturesPath;
     std::function<std::string()> picturesResolver;
     Value settings = Value::MakeObject();
+    std::shared_ptr<PlatformServices> services;
 };
 AppState& A() {
     static AppState s;
@@ -42,6 +43,7 @@ bool Application::OpenURL(const std::string& url) {
     A().lastUrl = url;
     Log::Info("Open URL: " + url);
     if (A().opener) return A().opener(url);
+    if (A().services) return A().services->OpenURL(url);
     return true;
 }
 const std::string& Application::LastOpenedURL() { return A().lastUrl; }
@@ -124,16 +126,22 @@ bool IsSinglePathName(const std::string& name) {
     return name[0] != '.';
 }
 
+PlatformServices* Application::Services() { return A().services.get(); }
+void Application::SetServices(std::shared_ptr<PlatformServices> services) { A().services = std::move(services); }
+
+const AssetFiles& Application::Assets() {
+    static const FolderAssetFiles plainFiles;  // holds nothing: the same for every run in the process
+    return A().services ? A().services->Assets() : plainFiles;
+}
+
 bool Settings::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text, why;
+    if (!Application::Assets().Read(path, text, why)) {
         Log::Error("settings: can't read " + path + "; using defaults");
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     try {
-        Value v = SceneLoader::ParseText(ss.str(), path);
+        Value v = SceneLoader::ParseText(text, path);
         if (!v.IsObject()) {
             Log::Error("settings: " + path + " must hold a JSON object; using defaults");
             return false;

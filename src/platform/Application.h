@@ -1,8 +1,12 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/Value.h"
+
+class AssetFiles;
+class PlatformServices;
 
 enum class RuntimePlatform { Android, IPhone, Other };
 
@@ -37,6 +41,13 @@ public:
     // A file of the persistent data folder (prefs, log, portraits). A full path is kept as it is, so a path that
     // already came from here comes back unchanged.
     static std::string PersistentFile(const std::string& name);
+
+    // The platform's services (folders, asset reading, links, permissions); null until the application
+    // installs them. Reset() removes them.
+    static PlatformServices* Services();
+    static void SetServices(std::shared_ptr<PlatformServices> services);
+    // Every read of designer data goes through this: the installed services' reader, else plain files.
+    static const AssetFiles& Assets();
 };
 
 // data/settings.json: store addresses, product name, reference resolution, portrait size and the like.

@@ -1,13 +1,12 @@
 #include "platform/Localization.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
+#include "platform/Application.h"
+#include "platform/AssetFiles.h"
 #include "platform/Engine.h"
 #include "platform/JsonParse.h"
 #include "platform/Log.h"
@@ -79,14 +78,12 @@ bool ParseTable(const std::string& text, const std::string& source, std::map<std
 
 bool LoadFile(const std::string& lang, std::map<std::string, std::string>& out, std::string& error) {
     const std::string path = Folder() + "/" + lang + ".json";
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
+    std::string text, why;
+    if (!Application::Assets().Read(path, text, why)) {
         error = "no term table at " + path;
         return false;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    if (!ParseTable(ss.str(), path, out, error)) {
+    if (!ParseTable(text, path, out, error)) {
         error = path + ": " + error;
         return false;
     }
@@ -109,8 +106,7 @@ void Localization::SetLocaleFolder(const std::string& folder) { S().folder = fol
 std::string Localization::ChooseLanguage(const std::string& commandLineLang, const std::vector<std::string>& preferred) {
     if (!commandLineLang.empty()) return commandLineLang;
     for (const std::string& lang : preferred) {
-        std::error_code ec;
-        if (IsLanguageTag(lang) && std::filesystem::is_regular_file(Folder() + "/" + lang + ".json", ec)) return lang;
+        if (IsLanguageTag(lang) && Application::Assets().Exists(Folder() + "/" + lang + ".json")) return lang;
     }
     return kFallbackLanguage;
 }

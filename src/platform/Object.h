@@ -10,7 +10,8 @@ public:
     Object() : alive_(std::make_shared<Object*>(this)) {}
     // A copy is a new object with its own identity.
     Object(const Object&) : alive_(std::make_shared<Object*>(this)) {}
-    Object& operator=(const Object&) { return *this; }
+    // Assigning copies nothing: the object keeps its own identity, so assigning it to itself is no case of its own.
+    Object& operator=(const Object&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Object() { *alive_ = nullptr; }
 
     const std::shared_ptr<Object*>& AliveCell() const { return alive_; }

@@ -3,7 +3,9 @@
 #include <map>
 #include <mutex>
 
+#include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/PlatformServices.h"
 
 namespace {
 struct PermissionState {
@@ -17,12 +19,16 @@ PermissionState& State() {
 }  // namespace
 
 bool Permissions::HasUserAuthorizedPermission(const std::string& name) {
-    std::lock_guard lock(State().mutex);
-    auto it = State().answers.find(name);
-    return it == State().answers.end() ? true : it->second;
+    {
+        std::lock_guard lock(State().mutex);
+        auto it = State().answers.find(name);
+        if (it != State().answers.end()) return it->second;
+    }
+    PlatformServices* services = Application::Services();
+    return !services || services->PermissionGranted(name);
 }
 
-void Permissions::RequestUserPermission(const std::string& name, std::function<void(bool granted)> done) {
+void Permissions::RequestUserPermission(const std::string& name, const std::function<void(bool granted)>& done) {
     bool granted = HasUserAuthorizedPermission(name);
     Log::Info("Permission " + name + (granted ? " granted" : " denied"));
     if (done) done(granted);

@@ -2,15 +2,15 @@
 #include <functional>
 #include <string>
 
-// Runtime permissions (storage, camera, ...). A desktop has no permission prompts, so every permission counts as
-// granted until an answer is set: the automation script sets answers ("permission NAME denied") so the game's
-// request flow can be played both ways without a phone.
+// Runtime permissions (storage, camera, ...). The platform's services answer (a desktop has no permission prompts,
+// so it grants everything) until an answer is set here: the automation script sets answers ("permission NAME
+// denied") so the game's request flow can be played both ways without a phone.
 class Permissions {
 public:
     static bool HasUserAuthorizedPermission(const std::string& name);
     // Asks the user. There is no prompt to wait for here, so `done` runs before this returns, with the same answer
     // HasUserAuthorizedPermission gives. Callers must still treat it as a callback: a phone answers later.
-    static void RequestUserPermission(const std::string& name, std::function<void(bool granted)> done);
+    static void RequestUserPermission(const std::string& name, const std::function<void(bool granted)>& done);
     // The answer for `name` from now on, for queries and requests alike.
     static void SetAnswer(const std::string& name, bool granted);
     // Forgets every set answer (back to granted).

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/Application.h"
+#include "platform/AssetFiles.h"
 #include "platform/Log.h"
 
 float Resources::globalRasterScale = 1.0f;
@@ -22,6 +24,14 @@ int Sprite::AlphaAt(float u, float v) const {
 Resources::Resources(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {}
 
 std::string Resources::FullPath(const std::string& relative) const { return assetsDir_ + "/" + relative; }
+
+bool Resources::Exists(const std::string& relative) const { return Application::Assets().Exists(FullPath(relative)); }
+
+bool Resources::DecodeAsset(const std::string& fullPath, DecodedImage& out, std::string& error, float scale) {
+    std::string bytes;
+    if (!Application::Assets().Read(fullPath, bytes, error)) return false;
+    return ImageCodec::DecodeFileBytes(fullPath, bytes, out, error, scale);
+}
 
 bool Resources::IsSafeRelativePath(const std::string& p) {
     if (p.empty() || p[0] == '/' || p[0] == '\\') return false;
@@ -68,7 +78,7 @@ void Resources::PreDecode(const std::string& path, float rasterScale) {
     }
     auto entry = std::make_shared<Decoded>();
     std::string error;
-    if (!ImageCodec::DecodeFile(FullPath(path), entry->image, error, scale)) return;  // reported again at use
+    if (!DecodeAsset(FullPath(path), entry->image, error, scale)) return;  // reported again at use
     entry->alpha = AlphaOf(entry->image);
     std::lock_guard lock(decodedMutex_);
     decoded_[key] = std::move(entry);
@@ -117,7 +127,7 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, const Spr
         sprite = MakeSprite(ahead->image, std::move(ahead->alpha), ahead->texture, o, path);
     } else {
         DecodedImage img;
-        if (!ImageCodec::DecodeFile(FullPath(path), img, error, scale)) return nullptr;
+        if (!DecodeAsset(FullPath(path), img, error, scale)) return nullptr;
         sprite = SpriteFromImage(img, o, path);
     }
     if (sprite) sprite->options = options;

@@ -48,6 +48,8 @@ public:
     RenderBackend* Backend() const { return backend_; }
     const std::string& AssetsDir() const { return assetsDir_; }
     std::string FullPath(const std::string& relative) const;
+    // Whether the designer data holds a file at `relative`.
+    bool Exists(const std::string& relative) const;
     // Refuses paths that climb out of the data folder or are absolute.
     static bool IsSafeRelativePath(const std::string& relative);
 
@@ -90,6 +92,8 @@ private:
         std::vector<uint8_t> alpha;
         std::shared_ptr<Texture> texture;
     };
+    // Reads a picture through the platform's asset reader and decodes it.
+    static bool DecodeAsset(const std::string& fullPath, DecodedImage& out, std::string& error, float scale);
     std::shared_ptr<Sprite> MakeSprite(const DecodedImage& image, std::vector<uint8_t> alpha, std::shared_ptr<Texture> texture,
                                        const SpriteOptions& options, const std::string& name);
     mutable std::mutex decodedMutex_;

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <cmath>
 #include <functional>
 #include <iomanip>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <thread>
 
+#include "platform/Application.h"
+#include "platform/AssetFiles.h"
 #include "platform/Engine.h"
 #include "platform/JsonParse.h"
 #include "platform/Log.h"
@@ -113,14 +113,20 @@ size_t CountObjects(const SceneObject& o) {
 // Whether a template file is there. The names come from designer data, so the file system may refuse one (a name
 // longer than a file name may be): that is `problem`, never an exception, since this also runs on the loading thread.
 bool TemplateFileExists(const std::string& file, std::string& problem) {
-    std::error_code ec;
-    bool found = std::filesystem::exists(file, ec);
-    if (ec) {
-        std::string shown = file.size() > 160 ? file.substr(0, 160) + "... (" + std::to_string(file.size()) + " bytes)" : file;
-        problem = "the template file " + shown + " can't be looked up: " + ec.message();
-        return false;
+    if (Application::Assets().Exists(file)) return true;
+    // The readers never throw; a name no file system takes is still worth its own words.
+    constexpr size_t kLongestName = 255;
+    for (size_t from = 0; from <= file.size();) {
+        size_t to = file.find('/', from);
+        if (to == std::string::npos) to = file.size();
+        if (to - from > kLongestName) {
+            std::string shown = file.size() > 160 ? file.substr(0, 160) + "... (" + std::to_string(file.size()) + " bytes)" : file;
+            problem = "the template file " + shown + " can't be looked up: File name too long";
+            return false;
+        }
+        from = to + 1;
     }
-    return found;
+    return false;
 }
 
 void CollectReferences(const Value& node, ParsedFile& out) {
@@ -460,11 +466,9 @@ Value SceneLoader::ParseText(const std::string& text, const std::string& path) {
 }
 
 std::shared_ptr<ParsedFile> SceneLoader::Parse(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SceneLoadError(path + ": can't read the file");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return FromText(ss.str(), path);
+    std::string text, why;
+    if (!Application::Assets().Read(path, text, why)) throw SceneLoadError(path + ": can't read the file");
+    return FromText(text, path);
 }
 
 std::shared_ptr<ParsedFile> SceneLoader::FromText(const std::string& text, const std::string& path) {
@@ -513,6 +517,7 @@ void SceneLoader::PreDecode(const std::vector<const ParsedFile*>& files, Resourc
     std::vector<std::pair<uintmax_t, ImageRef>> sized;
     for (auto& img : unique) {
         if (!resources.NeedsDecode(img.path, img.scale)) continue;
+        // Only an order for the work: a reader with no sizes (a package) decodes in scene order.
         std::error_code ec;
         uintmax_t bytes = std::filesystem::file_size(resources.FullPath(img.path), ec);
         sized.push_back({ec ? 0 : bytes, img});
@@ -520,6 +525,7 @@ void SceneLoader::PreDecode(const std::vector<const ParsedFile*>& files, Resourc
     // The biggest first, so that no core is left with a large picture at the end while the others wait.
     std::stable_sort(sized.begin(), sized.end(), [](auto& a, auto& b) { return a.first > b.first; });
     std::vector<ImageRef> todo;
+    todo.reserve(sized.size());
     for (auto& [bytes, img] : sized) todo.push_back(img);
     // Rasterising dominates a scene load; it spreads over a few cores, leaving one to the game.
     unsigned cores = WorkerThread::kAvailable ? std::max(2u, std::thread::hardware_concurrency()) : 2u;

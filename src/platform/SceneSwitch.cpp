@@ -4,4 +4,4 @@
 
 DEFINE_TYPE(SceneSwitch, TypeBuilder<SceneSwitch>("SceneSwitch").Base<Component>().Method("Load", &SceneSwitch::Load))
 
-void SceneSwitch::Load(std::string sceneName) { Engine::Current().LoadScene(sceneName); }
+void SceneSwitch::Load(const std::string& sceneName) { Engine::Current().LoadScene(sceneName); }

@@ -8,5 +8,5 @@
 class SceneSwitch : public Component {
     COMPONENT_TYPE(SceneSwitch)
 public:
-    void Load(std::string sceneName);
+    void Load(const std::string& sceneName);
 };

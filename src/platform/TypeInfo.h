@@ -252,6 +252,11 @@ public:
             {name, ArgKind::String, [m](Component* c, const MethodArg& a) { (static_cast<T*>(c)->*m)(a.value.AsString()); }});
         return *this;
     }
+    TypeBuilder& Method(const std::string& name, void (T::*m)(const std::string&)) {
+        info_.methods.push_back(
+            {name, ArgKind::String, [m](Component* c, const MethodArg& a) { (static_cast<T*>(c)->*m)(a.value.AsString()); }});
+        return *this;
+    }
     TypeBuilder& Method(const std::string& name, void (T::*m)(SceneObject*)) {
         info_.methods.push_back({name, ArgKind::Object, [m](Component* c, const MethodArg& a) { (static_cast<T*>(c)->*m)(a.object); }});
         return *this;
@@ -294,7 +299,7 @@ public:                            \
 #define DEFINE_TYPE(T, BUILDER)                               \
     const TypeInfo& T::Type() {                               \
         static TypeInfo info = [] {                           \
-            TypeInfo t = BUILDER.Build();                     \
+            TypeInfo t = (BUILDER).Build();                   \
             return t;                                         \
         }();                                                  \
         static bool patched = [] {                            \

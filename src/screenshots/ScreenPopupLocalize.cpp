@@ -55,7 +55,7 @@ void ScreenPopupLocalize::ExportFailurePermissionCallback() {
     ShowScreenshotStatusPopup(Localization::Get(msgLoc));
 }
 
-void ScreenPopupLocalize::ShowScreenshotStatusPopup(std::string msg) {
+void ScreenPopupLocalize::ShowScreenshotStatusPopup(const std::string& msg) {
     SceneObject* popup = popupScreenshot.Get();
     if (!popup) {
         Log::Error("ScreenPopupLocalize on " + Name() + ": popupScreenshot is not set; '" + msg + "' is not shown");

@@ -23,7 +23,7 @@ public:
     void ExportSuccessCallback(const ScreenshotResolution& resolution);
     void ExportFailureCallback(const ScreenshotResolution& resolution);
     void ExportFailurePermissionCallback();
-    void ShowScreenshotStatusPopup(std::string msg);
+    void ShowScreenshotStatusPopup(const std::string& msg);
     void CloseScreenshotStatusPopup();
     void Clear();
 

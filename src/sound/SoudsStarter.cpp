@@ -14,7 +14,7 @@ const StructInfo& SoudsStarter::Pair::Struct() {
     return info;
 }
 
-void SoudsStarter::Play(std::string name) {
+void SoudsStarter::Play(const std::string& name) {
     for (Pair& p : pairs) {
         if (p.name != name) continue;
         if (AudioSource* source = p.audioSource.Get()) source->Play();

@@ -20,5 +20,5 @@ public:
     std::vector<Pair> pairs;
 
     // The first pair of that exact name; a missing name is an error line and nothing plays.
-    void Play(std::string name);
+    void Play(const std::string& name);
 };

@@ -11,6 +11,7 @@ namespace {
 bool Parse(std::vector<std::string> args, CommandLineOptions& out, std::string& error) {
     args.insert(args.begin(), "atelier-duo");
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     return ParseCommandLine(static_cast<int>(args.size()), argv.data(), out, error);

@@ -75,7 +75,7 @@ TEST_F(GameBinaryTest, BrokenSceneFilesStopTheGameNamingFileAndPlace) {
 
 TEST_F(GameBinaryTest, GarbageStoreIsMovedAsideAndTheGameStarts) {
     Write("data/prefs.sqlite3", std::string(4096, '\x5a') + "not a database");
-    ProcessResult r = Play("set-pref probe int 3\nwait 5.2\nexpect-scene GameDressUp\nexpect-pref probe int 3\n");
+    ProcessResult r = Play("set-pref probe int 3\nwait-until 10 scene GameDressUp\nexpect-scene GameDressUp\nexpect-pref probe int 3\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     bool movedAside = false;
     for (auto& e : fs::directory_iterator(dir / "data"))
@@ -158,7 +158,7 @@ TEST_F(GameBinaryTest, OutsizedPathsAreRefusedAndABadFillStillReachesTheGame) {
     std::string scene = Read(preloader);
     scene.replace(scene.find("\"fillAmount\": 0"), 15, "\"fillAmount\": -1e30");
     std::ofstream(preloader, std::ios::binary) << scene;
-    ProcessResult r = Play("wait 5.5\nexpect-scene GameDressUp\n");
+    ProcessResult r = Play("wait-until 10 scene GameDressUp\nexpect-scene GameDressUp\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("fillAmount"), std::string::npos) << r.output;
 
@@ -220,7 +220,7 @@ TEST_F(GameBinaryTest, AfterTheJourneyARestartCountsNothingTwiceAndKeepsTheRated
     ProcessResult first = Play(Read(std::string(ATELIER_SOURCE_DIR) + "/tests/scenarios/journey.script"));
     ASSERT_EQ(first.exitCode, 0) << first.output;
     fs::path again = Write("again.script",
-                           "wait 5.3\n"
+                           "wait-until 10 scene GameDressUp\n"
                            "expect-pref save_achive_1 int 2\n"
                            "expect-pref New_achive_1 int 2\n"
                            "wait 2\n"
@@ -246,7 +246,7 @@ TEST_F(GameBinaryTest, AfterTheJourneyARestartCountsNothingTwiceAndKeepsTheRated
 // Killed right after a rating: the outfit it rated, its garments and its portrait are all stored.
 TEST_F(GameBinaryTest, ARatedCoupleComesBackInItsOutfitAfterTheGameIsKilled) {
     const std::string rate =
-        "wait 5.3\n"
+        "wait-until 10 active Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/Girl1\n"
         "tap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/Girl1\nframes 2\n"
         "tap Canvas/PanelDollSelection/WinPreview/Window/BtnYes\nframes 2\n"
         "tap Canvas/PanelDollSelection/BtnGo\nframes 2\n"
@@ -265,7 +265,7 @@ TEST_F(GameBinaryTest, ARatedCoupleComesBackInItsOutfitAfterTheGameIsKilled) {
     ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
     EXPECT_TRUE(fs::is_regular_file(dir / "data" / "DollImage_1"));
     ProcessResult r = Play(
-        "wait 5.3\n"
+        "wait-until 10 scene GameDressUp\n"
         "expect-pref GirlItems1 string Top2(Clone)/\n"
         "expect-pref First_L int 1\n"
         "tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple\nframes 2\n"
@@ -323,6 +323,11 @@ TEST_F(GameBinaryTest, UnratedWorkComesBackAfterBackAndAfterAKill) {
     EXPECT_EQ(killed.exitCode, 0) << killed.output;
 }
 
+// Past the preloader, until the girl list shows `girl`.
+std::string GirlListUp(const std::string& girl) {
+    return "wait-until 10 active Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/" + girl + "\n";
+}
+
 std::string MakeCoupleScript(const std::string& girl, const std::string& city) {
     return "tap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/" + girl +
            "\nframes 2\n"
@@ -337,7 +342,8 @@ std::string MakeCoupleScript(const std::string& girl, const std::string& city) {
 
 // A new couple through real taps, Girl1 in Paris, with the tops group open.
 std::string FirstCoupleOnTops() {
-    return "wait 5.3\n" + MakeCoupleScript("Girl1", "Paris") + "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nwait 0.5\n";
+    return GirlListUp("Girl1") + MakeCoupleScript("Girl1", "Paris") +
+           "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nwait 0.5\n";
 }
 
 // The slider's left end is the item's own colour, stored as 0.0: after the game is started again, the top comes
@@ -349,7 +355,7 @@ TEST_F(GameBinaryTest, TheSlidersLeftEndIsNoTintAfterARestart) {
                                "tap-at 70 717\nframes 2\nexpect-pref Top1(Clone)_1 float 0\n");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     ProcessResult again = Play(
-        "wait 6.5\n"
+        "wait-until 10 active Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple\n"
         "tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple\nframes 2\n"
         "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityParis\nframes 2\n"
         "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
@@ -387,11 +393,11 @@ TEST_F(GameBinaryTest, ThePodiumHallShowsTheLastCouplesPortraitInLaterRunsToo) {
     };
     const std::string endOfRate = "call \"Main Camera\" GameDressUp BtnEndOfRate\nwait 4.5\n";
     // Past the tutorial, which keeps the way to the hall away while it runs.
-    ProcessResult first = Play("set-pref Tutor_Complete int 1\nwait 5.3\n" + MakeCoupleScript("Girl3", "Rio") + endOfRate +
+    ProcessResult first = Play("set-pref Tutor_Complete int 1\n" + GirlListUp("Girl3") + MakeCoupleScript("Girl3", "Rio") + endOfRate +
                                "tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Plus\nframes 2\n" +
                                MakeCoupleScript("Girl1", "Paris") + endOfRate + toHall("taken.png"));
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    ProcessResult later = Play("wait 5.3\n" + toHall("later.png") + toHall("again.png"));
+    ProcessResult later = Play("wait-until 10 active Canvas/PanelDollSelection/BtnHall\n" + toHall("later.png") + toHall("again.png"));
     ASSERT_EQ(later.exitCode, 0) << later.output;
     const std::string taken = Read(dir / "taken.png");
     ASSERT_FALSE(taken.empty());
@@ -403,8 +409,9 @@ TEST_F(GameBinaryTest, ThePodiumHallShowsTheLastCouplesPortraitInLaterRunsToo) {
 // whether the folder is given as a relative path, through a relative XDG_DATA_HOME, or as a full path.
 TEST_F(GameBinaryTest, APortraitIsWrittenAndShownAfterARestartWithRelativeAndAbsoluteDataFolders) {
     const std::string element = "Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple";
-    const std::string makeCouple = "wait 5.3\n" + MakeCoupleScript("Girl2", "Rome");
-    const std::string showList = "wait 5.3\nexpect-active " + element + "/Portrait\nexpect-inactive " + element + "/PortraitDefault\n";
+    const std::string makeCouple = GirlListUp("Girl2") + MakeCoupleScript("Girl2", "Rome");
+    const std::string showList = "wait-until 10 active " + element + "/Portrait\nexpect-active " + element + "/Portrait\nexpect-inactive " +
+                                 element + "/PortraitDefault\n";
     const fs::path work = dir / "work";  // the game's working folder
     struct Case {
         const char* what;

@@ -17,7 +17,7 @@ namespace {
 
 const std::string kList = "Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0";
 const std::string kNewCouple =
-    "wait 5.3\n"
+    "wait-until 10 active Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/Girl2\n"
     "tap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/Girl2\nframes 2\n"
     "tap Canvas/PanelDollSelection/WinPreview/Window/BtnYes\nframes 2\n"
     "tap Canvas/PanelDollSelection/BtnGo\nframes 2\n"
@@ -51,7 +51,8 @@ TEST_F(PortraitJourneyTest, TwoQuickRatingsThenQuitLeaveTheNewerPortraitShownAft
     ASSERT_FALSE(newer.empty());
     EXPECT_TRUE(Read(Portrait("twice")) == newer) << "the disk holds an older picture";
     EXPECT_TRUE(Read(PortraitFiles::ThumbnailPath(Portrait("twice"))) == Read(PortraitFiles::ThumbnailPath(Portrait("once"))));
-    ProcessResult later = Play("twice", "wait 5.3\nframes 3\nexpect-active " + kList + "/BtnCouple/Portrait\n");
+    ProcessResult later =
+        Play("twice", "wait-until 10 active " + kList + "/BtnCouple/Portrait\nframes 3\nexpect-active " + kList + "/BtnCouple/Portrait\n");
     EXPECT_EQ(later.exitCode, 0) << later.output;
     EXPECT_EQ(later.output.find("error"), std::string::npos) << later.output;
 }
@@ -60,7 +61,7 @@ TEST_F(PortraitJourneyTest, TwoQuickRatingsThenQuitLeaveTheNewerPortraitShownAft
 // whole new one, and the next run shows it with a thumbnail made from it.
 TEST_F(PortraitJourneyTest, AKillDuringAPortraitWriteLeavesTheOldOrTheWholeNewPicture) {
     ASSERT_EQ(Play("data", kNewCouple + "quit\n").exitCode, 0);
-    const std::string reenter = "wait 5.3\ntap " + kList +
+    const std::string reenter = "wait-until 10 active " + kList + "/BtnCouple\ntap " + kList +
                                 "/BtnCouple\nframes 2\n"
                                 "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityLondon\nframes 2\n"
                                 "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
@@ -75,7 +76,8 @@ TEST_F(PortraitJourneyTest, AKillDuringAPortraitWriteLeavesTheOldOrTheWholeNewPi
         EXPECT_EQ(pixels.width, 512);
         EXPECT_EQ(pixels.height, 625);
     }
-    ProcessResult later = Play("data", "wait 5.3\nframes 3\nexpect-active " + kList + "/BtnCouple/Portrait\n");
+    ProcessResult later =
+        Play("data", "wait-until 10 active " + kList + "/BtnCouple/Portrait\nframes 3\nexpect-active " + kList + "/BtnCouple/Portrait\n");
     EXPECT_EQ(later.exitCode, 0) << later.output;
     DecodedImage portrait, thumb;
     std::string error;
@@ -111,7 +113,7 @@ TEST_F(PortraitJourneyTest, TheListMakesThumbnailsForPortraitsThatLackAUsableOne
         if (c.thumbBytes) std::ofstream(thumbPath, std::ios::binary) << c.thumbBytes;
         const std::string expect =
             c.shown ? "expect-active " + kList + "/BtnCouple/Portrait\n" : "expect-active " + kList + "/BtnCouple/PortraitDefault\n";
-        ProcessResult r = Play("data", "wait 5.3\nframes 3\n" + expect);
+        ProcessResult r = Play("data", "wait-until 10 scene GameDressUp\nframes 3\n" + expect);
         EXPECT_EQ(r.exitCode, 0) << r.output;
         if (c.error) {
             EXPECT_NE(r.output.find(c.error), std::string::npos) << r.output;

@@ -19,8 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // From the preloader to the first dressing game, tapping only what the tutorial shows.
-const char* kTutorialToDressing = R"(wait 5.5
-wait 3
+const char* kTutorialToDressing = R"(wait-until 12 active //TutorGirl
 tap //TutorGirl
 frames 2
 tap //TutorBtnYes
@@ -34,7 +33,7 @@ frames 3
 )";
 
 // A start of a game whose tutorial is done: no skip button, no step object, no hand anywhere.
-const char* kNoTutorialOnStart = R"(wait 5.5
+const char* kNoTutorialOnStart = R"(wait-until 10 scene GameDressUp
 expect-pref Tutor_Complete int 1
 frames 3
 expect-inactive Canvas/PanelDollSelection/BtnSkipTutor
@@ -45,7 +44,7 @@ expect-inactive Canvas/PanelDollSelection/GirlsList/TutorSwipeGirls
 )";
 
 // Skips the tutorial and starts dressing a new couple in Rome with the real buttons.
-const char* kSkipToDressing = R"(wait 5.5
+const char* kSkipToDressing = R"(wait-until 10 active Canvas/PanelDollSelection/BtnSkipTutor
 tap Canvas/PanelDollSelection/BtnSkipTutor
 frames 2
 expect-pref Tutor_Complete int 1
@@ -73,8 +72,7 @@ protected:
 };
 
 TEST_F(JourneyTest, ClosedAtStepTwoTheTutorialStartsAgainFromTheGirlList) {
-    auto first = Play(R"(wait 5.5
-wait 3
+    auto first = Play(R"(wait-until 12 active //TutorGirl
 tap //TutorGirl
 frames 2
 tap //TutorBtnYes

@@ -58,7 +58,7 @@ protected:
     }
 
     // An item template outside any scene, with a renderer, its id in the girl's hair group unless given.
-    EquippableItem* MakeItem(const std::string& name, std::initializer_list<Slot> slots, std::string id = "") {
+    EquippableItem* MakeItem(const std::string& name, std::initializer_list<Slot> slots, const std::string& id = "") {
         templates_.push_back(std::make_unique<SceneObject>(name));
         return Setup(templates_.back().get(), slots, id.empty() ? "Group_girl_1/" + name : id);
     }

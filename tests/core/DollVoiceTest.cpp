@@ -1,4 +1,6 @@
 // The doll's voice: how often each behaviour speaks, the shared audio source and the shared watch runner.
+#include <cmath>
+
 #include "../appearance/DressUpFixture.h"
 #include "core/DollVoice.h"
 #include "platform/AudioSource.h"
@@ -33,7 +35,7 @@ protected:
         return voice;
     }
     // Runs frames of `dt` until `seconds` of game time have passed.
-    void Run(float seconds, float dt = 0.5f) { Frames(static_cast<int>(seconds / dt + 0.5f), dt); }
+    void Run(float seconds, float dt = 0.5f) { Frames(static_cast<int>(std::lround(seconds / dt)), dt); }
     int Sayings() const { return log.CountExact(LogLevel::Info, "Saying sumphink"); }
 
     std::shared_ptr<AudioClip> angryClip, uguClip, boringClip, funClip;

@@ -80,6 +80,7 @@ std::string List(const std::string& name, const std::vector<std::string>& groups
 
 std::string EmptyGroups(int n) {
     std::vector<std::string> groups;
+    groups.reserve(static_cast<size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i) groups.push_back(Group("G" + std::to_string(n) + "_" + std::to_string(i), {}, {}));
     return List("List" + std::to_string(n), groups);
 }

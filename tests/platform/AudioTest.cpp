@@ -183,6 +183,7 @@ TEST_F(AudioTest, TheMixerOutputLoadsPlaysGrowsChannelsAndPauses) {
     EXPECT_NEAR(beep->length, 0.5f, 1e-3f) << "decoded by the mixer";
     EXPECT_TRUE(speaker->isPlaying());
     std::vector<int> voices;
+    voices.reserve(20);
     for (int i = 0; i < 20; ++i) voices.push_back(Audio::Backend().Play(*beep, 0.2f, true));
     for (int v : voices) EXPECT_TRUE(Audio::Backend().IsVoicePlaying(v)) << "a channel for every playing sound";
     Audio::SetPaused(true);

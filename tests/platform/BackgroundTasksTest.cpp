@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,8 +39,8 @@ TEST(BackgroundTasksTest, ALaneRunsItsTasksOneAtATimeInOrderWhileOtherLanesGoOn)
     EXPECT_TRUE(bDone);
     tasks.WaitLane("A");
     EXPECT_EQ(overlaps.load(), 0);
-    std::vector<int> expected;
-    for (int i = 0; i < 20; ++i) expected.push_back(i);
+    std::vector<int> expected(20);
+    std::iota(expected.begin(), expected.end(), 0);
     EXPECT_EQ(orderA, expected);
 }
 

@@ -74,6 +74,7 @@ TEST_F(Collider2DTest, SpriteColliderSkipsTransparentPixelsUnlessAlphaTestIsOff)
 TEST_F(Collider2DTest, OverlapPointAllListsEnabledCollidersOfActiveObjectsInSceneOrder) {
     auto names = [](const std::vector<Collider2D*>& cs) {
         std::vector<std::string> out;
+        out.reserve(cs.size());
         for (auto* c : cs) out.push_back(c->Name());
         return out;
     };

@@ -45,8 +45,8 @@ Kind KindOf(const StoredValue& value) {
     return Kind::String;
 }
 
-// Bit-for-bit, so -0.0f and infinities are told apart from their look-alikes.
-bool SameFloat(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// Bit-for-bit, so -0.0f and infinities are told apart from their look-alikes: the bits are the point.
+bool SameFloat(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }  // NOLINT(bugprone-suspicious-memory-comparison)
 
 // Reads the value back through the getter of its own type and through All(), and checks both.
 void ExpectStored(const PreferenceStore& store, const std::string& key, const StoredValue& expected) {
@@ -382,6 +382,7 @@ TEST_F(PreferenceStoreTest, RepeatedRecoveryNeverOverwritesAnEarlierCopy) {
     std::sort(moved.begin(), moved.end());
     EXPECT_EQ(std::unique(moved.begin(), moved.end()), moved.end()) << "each bad file gets its own name";
     std::vector<std::string> contents;
+    contents.reserve(moved.size());
     for (const std::string& path : moved) contents.push_back(Read(path).substr(200));
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string>{"first garbage", "second garbage", "third garbage"}));

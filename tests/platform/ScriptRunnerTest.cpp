@@ -32,9 +32,17 @@ public:
     std::string note;
     int count = 0;
     SceneObject* picked = nullptr;
+    int updates = 0, showAt = 0;
     void Update() override {
         for (auto& t : Input::touches()) seen.push_back(t);
+        if (++updates == showAt) {
+            Engine::Current().FindPath("Canvas/Hidden")->SetActive(true);
+            store->SetInt("shown", updates);
+        }
     }
+    // Something the game does later: `n` frames on, Canvas/Hidden shows and the pref "shown" is set.
+    void ShowLater(int n) { showAt = updates + n; }
+    PreferenceStore* store = nullptr;
     void Note(std::string s) { note = std::move(s); }
     void Count(int n) { count = n; }
     void Pick(SceneObject* o) { picked = o; }
@@ -43,7 +51,8 @@ DEFINE_TYPE(TouchProbe, TypeBuilder<TouchProbe>("TouchProbe")
                             .Base<Component>()
                             .Method("Note", &TouchProbe::Note)
                             .Method("Count", &TouchProbe::Count)
-                            .Method("Pick", &TouchProbe::Pick))
+                            .Method("Pick", &TouchProbe::Pick)
+                            .Method("ShowLater", &TouchProbe::ShowLater))
 
 // Screen 540x960, canvas 360x640 (scale 1.5). "Go" is 80x40 canvas units centred at (280, 120): screen
 // (420, 180) from the bottom-left, (420, 780) from the top-left. "Star" sits at world (1, 2): with the camera at
@@ -89,6 +98,7 @@ struct World : TestWorld {
             Log::Info("Go clicked");
         });
         probe = engine->FindPath("Controller")->AddComponent<TouchProbe>();
+        probe->store = store.get();
         return true;
     }
 
@@ -140,6 +150,11 @@ TEST(ScriptRunner, RefusesABadScriptAtItsLineBeforeRunningAnything) {
         {"call A B C bool:yes", 1, "bool:true or bool:false"},
         {"call A B C int:1 int:2", 1, "at most one argument"},
         {"quit now", 1, "quit takes 0 arguments"},
+        {"wait-until 5", 1, "wait-until needs a time limit in seconds and a condition"},
+        {"wait-until x scene Main", 1, "'x' is not a number"},
+        {"wait-until 5 weather sunny", 1, "scene, active, inactive or pref, not 'weather'"},
+        {"wait-until 5 active", 1, "wait-until takes 1 argument"},
+        {"wait-until 5 pref k int", 1, "takes one int value"},
         {"set-pref a int 1\r\nframes 2\r\nbogus", 3, "unknown command 'bogus'"},
     };
     for (auto& [script, line, message] : cases) {
@@ -189,6 +204,10 @@ TEST(ScriptRunner, OutcomesOfPrefsStateChecksAndCalls) {
         {"key Escape\nframes 1", 1, "t.script:2: the game running for this line / it quit during line 1"},
         {"call Controller Game OnClosePressed\nexpect-scene Main", 1, "it quit during line 1"},
         {"quit\nexpect-scene Nope", 0, ""},
+        {"wait-until 0.5 scene Nope", 1, "t.script:1: scene 'Nope' within 0.5 s / scene 'Main' after 0.5 s"},
+        {"wait-until 1 inactive //Go", 1, "'//Go' inactive within 1 s / it is active after 1 s"},
+        {"set-pref n int 1\nwait-until 1 pref n string 1", 1, "pref 'n' = string '1' within 1 s / int 1 after 1 s"},
+        {"frames 1\nkey Escape\nwait-until 1 active Canvas/Hidden", 1, "it quit during line 2"},
     };
     for (auto& [script, code, seen] : cases) {
         SCOPED_TRACE(script);
@@ -329,6 +348,21 @@ TEST(ScriptRunner, CallPassesEachArgumentKind) {
     EXPECT_EQ(w.probe->note, "two  \"words\" ");
     EXPECT_EQ(w.probe->count, -3);
     EXPECT_EQ(w.probe->picked, w.engine->FindPath("Canvas/Go"));
+}
+
+// The wait ends on the first frame that meets the condition, and a condition met already costs no frame.
+TEST(ScriptRunner, WaitUntilStopsAtTheFrameTheConditionHolds) {
+    World w;
+    EXPECT_EQ(w.Run("wait-until 1 scene Main\n"
+                    "wait-until 1 active Canvas/Go\n"
+                    "call Controller TouchProbe ShowLater int:30\n"
+                    "wait-until 2 active Canvas/Hidden\n"
+                    "expect-pref shown int 30\n"
+                    "call Controller TouchProbe ShowLater int:12\n"
+                    "wait-until 2 pref shown int 42\n"),
+              0)
+        << w.err.str();
+    EXPECT_EQ(w.probe->updates, 42);
 }
 
 TEST(ScriptRunner, CallPassesATemplate) {

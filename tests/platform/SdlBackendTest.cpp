@@ -350,8 +350,8 @@ TEST(SdlWindow, PointerEventsArriveInScreenPixelsYUp) {
     ASSERT_TRUE(platform.PumpEvents());  // drop the window's own start-up events
     Input::Reset();
 
-    finger(SDL_FINGERDOWN, 123456789, 130 + 20 / 2, 30 / 2);  // screen (20, 30) from the top
-    finger(SDL_FINGERDOWN, 42, 130 + 40 / 2, 10 / 2);
+    finger(SDL_FINGERDOWN, 123456789, 130 + 20 * 0.5f, 30 * 0.5f);  // screen (20, 30) from the top
+    finger(SDL_FINGERDOWN, 42, 130 + 40 * 0.5f, 10 * 0.5f);
     mouse(SDL_MOUSEBUTTONDOWN, 130 + 20 / 2, 30 / 2);
     mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID);  // a touch echoed as a click is not a click
     SDL_Event key{};
@@ -374,7 +374,7 @@ TEST(SdlWindow, PointerEventsArriveInScreenPixelsYUp) {
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
 
     // A lifted finger's id is handed to the next one.
-    finger(SDL_FINGERUP, 123456789, 130 + 20 / 2, 30 / 2);
+    finger(SDL_FINGERUP, 123456789, 130 + 20 * 0.5f, 30 * 0.5f);
     platform.PumpEvents();
     Input::BeginFrame();
     Input::BeginFrame();
@@ -486,13 +486,13 @@ TEST_F(TempDir, RasterCacheServesOnlyTheSamePictureAndSurvivesDamage) {
         std::function<std::string(std::string)> apply;
     };
     const Damage damages[] = {
-        {"cut short", [](std::string b) { return b.substr(0, b.size() - 5); }},
+        {"cut short", [](const std::string& b) { return b.substr(0, b.size() - 5); }},
         {"a pixel changed",
          [](std::string b) {
              b[b.size() - 3] ^= 0x40;
              return b;
          }},
-        {"no header", [](std::string) { return std::string("garbage"); }},
+        {"no header", [](const std::string&) { return std::string("garbage"); }},
     };
     for (const Damage& d : damages) {
         SCOPED_TRACE(d.name);
@@ -543,7 +543,7 @@ TEST_F(TempDir, APngSaveThatRunsOutOfSpaceKeepsTheOldFile) {
 
     DecodedImage noisy;  // no encoder can squeeze random pixels below the limit
     noisy.width = noisy.height = 128;
-    noisy.rgba.resize(128 * 128 * 4);
+    noisy.rgba.resize(size_t{128} * 128 * 4);
     uint32_t x = 12345;
     for (auto& b : noisy.rgba) b = static_cast<uint8_t>((x = x * 1103515245 + 12345) >> 24);
 
@@ -713,6 +713,7 @@ TEST(FontRendererTest, RendersOnSeveralThreadsAtOnce) {
     ASSERT_TRUE(FontRenderer::Render("Привет, мир", 18, true, 0, reference, error)) << error;
     std::vector<std::thread> threads;
     std::atomic<int> mismatches{0};
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&, t] {
             for (int i = 0; i < 25; ++i) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,7 +80,7 @@ protected:
         world.Write("animations/still.json", R"({"length":1,"loop":true})");
     }
 
-    void Wait(float seconds) { world.Frames(static_cast<int>(seconds * 60 + 0.5f)); }
+    void Wait(float seconds) { world.Frames(static_cast<int>(std::lround(seconds * 60))); }
     void Couples(int n) {
         for (int i = 0; i < n; ++i) SaveManager::AddSave(0, i, 0);
     }
@@ -154,7 +155,7 @@ TEST_F(PodiumTest, ALongListShowsThumbnailsOnlyNearTheScreenAndFollowsTheScroll)
     DecodedImage picture;
     picture.width = 40;
     picture.height = 50;
-    picture.rgba.assign(40 * 50 * 4, 200);
+    picture.rgba.assign(size_t{40} * 50 * 4, 200);
     for (int id = 1; id <= kCouples; ++id) {
         std::string error;
         ASSERT_TRUE(PortraitFiles::Write(DollImgLoading::CreateCoupleImagePath(id), picture, error)) << error;

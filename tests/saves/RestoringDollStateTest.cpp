@@ -13,11 +13,13 @@ protected:
 
     void Store(int couple, const std::vector<std::string>& texts) {
         std::vector<RestoringDollState::Item> items;
+        items.reserve(texts.size());
         for (auto& t : texts) items.emplace_back(t);
         state.SaveEquipped(couple, items);
     }
     static std::vector<std::string> Texts(const std::vector<RestoringDollState::Item>& items) {
         std::vector<std::string> out;
+        out.reserve(items.size());
         for (auto& i : items) out.push_back(i.ToString());
         return out;
     }
@@ -99,9 +101,9 @@ TEST_F(RestoringDollStateTest, ABadStoredTextStopsTheLoad) {
 // nothing took minutes and hundreds of megabytes of log.
 TEST_F(RestoringDollStateTest, ACountBeyondTheStoredElementsEndsTheListAtTheFirstGap) {
     const std::string count = "alst_EquippedItemsList_couple2_cnt";
-    for (auto damage : std::vector<std::function<void()>>{[&] { store->SetInt(count, 3); },
-                                                          [&] { store->SetInt(count, std::numeric_limits<int32_t>::max()); },
-                                                          [&] { store->SetFloat(count, 1e30f); }}) {
+    for (const auto& damage : std::vector<std::function<void()>>{[&] { store->SetInt(count, 3); },
+                                                                 [&] { store->SetInt(count, std::numeric_limits<int32_t>::max()); },
+                                                                 [&] { store->SetFloat(count, 1e30f); }}) {
         Store(2, {"g/a", "g/b"});
         damage();
         EXPECT_EQ(Texts(state.LoadEquipped(2)), (std::vector<std::string>{"g/a", "g/b"}));

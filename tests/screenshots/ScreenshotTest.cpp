@@ -100,7 +100,7 @@ TEST_F(ScreenshotTest, APhotoIsTheWorldAloneEnlargedUnderANewNameEachTime) {
         EXPECT_EQ(img.width, 180);
         EXPECT_EQ(img.height, 320);
         // The red bar at the top is UI: not in the picture, the camera's blue is.
-        const uint8_t* px = &img.rgba[(10 * 180 + 90) * 4];
+        const uint8_t* px = &img.rgba[size_t{10 * 180 + 90} * 4];
         EXPECT_LT(px[0], 30);
         EXPECT_GT(px[2], 220);
     }

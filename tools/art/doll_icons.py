@@ -1,7 +1,5 @@
 """Wardrobe tab icons (96 x 96), in the same round sticker style as the UI icons."""
 
-import math
-
 from dollkit import *
 import gen_ui
 

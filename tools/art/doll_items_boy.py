@@ -2,8 +2,8 @@
 
 from dollkit import *
 from dollwear import *
-from doll_items_wear import (LINE, fab, crease, creases, gleam, across, band, buttons, bow, sleeve_band, stripes_torso, stripes_sleeve,
-                             top_tee, jacket_panels, lapels, jacket_blazer, jacket_denim, jacket_cardigan, shoes_sneakers, shoes_loafers,
+from doll_items_wear import (LINE, fab, crease, creases, gleam, band, buttons, bow, sleeve_band, stripes_torso, stripes_sleeve,
+                             top_tee, jacket_panels, jacket_blazer, jacket_denim, jacket_cardigan, shoes_sneakers, shoes_loafers,
                              shoes_hightops, shoes_slipons, shoe_right, both_feet, foot_x)
 
 B = BOY

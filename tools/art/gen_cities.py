@@ -52,6 +52,7 @@ def eiffel(s, sw=2.5, body="#6E4A7E", lattice="#A584B5"):
     ]
     lat = []
     # zigzag lattice between the platforms
+
     def edge(y, y0, x0, y1, x1):
         t = (y - y0) / (y1 - y0)
         return x0 + (x1 - x0) * t
@@ -635,7 +636,6 @@ def thumb(sky, ground, landmark, extras_back=(), extras_front=(), scale=0.2, bas
 
 
 def thumbs():
-    rng = random.Random(99)
     out = {}
     out["paris"] = thumb([(0, "#8F7CC4"), (60, "#EDB0CC"), (100, "#FFD9B8")], [(0, "#F0DADB"), (100, "#E2C6CC")],
                          eiffel, scale=0.2,

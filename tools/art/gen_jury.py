@@ -121,7 +121,6 @@ def crown(metal, gem, k):
     w = 100
     d = "M10 86L10 40"
     for i in range(spikes):
-        x0 = 10 + w * i / spikes
         x1 = 10 + w * (i + 0.5) / spikes
         x2 = 10 + w * (i + 1) / spikes
         top = 10 if i == spikes // 2 else 20 + rng.randint(0, 6)

@@ -1,6 +1,6 @@
 """Pictures of the dress-up panels: tab and item button backgrounds, the rows, the hue slider, the lock."""
 
-from svgkit import (GOLD, GOLD_D, LAV, LAV_D, LAV_L, MINT_D, PINK, PINK_D, PINK_L, PLUM, CREAM, WHITE, Svg,
+from svgkit import (GOLD, GOLD_D, LAV_D, LAV_L, MINT_D, PINK, PINK_D, PINK_L, PLUM, CREAM, WHITE, Svg,
                     circle, path, rect, sparkle)
 
 

@@ -89,7 +89,6 @@ def face(s, cx, cy, k, sc):
 
 def title_emblem():
     s = Svg(420, 300)
-    rng = random.Random(3)
     # scalloped badge
     n = 28
     d = ""

@@ -8,7 +8,6 @@ and groups pass paint down by inheritance.
 
 import math
 import os
-import random
 
 # House palette: soft pastels with a deep plum for outlines.
 PLUM = "#5B2A4E"

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Builds the dress-up content from the art manifest: doll, item and background templates, and the
-"GameDressUp" scene with its panels. Deterministic; run after tools/art/make_art.py:
+"""Builds the game's content from the art manifest: the doll, item and background templates, the animation
+clips, the "GameDressUp" scene with its panels, and through the plugins (PLUGIN_ORDER) the scenes "Podium",
+"AirMap", "JuryShow" and "PersonalArea" and the templates "ui/PodiumElement" and "ui/StoreNotice".
+Deterministic; run after tools/art/make_art.py:
 
     python3 tools/content/gen_content.py
 
-Writes data/templates/{dolls,items,backgrounds}/ and data/scenes/GameDressUp.json. Edit this file, not
-the outputs."""
+Writes data/templates/, data/animations/ (but example_pulse.json), data/scenes/ (but Preloader.json and
+Start.json) and the README.md of those three folders. Edit this file and its plugins, not the outputs."""
 import json
 import os
 import shutil
@@ -224,7 +226,6 @@ def build_templates(manifest):
     out_dir = os.path.join(DATA, "templates")
     for sub in ("dolls", "items", "backgrounds"):
         shutil.rmtree(os.path.join(out_dir, sub), ignore_errors=True)
-    dolls = {d["id"]: d for d in manifest["dolls"]}
     girl_anchor = next(d for d in manifest["dolls"] if d["kind"] == "girl")["headAnchor"]
     boy_anchor = next(d for d in manifest["dolls"] if d["kind"] == "boy")["headAnchor"]
     girls = [d for d in manifest["dolls"] if d["kind"] == "girl"]
@@ -559,11 +560,9 @@ def build_scene(groups_out, manifest):
            "girl_group_names": [p.split("/")[-1] for p in list0],
            "cities": CITIES, "write": write, "cam": CAM, "helpers": SceneHelpers,
            "full_view": {"y": FULL_VIEW_Y, "size": FULL_VIEW_SIZE}}
-    extended = False
     for module in PLUGINS:
         # Each plugin adds its panels and objects: the couple selection, the podium list, rewards.
         module.extend(ctx)
-        extended = True
     if not any(n.get("name") == "PanelDollSelection" for n in ui):
         ui.append(placeholder_selection(girls))
 
@@ -639,18 +638,23 @@ class SceneHelpers:
     find = staticmethod(find_node)
 
 
+# The plugins beside this file, in the order they run; each has extend(ctx), and may have finish_scene and
+# finish_template. The order matters: couples_ui leaves the couple list that podium_ui fills; carousel_ui,
+# rate_ui and jury_ui build on the selection and the podium; tutorial_ui points at controls the others made;
+# back_ui marks what the back key presses among them; look_ui is last, so its finishing pass sees every control. Every one must be there.
+PLUGIN_ORDER = ("couples_ui", "podium_ui", "info_ui", "carousel_ui", "rate_ui", "jury_ui", "screenshot_ui", "outfit_ui",
+                "tutorial_ui", "store_notice_ui", "back_ui", "look_ui")
+
+
 def load_plugins():
-    """Optional modules beside this file that add to the dress-up scene: each has extend(ctx)."""
+    """The modules of PLUGIN_ORDER; a missing one stops the run, as half the content would be wrong without it."""
     import importlib
-    import sys
-    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-    out = []
-    # look_ui last: its finishing pass sees every control the others made.
-    for name in ("couples_ui", "podium_ui", "info_ui", "carousel_ui", "rate_ui", "jury_ui", "screenshot_ui", "outfit_ui",
-                 "tutorial_ui", "store_notice_ui", "back_ui", "look_ui"):
-        if os.path.exists(os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".py")):
-            out.append(importlib.import_module(name))
-    return out
+    here = os.path.dirname(os.path.abspath(__file__))
+    sys.path.insert(0, here)
+    missing = [name for name in PLUGIN_ORDER if not os.path.exists(os.path.join(here, name + ".py"))]
+    if missing:
+        sys.exit("gen_content.py: missing plugins " + ", ".join(missing) + " in " + here)
+    return [importlib.import_module(name) for name in PLUGIN_ORDER]
 
 
 PLUGINS = []

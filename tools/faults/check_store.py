@@ -11,6 +11,7 @@ import sqlite3
 import sys
 import tempfile
 
+
 # Values the play-through never changes once written: each must survive exactly as it was printed.
 def kept_exactly(key):
     return key.startswith("fi_mark_") or (key.startswith("couple") and key.endswith(("_girl", "_boy", "_pic")))

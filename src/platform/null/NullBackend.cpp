@@ -15,6 +15,9 @@ bool Unsupported(const char* what, std::string& error) {
 bool ImageCodec::DecodeFile(const std::string&, DecodedImage&, std::string& error, float, bool) {
     return Unsupported("decoding a picture", error);
 }
+bool ImageCodec::DecodeFileBytes(const std::string&, const std::string&, DecodedImage&, std::string& error, float, bool) {
+    return Unsupported("decoding a picture", error);
+}
 bool ImageCodec::DecodeBytes(const std::vector<uint8_t>&, DecodedImage&, std::string& error) {
     return Unsupported("decoding a picture", error);
 }

@@ -5,14 +5,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "platform/Application.h"
+#include "platform/AssetFiles.h"
 #include "platform/Audio.h"
 #include "platform/AudioClip.h"
 #include "platform/Log.h"
@@ -24,6 +26,20 @@ constexpr int kFrequency = 44100;
 constexpr int kFirstChannels = 16;
 constexpr int kMaxChannels = 256;
 constexpr size_t kMaxOggBytes = 64u << 20;
+
+// A clip's bytes, through the platform's asset reader like every other piece of designer data.
+bool ReadClip(const std::string& path, std::string& bytes, std::string& error) {
+    std::string why;
+    if (!Application::Assets().Read(path, bytes, why)) {
+        error = path + ": can't read the file";
+        return false;
+    }
+    if (bytes.size() > static_cast<size_t>(INT_MAX)) {
+        error = path + ": the file is too large for a sound clip";
+        return false;
+    }
+    return true;
+}
 
 int ToMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -69,15 +85,18 @@ public:
     }
 
     bool Load(AudioClip& clip, std::string& error) override {
-        Mix_Chunk* chunk = Mix_LoadWAV(clip.fullPath.c_str());
+        std::string bytes;
+        if (!ReadClip(clip.fullPath, bytes, error)) return false;
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
         if (!chunk) {
             error = clip.fullPath + ": " + Mix_GetError();
             return false;
         }
         clip.native = std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
         clip.nativeOwner = this;
-        clip.length =
-            frequency_ > 0 && bytesPerFrame_ > 0 ? static_cast<float>(chunk->alen / static_cast<Uint32>(bytesPerFrame_)) / frequency_ : 0;
+        // Whole sample frames: a trailing partial frame plays no sound.
+        const Uint32 frames = bytesPerFrame_ > 0 ? chunk->alen / static_cast<Uint32>(bytesPerFrame_) : 0;
+        clip.length = frequency_ > 0 ? static_cast<float>(frames) / static_cast<float>(frequency_) : 0;
         clip.frequency = frequency_;
         clip.channels = channels_;
         return true;
@@ -164,12 +183,9 @@ uint64_t Le64(const uint8_t* p) { return Le32(p) | (static_cast<uint64_t>(Le32(p
 
 // Ogg Vorbis: the rate from the identification header, the length from the last page's granule position.
 bool ReadOggInfo(const std::string& path, AudioCodec::Info& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": can't read the file";
-        return false;
-    }
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (!ReadClip(path, bytes, error)) return false;
+    const std::vector<uint8_t> data(bytes.begin(), bytes.end());
     if (data.size() > kMaxOggBytes) {
         error = path + ": the file is too large for a sound clip";
         return false;
@@ -220,7 +236,9 @@ bool ReadWavInfo(const std::string& path, AudioCodec::Info& out, std::string& er
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+    std::string bytes;
+    if (!ReadClip(path, bytes, error)) return false;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &buffer, &length)) {
         error = path + ": " + SDL_GetError();
         return false;
     }
@@ -228,7 +246,8 @@ bool ReadWavInfo(const std::string& path, AudioCodec::Info& out, std::string& er
     int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * std::max<int>(1, spec.channels);
     out.frequency = spec.freq;
     out.channels = spec.channels;
-    out.length = spec.freq > 0 && frameBytes > 0 ? static_cast<float>(length / static_cast<Uint32>(frameBytes)) / spec.freq : 0;
+    const Uint32 frames = frameBytes > 0 ? length / static_cast<Uint32>(frameBytes) : 0;  // whole sample frames
+    out.length = spec.freq > 0 ? static_cast<float>(frames) / static_cast<float>(spec.freq) : 0;
     return true;
 }
 

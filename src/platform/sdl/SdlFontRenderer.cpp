@@ -4,15 +4,14 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <climits>
 #include <map>
 #include <mutex>
 #include <utility>
 #include <vector>
 
+#include "platform/Application.h"
+#include "platform/AssetFiles.h"
 #include "platform/Log.h"
 #include "platform/RenderBackend.h"
 #include "platform/sdl/SdlSurface.h"
@@ -34,6 +33,7 @@ struct FontState {
     std::string initError;
     Face regular, bold;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    std::map<std::string, std::string> files;  // path -> the font file's bytes, under every size of it
 };
 
 // Never destroyed: a loading thread may still be drawing text while the process exits.
@@ -67,19 +67,21 @@ TTF_Font* OpenFace(const Face& face, int size, std::string& error) {
 }
 
 bool ReadFace(const std::string& path, Face& face, std::string& error) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad() || (!in && !in.eof())) {
-        error = "the game's font " + path + " cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : std::string());
+    // Through the platform's asset reader: a phone's package or a browser's preloaded files hold the font too.
+    std::string bytes, why;
+    if (!Application::Assets().Read(path, bytes, why)) {
+        error = "the game's font " + path + " cannot be read (" + why + ")";
         return false;
     }
     if (bytes.empty()) {
         error = "the game's font " + path + " is empty";
         return false;
     }
-    face = Face{path, std::move(bytes)};
+    if (bytes.size() > static_cast<size_t>(INT_MAX)) {
+        error = "the game's font " + path + " is too large";
+        return false;
+    }
+    face = Face{path, std::vector<char>(bytes.begin(), bytes.end())};
     return true;
 }
 

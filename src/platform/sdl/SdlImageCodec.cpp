@@ -143,12 +143,7 @@ bool FinishDecode(SDL_Surface* surface, const std::string& what, DecodedImage& o
 
 bool RasteriseSvg(const std::string& path, const std::string& text, float scale, DecodedImage& out, std::string& error);
 
-bool DecodeSvg(const std::string& path, float scale, bool diskCache, DecodedImage& out, std::string& error) {
-    std::string text;
-    if (!ReadFile(path, text)) {
-        error = path + ": cannot read the file";
-        return false;
-    }
+bool DecodeSvg(const std::string& path, const std::string& text, float scale, bool diskCache, DecodedImage& out, std::string& error) {
     if (text.size() > static_cast<size_t>(INT_MAX)) {
         error = path + ": file too large";
         return false;
@@ -200,6 +195,17 @@ bool RasteriseSvg(const std::string& path, const std::string& text, float scale,
 }  // namespace
 
 bool ImageCodec::DecodeFile(const std::string& path, DecodedImage& out, std::string& error, float scale, bool diskCache) {
+    std::string bytes;
+    if (!ReadFile(path, bytes)) {
+        out = DecodedImage{};
+        error = path + ": cannot read the file";
+        return false;
+    }
+    return DecodeFileBytes(path, bytes, out, error, scale, diskCache);
+}
+
+bool ImageCodec::DecodeFileBytes(const std::string& path, const std::string& bytes, DecodedImage& out, std::string& error, float scale,
+                                 bool diskCache) {
     InitOnce();
     out = DecodedImage{};
     if (EndsWithNoCase(path, ".svg")) {
@@ -207,9 +213,17 @@ bool ImageCodec::DecodeFile(const std::string& path, DecodedImage& out, std::str
             error = path + ": raster scale " + std::to_string(scale) + " is not a positive number";
             return false;
         }
-        return DecodeSvg(path, scale, diskCache, out, error);
+        return DecodeSvg(path, bytes, scale, diskCache, out, error);
     }
-    return FinishDecode(IMG_Load(path.c_str()), path, out, error);
+    if (bytes.size() > static_cast<size_t>(INT_MAX)) {
+        error = path + ": file too large";
+        return false;
+    }
+    // The name's extension is the same hint a load from the file would take.
+    const size_t dot = path.rfind('.');
+    const std::string ext = dot == std::string::npos ? "" : path.substr(dot + 1);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return FinishDecode(rw ? IMG_LoadTyped_RW(rw, 1, ext.c_str()) : nullptr, path, out, error);
 }
 
 bool ImageCodec::DecodeBytes(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string& error) {
