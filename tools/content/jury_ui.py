@@ -198,8 +198,9 @@ def show_scene(h, ctx, write):
         {"name": "Window", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 0), (320, 390)), "components": [h.image("art/ui/panel.svg")],
          "children": [loc_label(h, "Title", "jury/cavalier", "A cavalier invites your couple!", 15,
                                 h.rect((0.5, 1), (0.5, 1), (0, -34), (312, 40)), PLUM)] + cavaliers + [
-             wide_button(h, "BtnArea", (0, 74), "art/ui/button_pink.svg", [call("BtnGoPersonalArea_Cabaleros")], "jury/to_area", "My trophies"),
-             wide_button(h, "BtnCouples", (0, 24), "art/ui/button_lavender.svg", [call("BtnBackInDollSelection")],
+             # Both inside the window's lower border.
+             wide_button(h, "BtnArea", (0, 92), "art/ui/button_pink.svg", [call("BtnGoPersonalArea_Cabaleros")], "jury/to_area", "My trophies"),
+             wide_button(h, "BtnCouples", (0, 42), "art/ui/button_lavender.svg", [call("BtnBackInDollSelection")],
                          "jury/to_couples", "Back to the couples")]}], alpha=0.35)
     go = {"name": "BtnGo", "active": False, "rect": h.rect((0.5, 0), (0.5, 0), (0, 40), (262, 52)),
           "components": [h.image("art/ui/button_pink.svg"), {"type": "Button", "onClick": [call("BtnGO_Rate", ".")]},
