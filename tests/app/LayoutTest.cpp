@@ -129,7 +129,9 @@ protected:
         SceneObject* parent = o->Parent();
         for (size_t i = 0; parent && i < parent->ChildCount(); ++i) {
             SceneObject* sibling = parent->Child(i);
-            const FrameInsets* frame = sibling == o ? nullptr : FrameOf(sibling);
+            // Only a window that is part of the screen from the start: a hidden one (a panel that replaces the
+            // button later) is never seen with it.
+            const FrameInsets* frame = sibling == o || !sibling->ActiveSelf() ? nullptr : FrameOf(sibling);
             if (!frame) continue;
             const Rect outer = sibling->GetComponent<RectTransform>()->CanvasRect();
             // A full-screen layer over a small window is not a button on it.
@@ -143,7 +145,7 @@ protected:
 TEST_F(LayoutTest, LabelsFitTheirBoxesAndButtonsStayInsideTheirWindows) {
     std::vector<std::string> faults;
     for (const char* lang : {"en", "ru"}) {
-        for (const char* scene : {"Start", "GameDressUp", "AirMap", "Podium"}) {
+        for (const char* scene : {"Preloader", "Start", "GameDressUp", "AirMap", "Podium", "JuryShow", "PersonalArea"}) {
             ASSERT_TRUE(Localization::SetLanguage(lang));
             ASSERT_TRUE(LoadSceneNamed(scene)) << scene;
             Frames(3);

@@ -19,7 +19,7 @@ BACK_BUTTONS = {
     ],
     "scenes/AirMap.json": ["Canvas/UI/BtnBack"],
     "scenes/JuryShow.json": ["Canvas/Show/PanelUI/BtnCouples", "Canvas/Show/CabalerosDialog/Window/BtnCouples"],
-    "scenes/PersonalArea.json": ["Canvas/Area/BtnHome"],
+    "scenes/PersonalArea.json": ["Canvas/Area/BtnHome", "Canvas/Area/GiftPanel/Window/BtnClose"],
 }
 
 

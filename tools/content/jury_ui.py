@@ -215,7 +215,7 @@ def show_scene(h, ctx, write):
                  loc_label(h, "Text", "jury/cavalier_gift", "He brings you a present: open it in My trophies!", 13,
                            h.rect((0, 0), (1, 1), (32, 0), (-68, 0)), PLUM)]},
              wide_button(h, "BtnArea", (0, 92), "art/ui/button_pink.svg", [call("BtnGoPersonalArea_Cabaleros")], "jury/to_area", "My trophies"),
-             wide_button(h, "BtnCouples", (0, 40), "art/ui/button_lavender.svg", [call("BtnBackInDollSelection")],
+             wide_button(h, "BtnCouples", (0, 42), "art/ui/button_lavender.svg", [call("BtnBackInDollSelection")],
                          "jury/to_couples", "Back to the couples")]}], alpha=0.35)
     go = {"name": "BtnGo", "active": False, "rect": h.rect((0.5, 0), (0.5, 0), (0, 40), (262, 52)),
           "components": [h.image("art/ui/button_pink.svg"), {"type": "Button", "onClick": [call("BtnGO_Rate", ".")]},
@@ -308,7 +308,7 @@ def area_scene(h, write):
                             "components": [h.image("art/ui/gift_0.svg", raycast=False, aspect=True),
                                            clip_states([], [("Pop", "message_pop", False)], [], "Pop")]},
                            loc_label(h, "Text", "area/gift_0", "A bouquet", 15, h.rect((0.5, 0), (0.5, 0), (0, 52), (250, 44)), PLUM),
-                           h.button("BtnClose", h.rect((1, 1), (1, 1), (-22, -22), (34, 34)), "art/ui/icon_close.svg",
+                           h.button("BtnClose", h.rect((1, 1), (1, 1), (-28, -28), (34, 34)), "art/ui/icon_close.svg",
                                     [h.bind(f"Canvas/{AREA}", "UnLockPresents_Crown", "BtnCloseGift")])]},
                       {"name": "Sound", "components": [{"type": "AudioSource", "clip": "audio/sfx/sparkle.ogg", "playOnAwake": False, "volume": 0.8}]}]}
     area = {"name": AREA, "rect": full(h),
