@@ -331,9 +331,10 @@ def area_scene(h, write):
                           "#8a4f7d"),
                 loc_label(h, "PresentsHint", "area/presents_hint", "More than 15 jury stars: a present. Tap one to open it!", 12,
                           h.rect((0.5, 0), (0.5, 0), (0, 26), (310, 30)), "#8a4f7d"),
-                gift_panel,
                 h.button("BtnHome", h.rect((0, 1), (0, 1), (34, -44), (44, 44)), "art/ui/icon_back.svg",
-                         [h.bind(f"Canvas/{AREA}", "UnLockPresents_Crown", "BtnHome")])]}
+                         [h.bind(f"Canvas/{AREA}", "UnLockPresents_Crown", "BtnHome")]),
+                # Last: an open gift lies over everything, the home button too, and takes the back key first.
+                gift_panel]}
     write("scenes/PersonalArea.json", {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [{"type": "Camera", "orthographicSize": 4.8, "backgroundColor": "#fce8f1"}]},
