@@ -29,6 +29,8 @@ private:
     // One frame of a window run; false once the game is over.
     bool IterateWindow();
     void OnWindowLoopEnded();
+    // The browser page's questions ("tap PATH", "active PATH", "scene", "prefs").
+    std::string Inspect(const std::string& request);
 
     CommandLineOptions options_;
     std::string assetsDir_, dataDir_;

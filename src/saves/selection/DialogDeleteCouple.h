@@ -5,7 +5,7 @@
 #include "platform/Component.h"
 
 class Image;
-class Sprite;
+struct Sprite;
 
 // The yes/no question before a couple is deleted, on the dialog's own object.
 class DialogDeleteCouple : public Component {
