@@ -119,9 +119,14 @@ try {
     await shot(page, '12-cities-again');
     await tap(page, 'Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityParis');
     await tap(page, 'Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity');
-    await waitFor('the dressing screen', async () => !!(await inspect(page, 'tap Canvas/BtnRate')), 15000);
-    await tap(page, 'Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6');
-    await tap(page, 'Canvas/ScrollRectItems/PanelItems/BtnItem2');
+    await waitFor('the dressing screen', () => inspect(page, 'tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup1'), 15000);
+    await sleep(500);
+    // Other shoes: a new combination, so the rate button is offered again.
+    await drag(page, 500, 792, 200, 792, 1.0);
+    await sleep(800);
+    await tap(page, 'Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup11');
+    await sleep(400);
+    await tap(page, 'Canvas/ScrollRectItems/PanelItems/BtnItem1');
     await sleep(300);
     await tap(page, 'Canvas/BtnRate');
     await waitFor('the rating panel', () => active(page, 'Canvas/PanelRate/Window/StarSlot0/Star'), 10000);
