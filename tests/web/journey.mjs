@@ -148,11 +148,61 @@ try {
     const now = outfitKeys(await prefs(page));
     if (!same(now, afterSecond)) throw new Error(diff(afterSecond, now));
   });
+  await step('a reload in the middle of a copy leaves the stored outfit whole', async () => {
+    for (let i = 0; i < 3 && !(await inspect(page, 'tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityRome')); ++i) {
+      await tap(page, 'Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple');
+      await sleep(500);
+    }
+    await tap(page, 'Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityRome');
+    await tap(page, 'Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity');
+    await waitFor('the dressing screen', () => inspect(page, 'tap Canvas/DressingTools/BtnRandomize'), 15000);
+    await synced(page);
+    const before = outfitKeys(await prefs(page));
+    await tap(page, 'Canvas/DressingTools/BtnRandomize');
+    const after = outfitKeys(await prefs(page));
+    // The copy starts and the page goes away in the same turn of its loop: the copy is cut off mid-way.
+    const caught = await page.evaluate(() => {
+      Module.atelierPage.sync();
+      const during = Module.atelierPage.state().syncing;
+      location.reload();
+      return during;
+    });
+    await page.waitForNavigation({waitUntil: 'load'}).catch(() => {});
+    await waitFor('the game', () => inspect(page, 'scene'), 30000);
+    const now = outfitKeys(await prefs(page));
+    const n = Number((now.alst_EquippedItemsList_couple1_cnt || 'int 0').split(' ')[1]);
+    const listed = Object.keys(now).filter((k) => /^alst_EquippedItemsList_couple1_\d+$/.test(k)).length;
+    console.log(`     (reloaded ${caught ? 'while a copy was under way' : 'after the copy'}; ${same(now, after) ? 'the new' : same(now, before) ? 'the old' : 'another'} outfit came back)`);
+    if (!(same(now, before) || same(now, after))) throw new Error('neither the old nor the new outfit: ' + diff(after, now));
+    if (listed < n) throw new Error(`the outfit lists ${n} items and holds ${listed}`);
+  });
+  await step('landscape: the 9:16 screen letterboxed across the window', async () => {
+    await page.setViewport({width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+    await sleep(1200);
+    await shot(page, '13-landscape');
+    const r = await page.evaluate(() => { const b = Module.canvas.getBoundingClientRect(); return [b.width, b.height, Module.canvas.width]; });
+    if (r[0] !== 844 || r[1] !== 390 || r[2] !== 844 * 3) throw new Error('canvas ' + r.join(' x '));
+    await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+    await sleep(800);
+  });
   await step('the back gesture is the back key', async () => {
+    await waitFor('the couple list', () => inspect(page, 'tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple'), 30000);
     await page.goBack().catch(() => {});
     await sleep(800);
     const s = await page.evaluate(() => document.getElementById('notice').textContent);
     if (!/See you soon/.test(s)) throw new Error('no back key seen (notice: ' + JSON.stringify(s) + ')');
+  });
+  await step('a browser that keeps no data: the player is told nothing is saved', async () => {
+    const other = await browser.newPage();
+    await other.emulate({viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true}});
+    const lines = [];
+    other.on('console', (m) => lines.push(m.text()));
+    await other.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', {value: undefined}));
+    await other.goto(url + '&verbose=1', {waitUntil: 'load'});
+    await waitFor('the notice', () => lines.some((l) => /the player is told that progress is not saved/.test(l)), 30000);
+    await sleep(1500);
+    await other.screenshot({path: path.join(screens, '14-nothing-saved.png')});
+    await other.close();
   });
 } catch (e) {
   if (page) {
