@@ -3,10 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdio>
 #include <mutex>
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/RenderBackend.h"
 
 namespace {
 
@@ -48,6 +50,12 @@ int main(int argc, char** argv) {
         std::lock_guard lock(g_mutex);
         if (g_errors++ == 0) g_firstError = line.substr(0, 300);
     });
+    std::string fontError;
+    const std::string fonts = std::string(ATELIER_SOURCE_DIR) + "/data/fonts/";
+    if (!FontRenderer::Open(fonts + "Comfortaa-Regular.ttf", fonts + "Comfortaa-Bold.ttf", fontError)) {
+        std::fprintf(stderr, "atelier-bench: %s\n", fontError.c_str());
+        return 1;
+    }
     ErrorLineReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

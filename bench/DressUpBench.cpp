@@ -59,15 +59,25 @@ bool DressBoth(HeadlessGame& game) {
     return true;
 }
 
+// Runs frames until every picture on screen has been rasterised at the size it is drawn.
+void Settle(HeadlessGame& game) {
+    SizedRasters& sized = game.engine->GetResources().Sized();
+    game.Frames(SizedRasters::kSteadyFrames + 2);
+    for (int i = 0; i < 120 && sized.Pending() > 0; ++i) game.Frames(1);
+    game.Frames(2);
+}
+
 void BM_DressUpFrame(benchmark::State& state) {
     HeadlessGame game;
     if (!LoadDressUp(game) || !DressBoth(game)) return state.SkipWithError("could not dress the dolls");
+    Settle(game);
     for (auto _ : state) {
         game.engine->RunFrame(1.0f / 60);
         game.engine->Render();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draws"] = game.render->lastDrawCount;
+    state.counters["scaled_draws"] = game.render->lastScaledCount;
 }
 BENCHMARK(BM_DressUpFrame)->Unit(benchmark::kMillisecond);
 
@@ -90,11 +100,14 @@ void BM_DressUpZoomedFrame(benchmark::State& state) {
     if (closest < 0) return state.SkipWithError("no group frames the camera");
     gdu->SetCameraParamsForItemGroup(closest);
     game.Frames(180);
+    Settle(game);
     for (auto _ : state) {
         game.engine->RunFrame(1.0f / 60);
         game.engine->Render();
     }
     state.counters["ortho_size"] = smallest;
+    state.counters["scaled_draws"] = game.render->lastScaledCount;
+    state.counters["raster_MB"] = static_cast<double>(game.engine->GetResources().Sized().Bytes()) / 1e6;
 }
 BENCHMARK(BM_DressUpZoomedFrame)->Unit(benchmark::kMillisecond);
 
@@ -135,6 +148,25 @@ private:
     RenderBackend& inner_;
 };
 
+// The recorded draws again, with nothing but SDL calls.
+void BareDraw(SDL_Renderer* r, const std::vector<RecordingBackend::DrawCall>& calls) {
+    SDL_SetRenderDrawColor(r, 247, 230, 239, 255);
+    SDL_RenderClear(r);
+    for (auto& c : calls) {
+        SDL_Texture* t = SdlRenderBackend::NativeTexture(*c.texture);
+        if (!t) continue;
+        SDL_SetTextureColorMod(t, static_cast<Uint8>(c.tint.r * 255), static_cast<Uint8>(c.tint.g * 255), static_cast<Uint8>(c.tint.b * 255));
+        SDL_SetTextureAlphaMod(t, static_cast<Uint8>(c.tint.a * 255));
+        SDL_Rect src{static_cast<int>(c.src.x), static_cast<int>(c.src.y), static_cast<int>(c.src.w), static_cast<int>(c.src.h)};
+        // Whole pixels, as a hand-written SDL game would place them.
+        SDL_Rect dst{static_cast<int>(std::lround(c.dst.x)), static_cast<int>(std::lround(c.dst.y)), static_cast<int>(std::lround(c.dst.w)),
+                     static_cast<int>(std::lround(c.dst.h))};
+        SDL_Point center{static_cast<int>(std::lround(c.center.x)) - dst.x, static_cast<int>(std::lround(c.center.y)) - dst.y};
+        int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyEx(r, t, &src, &dst, c.angle, &center, static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
 // The engine's drawing of the dressed frame (walk, sort, transforms, backend) beside the same textures copied
 // with a bare SDL loop, frame for frame in turn, so a busy machine slows both alike: the ratio is the engine's
 // overhead.
@@ -145,6 +177,7 @@ void BM_DressUpDraw_EngineVsBareSdl(benchmark::State& state) {
     game.render = std::make_unique<RenderSystem>(recorder);
     game.engine->SetRenderSystem(game.render.get());
     if (!LoadDressUp(game) || !DressBoth(game)) return state.SkipWithError("could not dress the dolls");
+    Settle(game);
     recorder.recording = true;
     game.engine->Render();
     recorder.recording = false;
@@ -154,24 +187,7 @@ void BM_DressUpDraw_EngineVsBareSdl(benchmark::State& state) {
     auto* sdl = dynamic_cast<SdlRenderBackend*>(&game.platform.Renderer());
     SDL_Renderer* r = sdl ? sdl->NativeRenderer() : nullptr;
     if (!r) return state.SkipWithError("not an SDL renderer");
-    auto bare = [&] {
-        SDL_SetRenderDrawColor(r, 247, 230, 239, 255);
-        SDL_RenderClear(r);
-        for (auto& c : recorder.calls) {
-            SDL_Texture* t = SdlRenderBackend::NativeTexture(*c.texture);
-            if (!t) continue;
-            SDL_SetTextureColorMod(t, static_cast<Uint8>(c.tint.r * 255), static_cast<Uint8>(c.tint.g * 255),
-                                   static_cast<Uint8>(c.tint.b * 255));
-            SDL_SetTextureAlphaMod(t, static_cast<Uint8>(c.tint.a * 255));
-            SDL_Rect src{static_cast<int>(c.src.x), static_cast<int>(c.src.y), static_cast<int>(c.src.w), static_cast<int>(c.src.h)};
-            // Whole pixels, as a hand-written SDL game would place them.
-            SDL_Rect dst{static_cast<int>(std::lround(c.dst.x)), static_cast<int>(std::lround(c.dst.y)),
-                         static_cast<int>(std::lround(c.dst.w)), static_cast<int>(std::lround(c.dst.h))};
-            SDL_Point center{static_cast<int>(std::lround(c.center.x)) - dst.x, static_cast<int>(std::lround(c.center.y)) - dst.y};
-            int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyEx(r, t, &src, &dst, c.angle, &center, static_cast<SDL_RendererFlip>(flip));
-        }
-    };
+    auto bare = [&] { BareDraw(r, recorder.calls); };
     FrameTimes engineTimes, bareTimes;
     for (auto _ : state) {
         engineTimes.Time([&] { game.engine->Render(); });
@@ -207,6 +223,58 @@ void BM_DressUpFrameTimes(benchmark::State& state) {
     times.Report(state);
 }
 BENCHMARK(BM_DressUpFrameTimes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The whole dressed frame (update and drawing) once every picture is drawn at its size, beside two references
+// drawn by a bare SDL loop: the same draws (bare_), and the same pictures at the same places from the sprites' own
+// textures, scaled, as the engine drew them before pictures were rasterised for their size (bare_scaled_). Frame
+// for frame in turn, 2,400 of each, with an item put on and taken off every half second.
+void BM_DressUpFrameTimes_VsBareSdl(benchmark::State& state) {
+    HeadlessGame game;
+    if (!game.ok) return state.SkipWithError("no platform");
+    if (!LoadDressUp(game) || !DressBoth(game)) return state.SkipWithError("could not dress the dolls");
+    Settle(game);
+    // The references: this frame's draws as the engine makes them, and as it made them with the sprites' own
+    // textures (pictures rasterised for their size switched off for one frame).
+    RecordingBackend recorder(game.platform.Renderer());
+    auto record = [&](bool sized) {
+        RenderSystem recording(recorder);
+        game.engine->SetRenderSystem(&recording);
+        game.engine->GetResources().Sized().SetEnabled(sized);
+        recorder.recording = true;
+        game.engine->Render();
+        recorder.recording = false;
+        game.engine->GetResources().Sized().SetEnabled(true);
+        game.engine->SetRenderSystem(game.render.get());
+        return recorder.calls;
+    };
+    const std::vector<RecordingBackend::DrawCall> scaledReference = record(false);
+    const std::vector<RecordingBackend::DrawCall> reference = record(true);
+    auto* sdl = dynamic_cast<SdlRenderBackend*>(&game.platform.Renderer());
+    SDL_Renderer* r = sdl ? sdl->NativeRenderer() : nullptr;
+    if (!r) return state.SkipWithError("not an SDL renderer");
+    GameDressUp* gdu = GameDressUp::Instance;
+    auto it = gdu->RestoreDict().find("Glasses_girl_1/Glasses3");
+    if (it == gdu->RestoreDict().end() || !it->second) return state.SkipWithError("no glasses to try on");
+    EquippableItem* glasses = it->second.Get();
+    FrameTimes engine, bare, bareScaled;
+    for (auto _ : state) {
+        for (int i = 0; i < 2400; ++i) {
+            engine.Time([&] {
+                if (i % 30 == 0) gdu->ToggleItemEquippedState(glasses, true);
+                game.engine->RunFrame(1.0f / 60);
+                game.engine->Render();
+            });
+            bare.Time([&] { BareDraw(r, reference); });
+            bareScaled.Time([&] { BareDraw(r, scaledReference); });
+        }
+    }
+    engine.Report(state);
+    bare.Report(state, "bare_");
+    bareScaled.Report(state, "bare_scaled_");
+    state.counters["draws"] = game.render->lastDrawCount;
+    state.counters["scaled_draws"] = game.render->lastScaledCount;
+}
+BENCHMARK(BM_DressUpFrameTimes_VsBareSdl)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Starting a couple whose stored outfit has 30 items (15 per doll): the restore path of StartGameWithDoll.
 void BM_StartGameWithDollRestore30(benchmark::State& state) {

@@ -4,6 +4,7 @@
 // before, so a figure covers the whole showing).
 //
 //   tools/bench.sh --benchmark_filter='PodiumList/100$'
+//   tools/bench.sh --benchmark_filter='PodiumList/10000$'    (a player who kept ten thousand couples)
 //
 // Peak memory is the process's maximum resident set (getrusage), so read it with one benchmark per run.
 #include <benchmark/benchmark.h>
@@ -135,7 +136,7 @@ void BM_PodiumList(benchmark::State& state) {
     state.counters["rss_before_MB"] = before;
     state.counters["peak_rss_MB"] = PeakResidentMB();
 }
-BENCHMARK(BM_PodiumList)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PodiumList)->Arg(100)->Arg(200)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The first showing after an update, when no portrait has its thumbnail yet: the entries near the screen decode
 // their portraits and write the thumbnails. Each iteration deletes the thumbnails again.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -16,6 +17,7 @@
 #include "platform/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/ProcessState.h"
+#include "platform/RenderBackend.h"
 #include "platform/RenderSystem.h"
 #include "platform/Resources.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -57,6 +59,15 @@ void LogCapture::Clear() {
 }
 
 namespace {
+// The game opens its shipped font before anything draws text; so does every test program that links this.
+const bool kFontOpened = [] {
+    std::string error;
+    const std::string fonts = ShippedDataDir() + "/fonts/";
+    if (FontRenderer::Open(fonts + "Comfortaa-Regular.ttf", fonts + "Comfortaa-Bold.ttf", error)) return true;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+}();
+
 // <tmp>/atelier-<suite>.<test>-<pid>, with a number after it for a second world in the same test.
 fs::path FolderForTest() {
     std::string name = "world";

@@ -12,10 +12,10 @@ for a in "$@"; do [[ "$a" == --list ]] && list=1; done
 PACKAGES=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev
-  nlohmann-json3-dev libsqlite3-dev fonts-dejavu-core
+  nlohmann-json3-dev libsqlite3-dev
 )
 if [[ "$mode" == "--test" || "$mode" == "--bench" ]]; then
-  PACKAGES+=(googletest libgtest-dev libbenchmark-dev desktop-file-utils python3)
+  PACKAGES+=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream python3)
 fi
 if [[ "$mode" == "--faults" ]]; then
   PACKAGES+=(python3)

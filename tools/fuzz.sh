@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the scene loader and the automation-script parser under AddressSanitizer and UndefinedBehaviorSanitizer.
-#   tools/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]     (default 60 s; targets SceneLoaderFuzz ScriptParserFuzz)
+# Fuzzes the scene loader (with its template look-ahead), the automation-script parser and the stored values the
+# jury show and the personal area read, under AddressSanitizer and UndefinedBehaviorSanitizer.
+#   tools/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]  (default 60 s; targets SceneLoaderFuzz ScriptParserFuzz StoredValuesFuzz)
 # Builds with clang in build-fuzz/, seeds each corpus from data/ and tests/scenarios/, and exits non-zero when a
 # target crashes; the input that did it is kept in build-fuzz/crashes/<target>/.
 set -euo pipefail
@@ -8,7 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(SceneLoaderFuzz ScriptParserFuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(SceneLoaderFuzz ScriptParserFuzz StoredValuesFuzz)
 out="$root/build-fuzz"
 jobs="${FUZZ_BUILD_JOBS:-4}"
 
@@ -35,6 +36,14 @@ for t in "${targets[@]}"; do
     case "$t" in
       SceneLoaderFuzz) seed "$corpus" $(find "$root/data/scenes" "$root/data/templates" -name '*.json' | sort | head -200) ;;
       ScriptParserFuzz) seed "$corpus" "$root"/tests/scenarios/*.script ;;
+      StoredValuesFuzz)
+        # Per key a type byte (0 absent, 1 int, 2 float, 3 text) and its value: nothing stored, a few crowns and
+        # presents with a pending one, and every count at the int limit.
+        mkdir -p "$corpus"
+        printf '\0\0\0\0\0\0\0' >"$corpus/seed-0"
+        printf '\1\3\0\0\0\1\2\0\0\0\1\1\0\0\0\1\22\0\0\0\1\1\0\0\0' >"$corpus/seed-1"
+        printf '\1\377\377\377\177\1\377\377\377\177\1\1\0\0\0\1\24\0\0\0' >"$corpus/seed-2"
+        ;;
     esac
   fi
   echo "== $t: ${seconds}s, corpus $corpus"

@@ -4,7 +4,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/deps.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Playing needs neither the tests nor the benchmarks (nor their libraries); tools/test.sh turns them back on.
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DATELIER_BUILD_TESTS=OFF -DATELIER_BUILD_BENCH=OFF >/dev/null
 cmake --build "$root/build" --target atelier-duo -j"$(nproc)"
 if (( $# > 0 )); then
   exec "$root/build/atelier-duo" "$@"

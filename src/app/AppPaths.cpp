@@ -1,8 +1,12 @@
 #include "app/AppPaths.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <regex>
 #include <vector>
@@ -13,15 +17,24 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string Home() {
-    const char* h = std::getenv("HOME");
-    return h && *h ? h : ".";
+// "<home>/<tail>", or empty when there is no home to put it under.
+std::string UnderHome(const std::string& tail) {
+    std::string home = AppPaths::HomeDir();
+    return home.empty() ? std::string() : home + "/" + tail;
 }
 
-// Exactly the names the game writes into its data folder. Anything else, folders included, is not ours.
+// "<base>/atelier-duo" from an XDG variable, else from ~/<fallback>; empty when neither is known.
+std::string XdgFolder(const char* variable, const std::string& fallback) {
+    const char* xdg = std::getenv(variable);
+    std::string base = xdg && *xdg ? xdg : UnderHome(fallback);
+    return base.empty() ? base : base + "/atelier-duo";
+}
+
+// Exactly the names the game writes into its data folder (the last: the P key's capture of the screen). Anything
+// else, folders included, is not ours.
 bool IsGameFileName(const std::string& name) {
     static const std::regex kNames(
-        R"(prefs\.sqlite3(-wal|-shm)?|prefs\.sqlite3\.corrupt-[0-9]+(-[0-9]+)?(-wal|-shm)?|game\.log|DollImage_-?[0-9]+(\.thumb)?)");
+        R"(prefs\.sqlite3(-wal|-shm)?|prefs\.sqlite3\.corrupt-[0-9]+(-[0-9]+)?(-wal|-shm)?|game\.log|DollImage_-?[0-9]+(\.thumb)?|[0-9]+_[0-9]+_\.png)");
     return std::regex_match(name, kNames);
 }
 
@@ -39,25 +52,46 @@ bool IsRegularFile(const fs::directory_entry& e) {
 }
 }  // namespace
 
-std::string AppPaths::DefaultDataDir() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    std::string base = xdg && *xdg ? xdg : Home() + "/.local/share";
-    return base + "/atelier-duo";
+std::string AppPaths::HomeDir() {
+    if (const char* h = std::getenv("HOME"); h && *h) return h;
+    // A service or a cron job may run without HOME; the password database still knows where the home is.
+    std::vector<char> buf(16384);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buf.data(), buf.size(), &found) == 0 && found && found->pw_dir && *found->pw_dir)
+        return found->pw_dir;
+    return {};
 }
 
+std::string AppPaths::DefaultDataDir() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+
 std::string AppPaths::DefaultCacheDir() {
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    std::string base = xdg && *xdg ? xdg : Home() + "/.cache";
+    std::string folder = XdgFolder("XDG_CACHE_HOME", ".cache");
+    if (folder.empty()) return folder;
     std::error_code ec;
-    std::string absolute = std::filesystem::absolute(base + "/atelier-duo", ec).string();
-    return ec ? base + "/atelier-duo" : absolute;
+    std::string absolute = std::filesystem::absolute(folder, ec).string();
+    return ec ? folder : absolute;
+}
+
+bool AppPaths::HasDisplay(std::string& error) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* v = std::getenv(variable); v && *v) return true;
+    error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+            "to play without one, run --headless --script FILE";
+    return false;
+#else
+    (void)error;
+    return true;
+#endif
 }
 
 std::string AppPaths::DefaultPicturesDir(const std::string& album) {
     std::string base;
+    const std::string home = HomeDir();
     if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg) base = xdg;
     if (base.empty()) {
-        // A fixed command with no outside input in it.
+        // A fixed command with no outside input in it; without the tool the shell's error goes to /dev/null.
         if (FILE* p = popen("xdg-user-dir PICTURES 2>/dev/null", "r")) {
             char buf[4096];
             if (fgets(buf, sizeof buf, p)) {
@@ -66,17 +100,19 @@ std::string AppPaths::DefaultPicturesDir(const std::string& album) {
             }
             pclose(p);
         }
-        if (base == Home()) base.clear();  // xdg-user-dir answers $HOME when nothing is configured
+        if (base == home || base.empty() || base.front() != '/') base.clear();  // $HOME when nothing is configured
     }
-    if (base.empty()) base = Home() + "/Pictures";
-    return base + "/" + album;
+    if (base.empty()) base = home.empty() ? home : home + "/Pictures";
+    return base.empty() ? base : base + "/" + album;
 }
 
 bool AppPaths::EmptyDataDir(const std::string& dir, std::string& error) {
     std::error_code ec;
     if (!fs::exists(dir, ec)) return true;
     std::vector<fs::path> doomed;
-    for (auto& e : fs::directory_iterator(dir, ec)) {
+    // Stepped with an error code: the range-for's increment throws when the folder can't be read further.
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::directory_entry& e = *it;
         const std::string name = e.path().filename().string();
         if (!IsRegularFile(e) || !(IsGameFileName(name) || IsLeftoverTempName(name))) {
             error = "--fresh refuses to empty " + dir + ": it holds " + name + ", which the game did not write";
@@ -99,7 +135,8 @@ bool AppPaths::EmptyDataDir(const std::string& dir, std::string& error) {
 
 void AppPaths::RemoveStaleTempFiles(const std::string& dir) {
     std::error_code ec;
-    for (auto& e : fs::directory_iterator(dir, ec)) {
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::directory_entry& e = *it;
         if (!IsRegularFile(e) || !IsLeftoverTempName(e.path().filename().string())) continue;
         std::error_code removeEc;
         if (fs::remove(e.path(), removeEc)) Log::Info("removed " + e.path().string() + ", left by a write that never finished");
@@ -114,13 +151,21 @@ std::string AppPaths::DefaultAssetsDir() {
     if (!ec) {
         fs::path beside = exe.parent_path().parent_path() / "share" / "atelier-duo";
         if (fs::is_regular_file(beside / "settings.json", ec)) return beside.string();
+        // The build writes the source tree's data folder into a file beside its binaries; an install copies the
+        // binary alone, so no build path ever reaches an installed game.
+        std::ifstream marker(exe.parent_path() / kSourceDataMarker);
+        std::string source;
+        if (marker && std::getline(marker, source) && !source.empty() && fs::is_regular_file(fs::path(source) / "settings.json", ec))
+            return source;
     }
-    if (fs::is_regular_file(fs::path(ATELIER_DEFAULT_ASSETS) / "settings.json", ec)) return ATELIER_DEFAULT_ASSETS;
     return ATELIER_INSTALL_ASSETS;
 }
 
 std::string AppPaths::MakeTempDataDir() {
-    std::string tmpl = (fs::temp_directory_path() / "atelier-duo-XXXXXX").string();
+    std::error_code ec;
+    fs::path tmp = fs::temp_directory_path(ec);
+    if (ec) tmp = "/tmp";
+    std::string tmpl = (tmp / "atelier-duo-XXXXXX").string();
     std::unique_ptr<char[]> buf(new char[tmpl.size() + 1]);
     std::copy(tmpl.begin(), tmpl.end(), buf.get());
     buf[tmpl.size()] = '\0';

@@ -168,3 +168,14 @@ std::string UsageText() {
     }
     return text;
 }
+
+std::string VersionText() {
+    std::string text = "atelier-duo ";
+    text += ATELIER_VERSION;
+    text +=
+        "\nCopyright (C) 2026 the Atelier Duo developers\n"
+        "License MIT: <https://opensource.org/licenses/MIT>\n"
+        "This is free software: you are free to change and redistribute it.\n"
+        "There is NO WARRANTY, to the extent permitted by law.\n";
+    return text;
+}

@@ -19,3 +19,6 @@ bool ParseCommandLine(int argc, char** argv, CommandLineOptions& out, std::strin
 
 // One line per option, for --help and after a bad command line.
 std::string UsageText();
+
+// What --version prints: "atelier-duo 0.1.0" first, as GNU programs do, then the copyright and licence.
+std::string VersionText();

@@ -20,15 +20,18 @@
 #include "platform/Log.h"
 #include "platform/MainLoop.h"
 #include "platform/PreferenceStore.h"
+#include "platform/RenderBackend.h"
 #include "platform/Random.h"
 #include "platform/RasterCache.h"
 #include "platform/RenderSystem.h"
 #include "platform/Resources.h"
+#include "platform/ScreenCapture.h"
 #include "platform/Time.h"
 #include "platform/WorkerThread.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/web/WebPage.h"
+#include "saves/StoreNotice.h"
 
 namespace fs = std::filesystem;
 
@@ -68,6 +71,10 @@ bool GameApp::Init(std::string& error) {
         return false;
     }
 
+    // Without its font every label would be blank: stop here with the file's name instead.
+    if (!FontRenderer::Open(assetsDir_ + "/fonts/Comfortaa-Regular.ttf", assetsDir_ + "/fonts/Comfortaa-Bold.ttf", error))
+        return false;
+
     if (!options_.dataDir.empty()) {
         dataDir_ = options_.dataDir;
         if (options_.fresh && !AppPaths::EmptyDataDir(dataDir_, error)) return false;
@@ -77,6 +84,11 @@ bool GameApp::Init(std::string& error) {
         dataDir_ = options_.fresh         ? AppPaths::MakeTempDataDir()
                    : WebPage::Active() ? WebPage::DataFolder()
                                        : AppPaths::DefaultDataDir();
+        if (dataDir_.empty()) {
+            error = "no home folder (HOME is not set and the password database has none) to keep the game's data in: "
+                    "set XDG_DATA_HOME or use --data-dir DIR";
+            return false;
+        }
     }
     // Checked before anything is written there: a store SQLite cannot open would quietly turn the whole run into
     // one that saves nothing.
@@ -98,17 +110,23 @@ bool GameApp::Init(std::string& error) {
     Log::AttachFile(Application::PersistentFile("game.log"));
     Log::Info("designer data: " + assetsDir_);
 
-    RasterCache::SetFolder(AppPaths::DefaultCacheDir() + "/rasters");
+    // No cache folder (no home): the pictures are drawn anew at every start, and a photo is written in its album.
+    if (std::string cache = AppPaths::DefaultCacheDir(); !cache.empty()) {
+        RasterCache::SetFolder(cache + "/rasters");
+        ScreenCapture::SetWorkFolder(cache + "/photos");
+    }
     Settings::Load(assetsDir_ + "/settings.json");
     Application::SetPicturesPath(!options_.picturesDir.empty()
                                      ? options_.picturesDir
                                      : AppPaths::DefaultPicturesDir(Settings::GetString("galleryAlbum", "Atelier Duo")));
+    // A photo cut short by a kill (or a power cut) left its temporary behind.
+    ScreenCapture::RemoveStaleTemporaries(Application::picturesPath());
     if (options_.hasSeed) Random::Seed(options_.seed);
-    // --lang, else LANG, else English.
+    // --lang, else the first of the system's languages the game speaks, else English.
     Localization::SetLocaleFolder(assetsDir_ + "/locale");
-    const char* lang = std::getenv("LANG");
     const std::string pageLang = WebPage::Language();
-    Localization::SetLanguage(Localization::ChooseLanguage(options_.lang, !pageLang.empty() ? pageLang : lang ? lang : ""));
+    Localization::SetLanguage(Localization::ChooseLanguage(
+        options_.lang, !pageLang.empty() ? std::vector<std::string>{pageLang} : SdlPlatform::PreferredLanguages()));
 
     PlatformOptions po;
     po.headless = headless;
@@ -116,11 +134,20 @@ bool GameApp::Init(std::string& error) {
     po.windowHeight = options_.windowHeight;
     po.fullscreen = options_.fullscreen;
     po.title = Application::productName();
-    // The game screen is always 9:16; the window letterboxes it.
+    // The game screen is always 9:16; the window letterboxes it, and draws it at its own pixels (the size here is
+    // the guess the first scene's pictures are drawn for, right unless a full screen or a dense display says else).
     // A browser draws it for the pixels the page has for it.
+    po.matchOutput = !headless;
     const int pageHeight = headless ? 0 : WebPage::ScreenHeight();
-    po.height = headless ? options_.windowHeight : pageHeight > 0 ? std::clamp(pageHeight, 320, 4096) : 960;
-    po.width = headless ? options_.windowHeight * 9 / 16 : pageHeight > 0 ? po.height * 9 / 16 : 540;
+    if (headless) {
+        po.height = options_.windowHeight;
+        po.width = options_.windowHeight * 9 / 16;
+    } else if (pageHeight > 0) {
+        po.height = std::clamp(pageHeight, 320, 4096);
+        po.width = po.height * 9 / 16;
+    } else {
+        SdlPlatform::FitScreen(options_.windowWidth, options_.windowHeight, 9, 16, po.width, po.height);
+    }
     // The window takes the longest to appear; everything that does not need it starts first and runs beside
     // it: the preference store opens on a thread, and a window run reads its first scene and draws that
     // scene's pictures on the loading thread meanwhile.
@@ -153,6 +180,7 @@ bool GameApp::Init(std::string& error) {
     engine_->GetResources().SetBackend(&platform_->Renderer());
     EventSystem::Install();
     RegisterComponentTypes();
+    StoreNotice::Install(*engine_);
 
     if (headless) Application::SetUrlOpener([](const std::string&) { return true; });  // logged by OpenURL
     else Application::SetUrlOpener([](const std::string& url) { return SdlPlatform::OpenURL(url); });

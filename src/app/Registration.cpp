@@ -41,6 +41,7 @@
 // Portraits, podium, achievements, background rewards
 #include "appearance/CashImageDoll.h"
 #include "appearance/DollImgLoading.h"
+#include "platform/BackButton.h"
 #include "platform/ObjectActivator.h"
 #include "platform/SceneCall.h"
 #include "podium/Chest.h"
@@ -148,7 +149,7 @@ void RegisterComponentTypes() {
     for (const TypeInfo* t :
          {&CashImageDoll::Type(), &DollImgLoading::Type(), &DataAchives::Type(), &ShowAchiveOnPodium::Type(), &ShowAchiv::Type(),
           &Chest::Type(), &PodiumManager::Type(), &PodiumStarter::Type(), &EndAnimations::Type(), &BGRewardsGetShow::Type(),
-          &CorRunner::Type(), &Panel_BG_Rewards::Type(), &ObjectActivator::Type(), &SceneCall::Type()})
+          &CorRunner::Type(), &Panel_BG_Rewards::Type(), &ObjectActivator::Type(), &BackButton::Type(), &SceneCall::Type()})
         TypeRegistry::Register(*t);
     // Rating and the items earned with stars
     for (const TypeInfo* t : {&Rate::Type(), &ItemForStars::Type(), &MotionEventHangler::Type()}) TypeRegistry::Register(*t);

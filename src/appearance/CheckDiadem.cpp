@@ -4,6 +4,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "saves/PrefKeys.h"
+#include "saves/Prefs.h"
 
 DEFINE_TYPE(CheckDiadem, TypeBuilder<CheckDiadem>("CheckDiadem")
                              .Base<Component>()
@@ -16,13 +17,9 @@ void CheckDiadem::Start() {
         Log::Error("CheckDiadem on object " + Name() + ": i_diadem or iconsDiadem is not set");
         return;
     }
-    int n = Preferences::GetInt(PrefKeys::crowns);
+    int n = Prefs::ReadCount(PrefKeys::crowns);
     const int last = static_cast<int>(iconsDiadem.size()) - 1;
     // A player who has won more crowns than there are pictures keeps the grandest one: that is play, not a fault.
     if (n > last) n = last;
-    if (n < 0) {
-        Log::Error("CheckDiadem: the stored crown count " + std::to_string(n) + " is negative; showing the first picture");
-        n = 0;
-    }
     i_diadem->sprite = iconsDiadem[static_cast<size_t>(n)];
 }

@@ -20,6 +20,11 @@ bool CameraFraming::IsMoving() const { return owner_ && transition_ != 0 && owne
 void CameraFraming::MoveTo(Vec3 position, float size, float durationSec) {
     Camera* cam = camera_.Get();
     if (!cam || !owner_) return;
+    if (durationSec == 0 && transition_) {
+        // A jump also ends a transition under way, or its next frame would carry the camera off again.
+        owner_->StopSequence(transition_);
+        transition_ = 0;
+    }
     Vec3 d = owner_->GetTransform().Position() - position;
     if (d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f && cam->orthographicSize == size) return;
     if (durationSec == 0) {

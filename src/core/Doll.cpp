@@ -164,6 +164,20 @@ void Doll::EquipDefaultDollSpecificItems() {
     }
 }
 
+void Doll::TakeEverythingOff() {
+    for (auto& holder : itemsForSlots)
+        if (EquippableItem* item = holder.Get()) UnequipItem(item, false);
+    // Copies left without a slot (parts of a set are kept under their own templates) go too.
+    const auto rest = displayedItems;
+    for (auto& [key, copy] : rest) {
+        if (EquippableItem* item = key.Get()) UnequipItem(item, false);
+        else if (EquippableItem* shown = copy.Get()) Engine::Current().Destroy(shown->Owner());
+    }
+    displayedItems.clear();
+    for (auto& holder : itemsForSlots) holder.Reset();
+    ProcessHiding();
+}
+
 std::vector<EquippableItem*> Doll::GetDisplplayedItemsList() const {
     std::vector<EquippableItem*> out;
     for (auto& [key, copy] : displayedItems)

@@ -41,6 +41,9 @@ public:
     void UnequipAllItemsSharingSlotWith(EquippableItem* item, bool needSave);
     void UnequipDisplayedItem(EquippableItem* displayedItem);
     void EquipDefaultDollSpecificItems();
+    // Takes every item off without touching the saved outfit: a couple starts from a bare doll, so nothing the
+    // previous couple wore can carry over or be toggled off by the next one's restore.
+    void TakeEverythingOff();
     std::vector<EquippableItem*> GetDisplplayedItemsList() const;
     void SetInDisplayedObj(EquippableItem* key, EquippableItem* copy);
     void ProcessHiding();

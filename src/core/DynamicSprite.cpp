@@ -35,7 +35,8 @@ void DynamicSprite::Start() {
     for (const char* ext : {".png", ".svg", ".jpg"}) {
         std::string error;
         const std::string path = rest + ext;
-        if (!std::filesystem::exists(resources.FullPath(path))) continue;
+        std::error_code ec;  // a designer name the file system refuses (too long) is just not there
+        if (!std::filesystem::exists(resources.FullPath(path), ec)) continue;
         if (auto sprite = resources.LoadSprite(path, {}, error)) {
             renderer->sprite = sprite;
             return;

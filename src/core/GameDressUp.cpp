@@ -18,6 +18,7 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/ScrollView.h"
 #include "saves/PortraitPath.h"
@@ -130,7 +131,9 @@ void GameDressUp::OnDisable() {
 }
 
 void GameDressUp::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance != this) return;
+    Instance = nullptr;
+    RestoringDollState::Inst().EndDraft();
 }
 
 void GameDressUp::BuildItemIds() {
@@ -221,16 +224,31 @@ void GameDressUp::StartGameWithDoll(Doll* dollTemplate) {
     if (is_active_doll.empty()) is_active_doll.resize(1);
     is_active_doll[0] = doll_1;
 
+    // Mend: the boy stays in the scene from one couple to the next, and he kept the last couple's clothes: they
+    // showed on the next couple's portrait, and a restore toggled his saved items off again. Every couple starts
+    // from bare dolls, in exactly its own stored outfit.
+    for (auto& ref : is_active_doll)
+        if (Doll* d = ref.Get()) d->TakeEverythingOff();
+
+    // Every couple starts in the full view with the girl's tabs, whatever the last one was framed on.
+    ready_zoom_girl = false;
+    ready_zoom_boy = false;
+    framing_.MoveToFullView(0);
+
     // The girl's tabs open first, so she is the doll dressed until the restore says otherwise: a game that
     // ended on the boy's tab must not hand her defaults to him.
     Preferences::SetInt(PrefKeys::is_active_doll, 0);
     if (!itemGroupsLists.empty()) ViewItemGroupList(0);
 
     RestoringDollState& store = RestoringDollState::Inst();
+    store.EndDraft();
     const int savedCount = store.GetSavedCount(current_couple_id);
+    const bool hasDraft = !RestoringDollState::LoadDraft(current_couple_id).empty();
     store.ClearTempSave();
-    if (savedCount != 0) RestoreSavedOutfit();
+    if (savedCount != 0 || hasDraft) RestoreSavedOutfit();
     else EquipDefaultItems(false);
+    // From here every change the player makes is kept as this couple's draft.
+    store.BeginDraft(current_couple_id);
 
     Preferences::SetInt(PrefKeys::FirstLaunch, 1);
     StartSequence(TakePortraitOfNewCouple());
@@ -375,11 +393,19 @@ void GameDressUp::BtnEnumBoy() {
 
 int GameDressUp::BoyItemGroupListIndex() const {
     const int stored = Preferences::GetInt(PrefKeys::enum_boy, 0);
+    const int lists = static_cast<int>(itemGroupsLists.size());
+    if (lists < 2 || (stored >= 1 && stored < lists)) return stored;
     // Mend: list 0 is the girl's own tabs. Couples made by earlier builds (and a missing couple record) keep boy
     // number 0, and the boy then dressed from her groups: an item both wore was pending once ("Alredy added!"),
     // and a restart put his items back on her, by their group names. He takes the first list after hers.
-    if (stored >= 1 || itemGroupsLists.size() < 2) return stored;
-    Log::Info("GameDressUp: boy number " + std::to_string(stored) + " names no tabs of his (list 0 is the girl's); he dresses from list 1");
+    if (stored == 0) {
+        Log::Info("GameDressUp: boy number 0 names no tabs of his (list 0 is the girl's); he dresses from list 1");
+        return 1;
+    }
+    // Mend: a number past the lists (damaged or foreign data) was refused by the tabs after the boy had already
+    // become the doll dressed, so he was dressed from the girl's tabs still on display.
+    Log::Error("GameDressUp: boy number " + std::to_string(stored) + " names no item group list (there are " +
+               std::to_string(lists) + "); he dresses from list 1");
     return 1;
 }
 
@@ -399,7 +425,15 @@ bool GameDressUp::IsCameraMoving() const { return framing_.IsMoving(); }
 
 // ---------------------------------------------------------------- leaving a couple, buttons
 
+void GameDressUp::KeepDraftOnCard() {
+    RestoringDollState& store = RestoringDollState::Inst();
+    // The card shows the couple as the player left it, rated or not.
+    if (store.DraftChanged() && doll_1) MakePicture(current_couple_id);
+    store.EndDraft();
+}
+
 void GameDressUp::BtnEndOfRate() {
+    KeepDraftOnCard();
     if (!is_active_doll.empty() && is_active_doll[0]) {
         if (Doll* girl = doll_1.Get()) Engine::Current().Destroy(girl->Owner());
         is_active_doll[0] = nullptr;
@@ -411,7 +445,16 @@ void GameDressUp::BtnEndOfRate() {
     Preferences::DeleteKey(PrefKeys::group_index);
 }
 
-void GameDressUp::BtnBackInStartMenu() { Engine::Current().LoadScene("Start"); }
+void GameDressUp::BtnBackInStartMenu() {
+    KeepDraftOnCard();
+    Engine::Current().LoadScene("Start");
+}
+
+void GameDressUp::Update() {
+    // The back key with nothing open quits: the draft is written already, the card gets its portrait.
+    if (Input::GetKeyDown(KeyCode::Escape)) KeepDraftOnCard();
+    Game::Update();
+}
 
 void GameDressUp::PrivacyPol() {
     std::string url = Settings::GetString("privacyPolicy");

@@ -63,6 +63,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Update() override;
 
     // ---- dressing (GameDressUp.cpp)
     void StartGameWithDoll(Doll* dollTemplate);
@@ -104,6 +105,8 @@ public:
     // The item group list the boy dresses from: "enum_boy", never the girl's own list 0.
     int BoyItemGroupListIndex() const;
     void BtnEndOfRate();
+    // Leaving the couple: a changed draft gets the couple's portrait, so its card shows the outfit as left.
+    void KeepDraftOnCard();
     void BtnBackInStartMenu();
     void PrivacyPol();
     void OnBtnMoreGamesPressed();

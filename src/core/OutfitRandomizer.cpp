@@ -41,6 +41,13 @@ std::set<Slot> SlotsOf(EquippableItem* item) {
     return out;
 }
 
+// Where a set is worn is where its parts are: a top-and-skirt set leaves no room for trousers.
+unsigned ZonesOf(const std::set<Slot>& slots) {
+    unsigned zones = kZoneNone;
+    for (Slot s : slots) zones |= BodyZones(s);
+    return zones;
+}
+
 bool InViewedList(const std::vector<Ref<EquippableItemGroup>>& viewed, EquippableItemGroup* g) {
     return g && std::any_of(viewed.begin(), viewed.end(), [g](const Ref<EquippableItemGroup>& v) { return v.Get() == g; });
 }
@@ -52,6 +59,7 @@ std::vector<EquippableItem*> OutfitRandomizer::ChooseOutfit() const {
     if (!gdu) return chosen;
     const auto& viewed = gdu->ViewedItemGroups();
     std::set<Slot> taken;
+    unsigned zonesTaken = kZoneNone;
     for (const Pick& pick : picks) {
         // A pick serves the doll whose tabs name its groups.
         if (pick.groups.empty() ||
@@ -70,6 +78,7 @@ std::vector<EquippableItem*> OutfitRandomizer::ChooseOutfit() const {
                     continue;
                 auto slots = SlotsOf(item);
                 if (std::any_of(slots.begin(), slots.end(), [&](Slot s) { return taken.count(s) != 0; })) continue;
+                if ((ZonesOf(slots) & zonesTaken) != 0) continue;
                 fits.push_back(item);
             }
             if (!fits.empty()) fitting.push_back(std::move(fits));
@@ -80,6 +89,7 @@ std::vector<EquippableItem*> OutfitRandomizer::ChooseOutfit() const {
         chosen.push_back(item);
         auto slots = SlotsOf(item);
         taken.insert(slots.begin(), slots.end());
+        zonesTaken |= ZonesOf(slots);
     }
     return chosen;
 }

@@ -10,7 +10,8 @@ class GameDressUp;
 
 // Dresses the doll on display in a random outfit that still makes sense. The designer lists picks in order:
 // each pick, taken with its chance, puts on one item from one of its groups. An item that shares a slot
-// with one already chosen is passed over, so a dress rules out a top and a skirt chosen after it; items not
+// with one already chosen, or a body zone (a skirt and trousers), is passed over, so a dress rules out a top and
+// a skirt chosen after it, and a top-and-skirt set rules out trousers; items not
 // yet earned are never chosen. Groups that no pick names (the backdrops) keep what is worn. Every item goes
 // on or off through the controller's tap path, and the whole change is one dressing step.
 class OutfitRandomizer : public Component {

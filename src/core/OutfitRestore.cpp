@@ -10,17 +10,24 @@
 std::vector<RestoringDollState::Item> OutfitRestore::LoadPending(int coupleId) {
     using Item = RestoringDollState::Item;
     RestoringDollState& store = RestoringDollState::Inst();
-    const std::string listName = PrefKeys::OutfitListName(coupleId);
-
-    std::vector<std::optional<Item>> loaded = RestoringDollState::LoadList<std::optional<Item>>(listName, [](const std::string& key) {
-        std::string text = Preferences::GetString(key);
+    const auto parse = [](const std::string& where, const std::string& text) {
         try {
             return std::optional<Item>(Item(text));
         } catch (const SplittingError&) {
-            Log::Error("GameDressUp: saved outfit element " + key + " = '" + Log::Excerpt(text) + "' is not <group>/<item>; it is skipped");
+            Log::Error("GameDressUp: saved outfit element " + where + " = '" + Log::Excerpt(text) + "' is not <group>/<item>; it is skipped");
             return std::optional<Item>();
         }
-    });
+    };
+    // Work not yet rated comes back first; without it, the outfit of the last rating.
+    const std::vector<std::string> draft = RestoringDollState::LoadDraft(coupleId);
+    const std::string listName = draft.empty() ? PrefKeys::OutfitListName(coupleId) : PrefKeys::DraftOutfit(coupleId);
+    std::vector<std::optional<Item>> loaded;
+    if (!draft.empty()) {
+        for (size_t i = 0; i < draft.size(); ++i) loaded.push_back(parse(listName + " line " + std::to_string(i + 1), draft[i]));
+    } else {
+        loaded = RestoringDollState::LoadList<std::optional<Item>>(
+            listName, [&parse](const std::string& key) { return parse(key, Preferences::GetString(key)); });
+    }
     // A repeat is damage: restoring it would toggle the item off again and cost a full equip per copy.
     store.tempSave.clear();
     std::unordered_set<std::string> seen;

@@ -7,7 +7,6 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "saves/PrefKeys.h"
-#include "saves/StoreNotice.h"
 
 DEFINE_TYPE(Preloader, TypeBuilder<Preloader>("Preloader").Base<Component>().Field("fill", &Preloader::fill))
 
@@ -17,7 +16,6 @@ std::function<Sequence(Component& owner)>& TutorialStartSequence() {
 }
 
 void Preloader::Start() {
-    StoreNotice::ShowIfStoreIsTemporary();
     StartSequence(StartUp());
 }
 

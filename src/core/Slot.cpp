@@ -13,3 +13,16 @@ const EnumInfo& EnumOf<Slot>() {
          {"Girl_Jacket_Slim", 30}, {"Girl_body_tatoos", 31}, {"Girl_head_tatoos", 32}, {"Girl_pet_Left", 33}, {"Girl_pet_Right", 34}}};
     return info;
 }
+
+unsigned BodyZones(Slot s) {
+    switch (s) {
+    case Slot::Girl_TShirt:
+    case Slot::Girl_Shirt:
+    case Slot::Girl_Pulovers: return kZoneTorso;
+    case Slot::Girl_Skirt:
+    case Slot::Girl_Pants:
+    case Slot::Girl_Short: return kZoneLegs;
+    case Slot::Girl_Dress: return kZoneTorso | kZoneLegs;
+    default: return kZoneNone;
+    }
+}

@@ -46,5 +46,11 @@ enum class Slot : int32_t {
 template <>
 const EnumInfo& EnumOf<Slot>();
 
+// The parts of the body a garment covers. Slots of one zone are different pieces worn in the same place (a skirt
+// and trousers, a top and a shirt): an outfit put together for the player wears one piece per zone. A dress
+// covers both; a jacket, tights or a belt are layers over or under a piece and belong to none.
+enum BodyZone : unsigned { kZoneNone = 0, kZoneTorso = 1u << 0, kZoneLegs = 1u << 1 };
+unsigned BodyZones(Slot s);
+
 // Slot values come from designer data: anything outside 0..34 must not index a slot array.
 inline bool IsValidSlot(Slot s) { return static_cast<int32_t>(s) >= 0 && static_cast<int32_t>(s) < static_cast<int32_t>(Slot::NUM_OF); }

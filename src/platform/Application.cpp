@@ -88,6 +88,28 @@ std::string Application::PersistentFile(const std::string& name) {
     return (std::filesystem::path(A().dataPath) / name).string();
 }
 
+namespace {
+// Settings that become one name inside a folder (the gallery album, the first word of a picture's name): a name
+// that would climb out of the pictures folder or into another is refused, and the default is used.
+void RefuseUnsafeNames(Value& settings, const std::string& file) {
+    if (!settings.IsObject()) return;
+    for (const char* key : {"galleryAlbum", "productName"}) {
+        const Value* v = settings.Find(key);
+        if (!v || !v->IsString() || IsSinglePathName(v->AsString())) continue;
+        Log::Error("settings: " + file + ": \"" + key + "\" is '" + Log::Excerpt(v->AsString(), 120) +
+                   "', which is not a single name (no '/', no '..', not empty); the default is used");
+        settings.Set(key, Value());
+    }
+}
+}  // namespace
+
+bool IsSinglePathName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name.find('\0') != std::string::npos) return false;
+    // A leading dot would hide the album (or every picture) from the player's file browser.
+    return name[0] != '.';
+}
+
 bool Settings::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -102,6 +124,7 @@ bool Settings::Load(const std::string& path) {
             Log::Error("settings: " + path + " must hold a JSON object; using defaults");
             return false;
         }
+        RefuseUnsafeNames(v, path);
         A().settings = std::move(v);
         return true;
     } catch (const SceneLoadError& e) {
@@ -110,7 +133,10 @@ bool Settings::Load(const std::string& path) {
     }
 }
 
-void Settings::LoadFromText(const std::string& text) { A().settings = SceneLoader::ParseText(text, "settings"); }
+void Settings::LoadFromText(const std::string& text) {
+    A().settings = SceneLoader::ParseText(text, "settings");
+    RefuseUnsafeNames(A().settings, "settings");
+}
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) {
     const Value* v = A().settings.Find(key);

@@ -36,6 +36,9 @@ public:
 };
 
 // data/settings.json: store addresses, product name, reference resolution, portrait size and the like.
+// Whether `name` is one plain name within a folder: not empty, no separator, not "." or "..", no leading dot.
+bool IsSinglePathName(const std::string& name);
+
 class Settings {
 public:
     // Reads the file; a missing or broken file logs an error and leaves the defaults.

@@ -20,6 +20,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     resources_ = std::make_unique<Resources>(config_.assetsDir);
     templates_ = std::make_unique<Templates>(config_.assetsDir + "/templates");
     background_ = std::make_unique<BackgroundTasks>(2);
+    resources_->Sized().SetTasks(background_.get());
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
     Time::Reset();
     Input::Reset();

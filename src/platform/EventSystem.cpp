@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/BackButton.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -176,6 +177,9 @@ void EventSystem::Reset() { Pointers().clear(); }
 
 void EventSystem::Install() {
     Reset();
-    Engine::Current().inputPhaseHooks.push_back([] { EventSystem::Process(); });
+    Engine::Current().inputPhaseHooks.push_back([] {
+        EventSystem::Process();
+        BackButton::DispatchBackKey();
+    });
     Engine::Current().sceneLoadedHooks.push_back([](Scene&) { EventSystem::Reset(); });
 }

@@ -69,7 +69,10 @@ struct FieldTraits<bool> {
         return fieldtraits::Simple<bool>(
             FieldKind::Bool,
             [](bool& f, const Value& v, std::string& e) {
-                if (v.IsBool() || v.IsNumber()) { f = v.AsBool(); return true; }
+                if (v.IsBool() || v.IsNumber()) {
+                    f = v.AsBool();
+                    return true;
+                }
                 e = "expected true or false, found " + v.TypeName();
                 return false;
             },
@@ -81,8 +84,7 @@ template <>
 struct FieldTraits<int> {
     static FieldOps Ops() {
         return fieldtraits::Simple<int>(
-            FieldKind::Int,
-            [](int& f, const Value& v, std::string& e) { return fieldtraits::ReadInt(v, f, e); },
+            FieldKind::Int, [](int& f, const Value& v, std::string& e) { return fieldtraits::ReadInt(v, f, e); },
             [](const int& f) { return Value(f); });
     }
 };
@@ -121,8 +123,14 @@ struct FieldTraits<std::string> {
         return fieldtraits::Simple<std::string>(
             FieldKind::String,
             [](std::string& f, const Value& v, std::string& e) {
-                if (v.IsNull()) { f.clear(); return true; }
-                if (!v.IsString()) { e = "expected a string, found " + v.TypeName(); return false; }
+                if (v.IsNull()) {
+                    f.clear();
+                    return true;
+                }
+                if (!v.IsString()) {
+                    e = "expected a string, found " + v.TypeName();
+                    return false;
+                }
                 f = v.AsString();
                 return true;
             },
@@ -141,7 +149,12 @@ struct FieldTraits<Vec2> {
                 f = {xy[0], xy[1]};
                 return true;
             },
-            [](const Vec2& f) { Value a = Value::MakeArray(); a.Push(Value(double(f.x))); a.Push(Value(double(f.y))); return a; });
+            [](const Vec2& f) {
+                Value a = Value::MakeArray();
+                a.Push(Value(double(f.x)));
+                a.Push(Value(double(f.y)));
+                return a;
+            });
     }
 };
 
@@ -158,7 +171,9 @@ struct FieldTraits<Vec3> {
             },
             [](const Vec3& f) {
                 Value a = Value::MakeArray();
-                a.Push(Value(double(f.x))); a.Push(Value(double(f.y))); a.Push(Value(double(f.z)));
+                a.Push(Value(double(f.x)));
+                a.Push(Value(double(f.y)));
+                a.Push(Value(double(f.z)));
                 return a;
             });
     }
@@ -195,7 +210,10 @@ struct FieldTraits<Color> {
             },
             [](const Color& f) {
                 Value a = Value::MakeArray();
-                a.Push(Value(double(f.r))); a.Push(Value(double(f.g))); a.Push(Value(double(f.b))); a.Push(Value(double(f.a)));
+                a.Push(Value(double(f.r)));
+                a.Push(Value(double(f.g)));
+                a.Push(Value(double(f.b)));
+                a.Push(Value(double(f.a)));
                 return a;
             });
     }
@@ -209,13 +227,19 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
             [](E& f, const Value& v, std::string& e) {
                 const EnumInfo& info = EnumOf<E>();
                 if (v.IsString()) {
-                    if (const int* x = info.Find(v.AsString())) { f = static_cast<E>(*x); return true; }
+                    if (const int* x = info.Find(v.AsString())) {
+                        f = static_cast<E>(*x);
+                        return true;
+                    }
                     e = "'" + v.AsString() + "' is not a value of " + info.name;
                     return false;
                 }
                 if (v.IsIntegral()) {
                     for (auto& [n, val] : info.values)
-                        if (val == v.AsNumber()) { f = static_cast<E>(val); return true; }
+                        if (val == v.AsNumber()) {
+                            f = static_cast<E>(val);
+                            return true;
+                        }
                     e = fieldtraits::NumberText(v.AsNumber()) + " is not a value of " + info.name;
                     return false;
                 }
@@ -235,7 +259,10 @@ struct FieldTraits<std::shared_ptr<Sprite>> {
         ops.kind = FieldKind::Sprite;
         ops.load = [](void* f, const Value& v, LoadContext& ctx, std::string& e) {
             auto& s = *static_cast<std::shared_ptr<Sprite>*>(f);
-            if (v.IsNull() || (v.IsString() && v.AsString().empty())) { s.reset(); return true; }
+            if (v.IsNull() || (v.IsString() && v.AsString().empty())) {
+                s.reset();
+                return true;
+            }
             s = ctx.LoadSprite(v, e);
             return e.empty();
         };
@@ -251,7 +278,10 @@ struct FieldTraits<std::shared_ptr<AudioClip>> {
         ops.kind = FieldKind::Audio;
         ops.load = [](void* f, const Value& v, LoadContext& ctx, std::string& e) {
             auto& s = *static_cast<std::shared_ptr<AudioClip>*>(f);
-            if (v.IsNull() || (v.IsString() && v.AsString().empty())) { s.reset(); return true; }
+            if (v.IsNull() || (v.IsString() && v.AsString().empty())) {
+                s.reset();
+                return true;
+            }
             s = ctx.LoadAudio(v, e);
             return e.empty();
         };
@@ -273,13 +303,19 @@ struct FieldTraits<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
         ops.refType = TypeRef(+[]() -> const TypeInfo* { return &C::Type(); });
         ops.load = [](void* f, const Value& v, LoadContext& ctx, std::string& e) {
             auto& r = *static_cast<Ref<C>*>(f);
-            if (v.IsNull() || (v.IsString() && v.AsString().empty())) { r.Reset(); return true; }
+            if (v.IsNull() || (v.IsString() && v.AsString().empty())) {
+                r.Reset();
+                return true;
+            }
             int index = 0;
             Value path = v;
             if (v.IsObject()) {
                 const Value* p = v.Find("path");
                 const Value* i = v.Find("index");
-                if (!p) { e = "a component reference needs \"path\""; return false; }
+                if (!p) {
+                    e = "a component reference needs \"path\"";
+                    return false;
+                }
                 path = *p;
                 if (i && (!fieldtraits::ReadInt(*i, index, e) || index < 0)) {
                     e = "\"index\" must be a whole number from 0 up";
@@ -333,8 +369,14 @@ struct FieldTraits<std::vector<T>> {
         ops.enumInfo = elem.enumInfo;
         ops.load = [elem](void* f, const Value& v, LoadContext& ctx, std::string& e) {
             auto& vec = *static_cast<std::vector<T>*>(f);
-            if (v.IsNull()) { vec.clear(); return true; }
-            if (!v.IsArray()) { e = "expected an array, found " + v.TypeName(); return false; }
+            if (v.IsNull()) {
+                vec.clear();
+                return true;
+            }
+            if (!v.IsArray()) {
+                e = "expected an array, found " + v.TypeName();
+                return false;
+            }
             std::vector<T> out(v.Size());
             for (size_t i = 0; i < v.Size(); ++i) {
                 std::string err;

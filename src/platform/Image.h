@@ -21,6 +21,8 @@ public:
     int fillOrigin = 0;  // 0: left / bottom, 1: right / top
     float fillAmount = 1;
     bool preserveAspect = false;
+    // Which size of its picture this image asks for.
+    RasterPick rasterPick;
 
     // The drawn rectangle in screen pixels (origin bottom-left) after aspect fitting.
     Rect DrawRect() const;

@@ -44,6 +44,12 @@ bool Input::GetKeyDown(KeyCode key) {
         if (k == key) return true;
     return false;
 }
+bool Input::ConsumeKeyDown(KeyCode key) {
+    auto& keys = S().keys;
+    const auto before = keys.size();
+    std::erase(keys, key);
+    return keys.size() != before;
+}
 bool Input::anyTouchOrClick() { return !S().touches.empty() || S().mouseDown; }
 
 void Input::QueueTouchDown(int finger, Vec2 pos) { S().queue.push_back({EventKind::TouchDown, finger, pos}); }

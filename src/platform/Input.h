@@ -29,6 +29,9 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vec2 mousePosition();
     static bool GetKeyDown(KeyCode key);
+    // Takes a key press of this frame away from later readers (the back key, once a dialog has closed on it);
+    // true when there was one.
+    static bool ConsumeKeyDown(KeyCode key);
     static bool anyTouchOrClick();
 
     // ---- feeding (backend, script)

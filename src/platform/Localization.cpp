@@ -1,5 +1,7 @@
 #include "platform/Localization.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -104,14 +106,39 @@ void Localization::Reset() { S() = State{}; }
 
 void Localization::SetLocaleFolder(const std::string& folder) { S().folder = folder; }
 
-std::string Localization::ChooseLanguage(const std::string& commandLineLang, const std::string& langVariable) {
+std::string Localization::ChooseLanguage(const std::string& commandLineLang, const std::vector<std::string>& preferred) {
     if (!commandLineLang.empty()) return commandLineLang;
-    // LANG looks like ru_RU.UTF-8 or de_DE@euro: the language is the part before the territory.
-    std::string tag = langVariable.substr(0, langVariable.find_first_of("_.@"));
-    for (char& c : tag)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (tag.empty() || tag == "c" || tag == "posix") return kFallbackLanguage;
-    return tag;
+    for (const std::string& lang : preferred) {
+        std::error_code ec;
+        if (IsLanguageTag(lang) && std::filesystem::is_regular_file(Folder() + "/" + lang + ".json", ec)) return lang;
+    }
+    return kFallbackLanguage;
+}
+
+std::vector<std::string> Localization::LanguagesFromEnvironment(const std::function<std::string(const char*)>& get) {
+    std::vector<std::string> out;
+    // A locale name looks like ru_RU.UTF-8 or de_DE@euro: the language is the part before the territory.
+    auto add = [&out](const std::string& locale) {
+        std::string tag = locale.substr(0, locale.find_first_of("_.@"));
+        for (char& c : tag)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (tag.empty() || tag == "c" || tag == "posix") return;
+        if (std::find(out.begin(), out.end(), tag) == out.end()) out.push_back(tag);
+    };
+    const std::string list = get("LANGUAGE");
+    for (size_t start = 0; start <= list.size();) {
+        size_t end = list.find(':', start);
+        if (end == std::string::npos) end = list.size();
+        add(list.substr(start, end - start));
+        start = end + 1;
+    }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const std::string locale = get(variable);
+        if (locale.empty()) continue;
+        add(locale);
+        break;
+    }
+    return out;
 }
 
 bool Localization::SetLanguage(const std::string& lang) {

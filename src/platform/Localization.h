@@ -1,7 +1,9 @@
 #pragma once
 // Texts in the player's language. Designer data and code name a text by its term ("girls/girl1/name"); the
 // term tables are data/locale/<lang>.json, one flat object of term -> text per language.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/TypeInfo.h"
@@ -13,8 +15,15 @@ public:
     // Where the tables live; without one, the running engine's designer data folder + "/locale".
     static void SetLocaleFolder(const std::string& folder);
 
-    // The language of a run: the --lang value when given, else the one LANG names ("ru_RU.UTF-8" is ru), else en.
-    static std::string ChooseLanguage(const std::string& commandLineLang, const std::string& langVariable);
+    // The language of a run: the --lang value when given, else the first of `preferred` that has a table in the
+    // locale folder, else en. A preferred language without a table is passed over quietly: most players' systems
+    // name languages the game does not speak.
+    static std::string ChooseLanguage(const std::string& commandLineLang, const std::vector<std::string>& preferred);
+
+    // The languages a POSIX environment asks for, most wanted first: each entry of LANGUAGE (a colon-separated
+    // list), then the first set of LC_ALL, LC_MESSAGES and LANG. "ru_RU.UTF-8" is ru; C and POSIX name none.
+    // `get` reads one variable (empty when unset).
+    static std::vector<std::string> LanguagesFromEnvironment(const std::function<std::string(const char*)>& get);
 
     // Loads the table of `lang`. A language with no readable table (or a tag that is no plain language tag)
     // logs an error and falls back to en; false then. Views made with texts keep what they show.

@@ -49,8 +49,9 @@ public:
 // Image files and PNG bytes, decoded and encoded by the backend's image library. Safe off the main thread.
 class ImageCodec {
 public:
-    // SVG files are rasterised at their own size times `scale`.
-    static bool DecodeFile(const std::string& path, DecodedImage& out, std::string& error, float scale = 1.0f);
+    // SVG files are rasterised at their own size times `scale`. `diskCache` false neither reads nor writes the
+    // raster cache on disk (pictures redrawn at the size they are shown: every camera and screen size has its own).
+    static bool DecodeFile(const std::string& path, DecodedImage& out, std::string& error, float scale = 1.0f, bool diskCache = true);
     static bool DecodeBytes(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string& error);
     // PNG bytes of the picture, made for speed (a low compression level, one simple row filter).
     static bool EncodePNG(const DecodedImage& image, std::vector<uint8_t>& out, std::string& error);
@@ -61,9 +62,13 @@ public:
 // How the lines of a text that breaks over several lines sit against each other.
 enum class LineAlign { Left, Center, Right };
 
-// UTF-8 text rasterised with the game's font (DejaVu Sans).
+// UTF-8 text rasterised with the game's font, which ships with the designer data (data/fonts/).
 class FontRenderer {
 public:
+    // Reads the two faces into memory and checks that the font library takes them; every later size is opened
+    // from those bytes. False, with `error` naming the file, when either cannot be read or is no font: the game
+    // stops then rather than run on with no text. Called again, it replaces the faces.
+    static bool Open(const std::string& regularPath, const std::string& boldPath, std::string& error);
     static bool Render(const std::string& utf8, int pixelSize, bool bold, int wrapWidth, DecodedImage& out, std::string& error,
                        LineAlign lines = LineAlign::Left);
     static bool Measure(const std::string& utf8, int pixelSize, bool bold, int& w, int& h);

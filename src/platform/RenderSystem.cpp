@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <thread>
+#include <utility>
 
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -11,6 +13,8 @@
 #include "platform/OpacityGroup.h"
 #include "platform/ParticleEffect.h"
 #include "platform/RectMask.h"
+#include "platform/Resources.h"
+#include "platform/SizedRasters.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
@@ -28,6 +32,10 @@ void RenderSystem::Render() {
     Engine& e = Engine::Current();
     backend_.SetTarget(nullptr);
     lastDrawCount = 0;
+    lastScaledCount = 0;
+    SizedRasters& sized = e.GetResources().Sized();
+    sized.BeginFrame();
+    sized.SetScreenPixels(static_cast<double>(backend_.Width()) * backend_.Height());
     std::vector<Camera*> cameras;
     e.ForEachObject([&](SceneObject* o) {
         if (!o->ActiveInHierarchy()) return;
@@ -47,7 +55,34 @@ void RenderSystem::Render() {
         if (c && c->Enabled() && !(o->Parent() && o->Parent()->GetComponentInParent<Canvas>())) canvases.push_back(c);
     });
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* c : canvases) DrawCanvas(c->Owner());
+    for (Canvas* c : canvases) DrawCanvas(c->Owner(), static_cast<float>(backend_.Height()));
+}
+
+Texture* RenderSystem::Choose(const Sprite& sprite, RasterPick* pick, float w, float h, Rect& src, bool& snap) {
+    snap = false;
+    if (sprite.vectorFile.empty()) return sprite.texture.get();
+    SizedRasters& sized = Engine::Current().GetResources().Sized();
+    SizedRasters::Choice c;
+    if (sizing_ == Sizing::Collect) {
+        if (int side = sized.SideFor(sprite, w, h)) collected_.push_back({&sprite, side});
+        return nullptr;
+    }
+    c = sizing_ == Sizing::Screen && pick ? sized.For(sprite, w, h, *pick) : sized.Ready(sprite, w, h);
+    if (!c.texture) {
+        // Within a pixel of its own size: drawn at it.
+        snap = std::fabs(w - sprite.rect.w) <= 1 && std::fabs(h - sprite.rect.h) <= 1;
+        return sprite.texture.get();
+    }
+    const float kx = static_cast<float>(c.texture->width) / sprite.rect.w, ky = static_cast<float>(c.texture->height) / sprite.rect.h;
+    src = {(src.x - sprite.rect.x) * kx, (src.y - sprite.rect.y) * ky, src.w * kx, src.h * ky};
+    snap = c.exact;
+    return c.texture;
+}
+
+void RenderSystem::CountDraw(const Texture& t, const Rect& src, const Rect& dst) {
+    ++lastDrawCount;
+    (void)t;
+    if (std::fabs(src.w - dst.w) > 0.01f || std::fabs(src.h - dst.h) > 0.01f) ++lastScaledCount;
 }
 
 void RenderSystem::RenderCamera(Camera& camera, Texture* target) {
@@ -87,6 +122,7 @@ void RenderSystem::DrawWorld(Camera& camera, float targetHeight) {
     };
     for (auto& it : items) {
         if (it.p) {
+            if (sizing_ == Sizing::Collect) continue;
             ParticleEffect& p = *it.p;
             Affine2 m = p.GetTransform().LocalToWorld();
             Vec2 base = p.BaseSize();
@@ -120,8 +156,18 @@ void RenderSystem::DrawWorld(Camera& camera, float targetHeight) {
         Rect dst{sc.x - w / 2, targetHeight - sc.y - h / 2, w, h};
         if (offScreen(dst)) continue;
         float angle = -m.RotationDegrees();
-        backend_.Draw(*s.texture, s.rect, dst, angle, {dst.x + w / 2, dst.y + h / 2}, r.color, r.flipX != mirrored, r.flipY);
-        ++lastDrawCount;
+        Rect src = s.rect;
+        bool snap = false;
+        Texture* tex = Choose(s, &r.rasterPick, w, h, src, snap);
+        if (!tex) continue;
+        if (sizing_ == Sizing::Collect) continue;
+        if (snap) {
+            // Made for this size: drawn at its own, on whole pixels, about the same centre.
+            const float tw = src.w, th = src.h;
+            dst = {std::round(dst.x + (w - tw) / 2), std::round(dst.y + (h - th) / 2), tw, th};
+        }
+        backend_.Draw(*tex, src, dst, angle, {dst.x + dst.w / 2, dst.y + dst.h / 2}, r.color, r.flipX != mirrored, r.flipY);
+        CountDraw(*tex, src, dst);
     }
 }
 
@@ -157,10 +203,13 @@ void RenderSystem::DrawUiParticles(ParticleEffect& p, float scale, float screenH
     if (clip) backend_.SetClip(nullptr);
 }
 
-void RenderSystem::DrawCanvas(SceneObject* root) {
+void RenderSystem::DrawCanvas(SceneObject* root, float targetHeight) {
     auto* canvas = root->GetComponent<Canvas>();
     canvas->UpdateRoot();
-    DrawUiNode(root, canvas->ScaleFactor(), static_cast<float>(backend_.Height()), nullptr);
+    // Laid out for the screen; a picture of another size (same shape) draws it larger or smaller.
+    const float screenH = static_cast<float>(backend_.Height());
+    const float k = screenH > 0 ? targetHeight / screenH : 1;
+    DrawUiNode(root, canvas->ScaleFactor() * k, targetHeight, nullptr);
     backend_.SetClip(nullptr);
 }
 
@@ -220,15 +269,31 @@ void RenderSystem::DrawUiNode(SceneObject* o, float scale, float screenH, const 
                         }
                     }
                 }
+                Texture* tex = nullptr;
+                if (img->sprite && img->sprite->texture) {
+                    const bool whole = src.x == img->sprite->rect.x && src.y == img->sprite->rect.y && src.w == img->sprite->rect.w &&
+                                       src.h == img->sprite->rect.h;
+                    bool snap = false;
+                    tex = Choose(*img->sprite, &img->rasterPick, w, h, src, snap);
+                    if (!tex) continue;
+                    if (snap && whole) dst = {std::round(dst.x + (dst.w - src.w) / 2), std::round(dst.y + (dst.h - src.h) / 2), src.w, src.h};
+                } else if (img->sprite) {
+                    continue;
+                }
+                if (sizing_ == Sizing::Collect) continue;
                 if (clip) {
                     backend_.SetClip(clip);
                 }
-                if (img->sprite && img->sprite->texture)
-                    backend_.Draw(*img->sprite->texture, src, dst, angle, {dst.x + dst.w / 2, dst.y + dst.h / 2}, tint);
-                else if (!img->sprite) backend_.FillRect(dst, tint);
-                ++lastDrawCount;
+                if (tex) {
+                    backend_.Draw(*tex, src, dst, angle, {dst.x + dst.w / 2, dst.y + dst.h / 2}, tint);
+                    CountDraw(*tex, src, dst);
+                } else {
+                    backend_.FillRect(dst, tint);
+                    ++lastDrawCount;
+                }
                 if (clip) backend_.SetClip(nullptr);
             } else if (auto* text = dynamic_cast<Text*>(g)) {
+                if (sizing_ == Sizing::Collect) continue;
                 int pixelSize = static_cast<int>(std::lround(text->fontSize * scale * sc.y));
                 Texture* tex = text->Raster(pixelSize, static_cast<int>(w));
                 if (!tex) continue;
@@ -268,6 +333,63 @@ bool RenderSystem::Capture(DecodedImage& out, const std::vector<const SceneObjec
     Render();
     leaveOut_.clear();
     return backend_.ReadPixels(out);
+}
+
+bool RenderSystem::CaptureView(Camera& camera, int width, int height, DecodedImage& out, std::string& error,
+                               const std::vector<const SceneObject*>& leaveOut) {
+    out = DecodedImage{};
+    if (!Engine::HasCurrent()) {
+        error = "there is no game running";
+        return false;
+    }
+    std::shared_ptr<Texture> target = width > 0 && height > 0 ? backend_.CreateRenderTarget(width, height) : nullptr;
+    if (!target) {
+        error = "the renderer could not make a " + std::to_string(width) + "x" + std::to_string(height) + " picture";
+        return false;
+    }
+    Engine& e = Engine::Current();
+    SizedRasters& sized = e.GetResources().Sized();
+    // The camera draws into the picture for now (its pixel size follows its target), then goes back to the screen.
+    std::shared_ptr<Texture> ownTarget = std::exchange(camera.targetTexture, target);
+    leaveOut_ = leaveOut;
+    sized.SetScreenPixels(static_cast<double>(width) * height);
+    std::vector<Canvas*> canvases;
+    e.ForEachObject([&](SceneObject* o) {
+        if (!o->ActiveInHierarchy() || LeftOut(o)) return;
+        auto* c = o->GetComponent<Canvas>();
+        if (c && c->Enabled() && !(o->Parent() && o->Parent()->GetComponentInParent<Canvas>())) canvases.push_back(c);
+    });
+    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    auto pass = [&] {
+        backend_.SetTarget(target.get());
+        backend_.SetClip(nullptr);
+        backend_.Clear(camera.clearColor ? camera.backgroundColor : kEmptyScreen);
+        DrawWorld(camera, static_cast<float>(height));
+        for (Canvas* c : canvases) DrawCanvas(c->Owner(), static_cast<float>(height));
+    };
+    // First the sizes every picture needs, rasterised now on a few cores; then the picture with them.
+    sizing_ = Sizing::Collect;
+    collected_.clear();
+    pass();
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    std::vector<std::pair<std::string, int>> made = sized.MakeNow(collected_, std::min(cores - 1, 6u));
+    collected_.clear();
+    sizing_ = Sizing::ReadyOnly;
+    pass();
+    const bool ok = backend_.ReadPixels(out);
+    backend_.SetTarget(nullptr);
+    sizing_ = Sizing::Screen;
+    leaveOut_.clear();
+    camera.targetTexture = std::move(ownTarget);
+    // Rasters this large serve one picture; the screen's budget holds again.
+    sized.Forget(made);
+    sized.SetScreenPixels(static_cast<double>(backend_.Width()) * backend_.Height());
+    if (!ok || out.Empty()) {
+        out = DecodedImage{};
+        error = "the picture could not be read back";
+        return false;
+    }
+    return true;
 }
 
 bool RenderSystem::CaptureToPNG(const std::string& path, std::string& error) {

@@ -118,6 +118,10 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, const Spr
         if (!ImageCodec::DecodeFile(FullPath(path), img, error, scale)) return nullptr;
         sprite = SpriteFromImage(img, o, path);
     }
+    if (sprite && IsSvg(path)) {
+        sprite->vectorFile = FullPath(path);
+        sprite->vectorScale = scale;
+    }
     sprites_[key] = sprite;
     decodeKeys_[key] = decodeKey;
     std::lock_guard lock(decodedMutex_);
@@ -163,6 +167,7 @@ size_t Resources::UnloadUnused() {
     }
     n += decoded_.size();
     decoded_.clear();
+    sized_.DropUnused();
     return n;
 }
 

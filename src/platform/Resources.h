@@ -7,6 +7,7 @@
 
 #include "platform/Math.h"
 #include "platform/RenderBackend.h"
+#include "platform/SizedRasters.h"
 
 // A picture cut from a texture. Pixels per unit and pivot decide its size and origin in the world.
 struct Sprite {
@@ -16,6 +17,10 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};  // normalised, from the bottom-left corner
     float pixelsPerUnit = 100;
     std::vector<uint8_t> alpha;  // rect.w * rect.h coverage, rows top to bottom (hit tests)
+    // A vector picture: its file (full path) and the scale its texture was rasterised at, so it can be drawn
+    // again at another size. Empty for bitmaps and pictures made at run time.
+    std::string vectorFile;
+    float vectorScale = 0;
     Vec2 SizeUnits() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
     // Alpha (0..255) at normalised coordinates u, v (0..1, from the bottom-left); 255 when unknown.
     int AlphaAt(float u, float v) const;
@@ -32,7 +37,12 @@ struct SpriteOptions {
 class Resources {
 public:
     explicit Resources(std::string assetsDir);
-    void SetBackend(RenderBackend* backend) { backend_ = backend; }
+    void SetBackend(RenderBackend* backend) {
+        backend_ = backend;
+        sized_.SetBackend(backend);
+    }
+    // The pictures drawn again at the size they are shown.
+    SizedRasters& Sized() { return sized_; }
     RenderBackend* Backend() const { return backend_; }
     const std::string& AssetsDir() const { return assetsDir_; }
     std::string FullPath(const std::string& relative) const;
@@ -62,6 +72,7 @@ public:
 private:
     std::string assetsDir_;
     RenderBackend* backend_ = nullptr;
+    SizedRasters sized_;
     std::map<std::string, std::shared_ptr<Sprite>> sprites_;
     std::map<std::string, std::string> decodeKeys_;  // sprite key -> the decode key of its pixels
     // A picture decoded ahead: its hit-test mask is taken on the loading thread too, and its texture may be

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <functional>
+#include <iomanip>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
@@ -65,6 +68,62 @@ bool EndsWith(const std::string& s, const char* e) {
 }
 bool IsPicturePath(const std::string& s) { return EndsWith(s, ".svg") || EndsWith(s, ".png") || EndsWith(s, ".jpg"); }
 
+// ---- limits
+// Designer numbers go straight into sizes, counts and loops: a width of 2^32 once took minutes and gigabytes to
+// draw. The data uses nothing near these; past them a value is clamped (with an error line naming the file and the
+// field) and a file is refused.
+
+// Any number a field is set from.
+constexpr double kMaxDesignerNumber = 100000;
+// A rectangle's size and an object's scale: a picture drawn at that size must still fit in memory.
+constexpr double kMaxRectSize = 4096;
+constexpr double kMaxScale = 100;
+// A sprite's raster scale and pixels per unit.
+constexpr double kMaxRasterScale = 8;
+// Children of one object, and objects one file builds (template copies counted with all their objects).
+constexpr size_t kMaxChildren = 1000;
+constexpr size_t kMaxObjectsPerFile = 20000;
+
+bool IsNumberField(FieldKind kind) {
+    return kind == FieldKind::Int || kind == FieldKind::Float || kind == FieldKind::Double || kind == FieldKind::Vec2 ||
+           kind == FieldKind::Vec3;
+}
+
+// `v` with every number in it held to -limit..limit; `worst` gets the furthest one out.
+// Numbers beyond `range` are left for the field to refuse (an int field can't hold them at all).
+Value Clamped(const Value& v, double limit, double range, double& worst, bool& clamped) {
+    if (v.IsNumber()) {
+        double x = v.AsNumber();
+        if ((x >= -limit && x <= limit) || !(std::fabs(x) <= range)) return v;
+        if (!clamped || std::fabs(x) > std::fabs(worst)) worst = x;
+        clamped = true;
+        return Value(x > 0 ? limit : -limit, v.IsIntegral());
+    }
+    if (!v.IsArray()) return v;
+    Value a = Value::MakeArray();
+    for (auto& x : v.Items()) a.Push(Clamped(x, limit, range, worst, clamped));
+    return a;
+}
+
+size_t CountObjects(const SceneObject& o) {
+    size_t n = 1;
+    for (auto& ch : o.Children()) n += CountObjects(*ch);
+    return n;
+}
+
+// Whether a template file is there. The names come from designer data, so the file system may refuse one (a name
+// longer than a file name may be): that is `problem`, never an exception, since this also runs on the loading thread.
+bool TemplateFileExists(const std::string& file, std::string& problem) {
+    std::error_code ec;
+    bool found = std::filesystem::exists(file, ec);
+    if (ec) {
+        std::string shown = file.size() > 160 ? file.substr(0, 160) + "... (" + std::to_string(file.size()) + " bytes)" : file;
+        problem = "the template file " + shown + " can't be looked up: " + ec.message();
+        return false;
+    }
+    return found;
+}
+
 void CollectReferences(const Value& node, ParsedFile& out) {
     // Any "*.svg"/"*.png"/"*.jpg" string in the file is a candidate for decoding ahead, at the scale a sprite
     // object beside it asks for; "template" members and "template:" strings name templates to parse ahead.
@@ -79,7 +138,9 @@ void CollectReferences(const Value& node, ParsedFile& out) {
         const Value* scale = node.Find("scale");
         for (auto& [k, v] : node.Members()) {
             if (&v == path && scale && scale->IsNumber() && v.IsString() && IsPicturePath(v.AsString())) {
-                out.images.push_back({v.AsString(), static_cast<float>(scale->AsNumber())});
+                // A scale past the builder's limit is refused when the file is built: never drawn ahead.
+                const double k = scale->AsNumber();
+                if (k > 0 && k <= kMaxRasterScale) out.images.push_back({v.AsString(), static_cast<float>(k)});
             } else if (k == "template" && v.IsString()) {
                 out.templates.push_back(v.AsString());
             } else {
@@ -118,6 +179,7 @@ public:
         if (const Value* tpl = node.Find("template")) {
             if (!tpl->IsString()) Fail("object '" + path + "'", "\"template\" must be a template name");
             SceneObject* original = TemplateOrFail(tpl->AsString(), "object '" + path + "'");
+            CountBuilt(CountObjects(*original), path);
             obj = CloneTree(*original);
             if (name.empty()) name = obj->name;
             path = parentPath.empty() ? name : parentPath + "/" + name;
@@ -127,6 +189,7 @@ public:
                      "every object needs a \"name\"");
             bool parentIsRect = parent && parent->GetRectTransform();
             bool rect = node.Has("rect") || (parentIsRect && !node.Has("transform"));
+            CountBuilt(1, path);
             obj = std::make_unique<SceneObject>(name, rect);
         }
         obj->name = name;
@@ -168,7 +231,15 @@ public:
         }
         if (const Value* children = node.Find("children")) {
             if (!children->IsArray()) Fail("object '" + path + "'", "\"children\" must be an array");
-            for (auto& ch : children->Items()) BuildObject(ch, raw, path);
+            if (children->Size() > kMaxChildren)
+                Log::Error(file_.path + ": object '" + path + "', field 'children': " + std::to_string(children->Size()) +
+                           " children, more than " + std::to_string(kMaxChildren) + "; the first " + std::to_string(kMaxChildren) +
+                           " are built");
+            size_t built = 0;
+            for (auto& ch : children->Items()) {
+                if (built++ == kMaxChildren) break;
+                BuildObject(ch, raw, path);
+            }
         }
         return obj;  // empty when adopted by the parent
     }
@@ -196,10 +267,40 @@ public:
                 if (!f->DesignerSettable())
                     Fail(p.where + ", field '" + key + "'", "this field is runtime state and can't be set in a file");
                 std::string error;
-                bool ok = f->ops.load(f->access(p.component), v, *this, error);
+                const Value bounded = Bounded(type, *f, v, p.where + ", field '" + key + "'");
+                bool ok = f->ops.load(f->access(p.component), bounded, *this, error);
                 if (!ok || !error.empty()) Fail(p.where + ", field '" + key + "'", error.empty() ? "bad value" : error);
             }
         }
+    }
+
+    void CountBuilt(size_t objects, const std::string& path) {
+        built_ += objects;
+        if (built_ > kMaxObjectsPerFile)
+            Fail("object '" + path + "'", "the file builds more than " + std::to_string(kMaxObjectsPerFile) +
+                                               " objects (template copies counted with their objects)");
+    }
+
+    // The value a number field is set from, held to its limit.
+    Value Bounded(const TypeInfo& type, const FieldInfo& f, const Value& v, const std::string& where) {
+        if (!IsNumberField(f.ops.kind)) return v;
+        double limit = kMaxDesignerNumber;
+        if (type.IsA(&RectTransform::Type()) && f.name == "sizeDelta") limit = kMaxRectSize;
+        else if (type.IsA(&Transform::Type()) && f.name == "scale") limit = kMaxScale;
+        double worst = 0;
+        bool clamped = false;
+        const double range = f.ops.kind == FieldKind::Int ? 2147483647.0 : std::numeric_limits<double>::infinity();
+        Value out = Clamped(v, limit, range, worst, clamped);
+        if (clamped)
+            Log::Error(file_.path + ": " + where + ": " + JsonNumber(worst) + " is outside -" + JsonNumber(limit) + ".." + JsonNumber(limit) +
+                       "; held to the limit");
+        return out;
+    }
+
+    static std::string JsonNumber(double x) {
+        std::ostringstream o;
+        o << std::setprecision(15) << x;
+        return o.str();
     }
 
     // ---- LoadContext
@@ -224,11 +325,12 @@ public:
             size_t cut = rest.size();
             while (true) {
                 tname = rest.substr(0, cut);
-                if (std::filesystem::exists(t.FileOf(tname))) {
+                if (TemplateFileExists(t.FileOf(tname), err)) {
                     root = t.TryGet(tname, err);
                     sub = cut < rest.size() ? rest.substr(cut + 1) : "";
                     break;
                 }
+                if (!err.empty()) break;
                 size_t slash = rest.rfind('/', cut == 0 ? 0 : cut - 1);
                 if (slash == std::string::npos || cut == 0) break;
                 cut = slash;
@@ -279,6 +381,12 @@ public:
             path = p->AsString();
             if (const Value* ppu = v.Find("ppu"); ppu && ppu->IsNumber()) opts.pixelsPerUnit = static_cast<float>(ppu->AsNumber());
             if (const Value* s = v.Find("scale"); s && s->IsNumber()) opts.rasterScale = static_cast<float>(s->AsNumber());
+            // Both set how many pixels a picture is drawn with.
+            if (!(opts.pixelsPerUnit > 0 && opts.pixelsPerUnit <= kMaxDesignerNumber) || !(opts.rasterScale > 0 && opts.rasterScale <= kMaxRasterScale)) {
+                error = "a sprite's \"ppu\" must be above 0 and at most " + JsonNumber(kMaxDesignerNumber) + ", its \"scale\" above 0 and at most " +
+                        JsonNumber(kMaxRasterScale);
+                return nullptr;
+            }
             if (const Value* pv = v.Find("pivot"); pv && pv->IsArray() && pv->Size() == 2)
                 opts.pivot = {static_cast<float>((*pv)[0].AsNumber()), static_cast<float>((*pv)[1].AsNumber())};
         } else {
@@ -301,6 +409,7 @@ public:
 
 private:
     const ParsedFile& file_;
+    size_t built_ = 0;
     std::vector<PendingComponent> pending_;
     SceneObject* current_ = nullptr;
 };
@@ -355,9 +464,13 @@ std::shared_ptr<ParsedFile> SceneLoader::Parse(const std::string& path) {
     if (!in) throw SceneLoadError(path + ": can't read the file");
     std::stringstream ss;
     ss << in.rdbuf();
+    return FromText(ss.str(), path);
+}
+
+std::shared_ptr<ParsedFile> SceneLoader::FromText(const std::string& text, const std::string& path) {
     auto file = std::make_shared<ParsedFile>();
     file->path = path;
-    file->root = ParseText(ss.str(), path);
+    file->root = ParseText(text, path);
     CollectReferences(file->root, *file);
     return file;
 }
@@ -372,9 +485,11 @@ void SceneLoader::ParseTemplatesAhead(const ParsedFile& file, const std::string&
         if (!seen.insert(ref).second || !Resources::IsSafeRelativePath(ref)) continue;
         // As the builder resolves it: the longest prefix of a "template:" path that names a file.
         std::string name = ref;
-        while (!std::filesystem::exists(templatesDir + "/" + name + ".json")) {
+        std::string problem;
+        while (!TemplateFileExists(templatesDir + "/" + name + ".json", problem)) {
             size_t slash = name.rfind('/');
-            if (slash == std::string::npos) {
+            // A name the file system refuses (too long) is reported when the scene is built.
+            if (slash == std::string::npos || !problem.empty()) {
                 name.clear();
                 break;
             }
@@ -504,8 +619,9 @@ SceneObject* Templates::TryGet(const std::string& name, std::string& error) {
         return nullptr;
     }
     std::string file = FileOf(name);
-    if (!std::filesystem::exists(file)) {
-        error = "no template named '" + name + "' (" + file + ")";
+    std::string problem;
+    if (!TemplateFileExists(file, problem)) {
+        error = problem.empty() ? "no template named '" + name + "' (" + file + ")" : problem;
         return nullptr;
     }
     loading_.insert(name);

@@ -39,6 +39,8 @@ public:
     // Reads and parses a file. Throws SceneLoadError.
     static std::shared_ptr<ParsedFile> Parse(const std::string& path);
     static Value ParseText(const std::string& text, const std::string& pathForMessages);
+    // A file's text as Parse reads it, with the pictures and templates it names.
+    static std::shared_ptr<ParsedFile> FromText(const std::string& text, const std::string& pathForMessages);
     // Parses, on a loading thread, every template file that `file` pulls in (directly or through other
     // templates) and is not in `known`. A file that can't be parsed is left out: it is reported when it is used.
     static void ParseTemplatesAhead(const ParsedFile& file, const std::string& templatesDir, const std::set<std::string>& known,

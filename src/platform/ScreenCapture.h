@@ -27,9 +27,16 @@ public:
     // Each pixel becomes factor x factor pixels, interpolated between neighbours. A factor below 2 copies.
     static DecodedImage Scale(const DecodedImage& in, int factor);
     // Writes `image` as a new file in `folder` (made if missing): `baseName`.png, else "`baseName` (2).png" and
-    // so on. An existing picture is never replaced, and a failed write leaves no file behind.
+    // so on. An existing picture is never replaced, and a failed write leaves no file behind. The file is put
+    // together in the work folder and linked into `folder`; across file systems, under a hidden name of the
+    // game's own in `folder` itself, which RemoveStaleTemporaries clears if a kill cuts the write short.
     static bool WriteNewPNG(const DecodedImage& image, const std::string& folder, const std::string& baseName, std::string& pathOut,
                             std::string& error);
+    // The game's own folder for pictures being written (in its cache); empty: they are written in the album.
+    static void SetWorkFolder(const std::string& folder);
+    // What writes cut short by a kill left behind: the work folder's temporaries, and in `album` the hidden
+    // temporaries of the game's own naming only. A temporary that a running write holds is kept.
+    static void RemoveStaleTemporaries(const std::string& album);
     // Writes `image` to `path`, replacing what is there; no partial file on failure.
     static bool WritePNG(const DecodedImage& image, const std::string& path, std::string& error);
     // "<prefix> 2026-12-25 00-31-05": the local date and time of now.

@@ -1,6 +1,12 @@
 #include "platform/ScreenshotExporter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Application.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/RenderSystem.h"
 #include "platform/Log.h"
 #include "platform/ScreenCapture.h"
 #include "platform/Time.h"
@@ -9,6 +15,7 @@ DEFINE_TYPE(ScreenshotExporter, TypeBuilder<ScreenshotExporter>("ScreenshotExpor
                                     .Base<Component>()
                                     .Field("resolutionMultiplier", &ScreenshotExporter::resolutionMultiplier)
                                     .Field("hideForShot", &ScreenshotExporter::hideForShot)
+                                    .Field("photoCamera", &ScreenshotExporter::photoCamera, CanBeNull)
                                     .Field("fileNamePrefix", &ScreenshotExporter::fileNamePrefix)
                                     .Method("Capture", ArgKind::None, [](ScreenshotExporter& e, const MethodArg&) { e.Capture(); }))
 
@@ -41,14 +48,21 @@ bool ScreenshotExporter::Capture() {
         if (SceneObject* obj = o.Get()) leaveOut.push_back(obj);
     DecodedImage screen;
     std::string error;
-    if (!ScreenCapture::Grab(screen, error, leaveOut)) {
+    if (!Shoot(screen, error, leaveOut)) {
         Log::Error("Screenshot failed: " + error);
         ExportFailed().Invoke({});
         return false;
     }
     const std::string folder = Folder();
-    const std::string base = ScreenCapture::DatedName(fileNamePrefix.empty() ? Application::productName() : fileNamePrefix);
-    job_ = std::make_shared<PictureJob>(std::move(screen), Multiplier(),
+    std::string prefix = fileNamePrefix.empty() ? Application::productName() : fileNamePrefix;
+    if (!IsSinglePathName(prefix)) {
+        // A designer prefix with a separator or ".." would place the picture outside the album.
+        Log::Error("ScreenshotExporter on object " + Name() + ": fileNamePrefix '" + Log::Excerpt(prefix, 120) +
+                   "' is not a single name; the product name is used");
+        prefix = Application::productName();
+    }
+    const std::string base = ScreenCapture::DatedName(prefix);
+    job_ = std::make_shared<PictureJob>(std::move(screen), 1,
                                         [folder, base](const DecodedImage& img, std::string& path, std::string& err) {
                                             if (folder.empty()) {
                                                 err = "no pictures folder is set";
@@ -58,6 +72,26 @@ bool ScreenshotExporter::Capture() {
                                         });
     deliverAt_ = Time::unscaledTime() + kDeliverAfterSeconds;
     return true;
+}
+
+bool ScreenshotExporter::Shoot(DecodedImage& out, std::string& error, const std::vector<const SceneObject*>& leaveOut) const {
+    Engine& e = Engine::Current();
+    RenderSystem* rs = e.GetRenderSystem();
+    Camera* camera = photoCamera.Get();
+    if (!camera) camera = Camera::Main();
+    if (!rs || !camera) {
+        error = !rs ? "this run has no renderer" : "the scene has no camera";
+        return false;
+    }
+    // The screen's shape, the multiplier times its size, no side past what a picture may have.
+    const Vec2 screen = e.ScreenSize();
+    double w = std::round(screen.x * Multiplier()), h = std::round(screen.y * Multiplier());
+    const double over = std::max(w, h) / ScreenCapture::kMaxSide;
+    if (over > 1) {
+        w = std::floor(w / over);
+        h = std::floor(h / over);
+    }
+    return rs->CaptureView(*camera, static_cast<int>(w), static_cast<int>(h), out, error, leaveOut);
 }
 
 void ScreenshotExporter::Update() {

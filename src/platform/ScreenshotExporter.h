@@ -1,7 +1,8 @@
 #pragma once
-// The screenshot capture-and-export package's component, configured in the scene: it photographs the screen
-// without the objects in `hideForShot`, enlarges the picture by the multiplier, writes it into the gallery
-// folder under a dated name, and tells the listeners whether that worked.
+// The screenshot capture-and-export package's component, configured in the scene: it draws the scene anew
+// through its photo camera into a picture the multiplier times the screen's size (pictures rasterised for that
+// size, so the larger photo has the detail too), without the objects in `hideForShot`, writes it into the
+// gallery folder under a dated name, and tells the listeners whether that worked.
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,8 +10,10 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/RenderBackend.h"
 #include "platform/SceneObject.h"
 
+class Camera;
 class PictureJob;
 
 // The exported picture's size, as the notifications pass it.
@@ -44,6 +47,8 @@ public:
     int resolutionMultiplier = 0;
     // The game's buttons and panels: left out of the picture, still on screen.
     std::vector<Ref<SceneObject>> hideForShot;
+    // The framing of the photo (a camera of its own, usually disabled); unset: the main camera as it is now.
+    Ref<Camera> photoCamera;
     // Empty: the product name.
     std::string fileNamePrefix;
 
@@ -68,6 +73,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // Draws the photo.
+    bool Shoot(DecodedImage& out, std::string& error, const std::vector<const SceneObject*>& leaveOut) const;
     void Deliver();
     std::shared_ptr<PictureJob> job_;
     float deliverAt_ = 0;

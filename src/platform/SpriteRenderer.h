@@ -13,6 +13,8 @@ public:
     int sortingOrder = 0;
     bool flipX = false;
     bool flipY = false;
+    // Which size of its picture this renderer asks for (not saved, not copied with meaning).
+    RasterPick rasterPick;
 
     // World-space bounds (axis aligned) of the drawn sprite; empty without a sprite.
     Rect WorldBounds() const;

@@ -90,6 +90,13 @@ void DataAchives::Start() {
     StartSequence(ShowHintWhenInView());
 }
 
+void DataAchives::OnDisable() {
+    if (!hinting_) return;
+    hinting_ = false;
+    if (SceneObject* b = block.Get()) b->SetActive(false);
+    if (SceneObject* f = finger_trash.Get()) f->SetActive(false);
+}
+
 bool DataAchives::HintInView() const {
     const RectTransform* me = Owner()->GetRectTransform();
     SceneObject* content = Owner()->Parent();
@@ -103,7 +110,7 @@ bool DataAchives::HintInView() const {
 bool DataAchives::AnotherElementHints() const {
     if (SceneObject* content = Owner()->Parent())
         for (const auto& sibling : content->Children())
-            if (DataAchives* other = sibling->GetComponent<DataAchives>(); other && other != this && other->hinting_) return true;
+            if (DataAchives* other = sibling->GetComponent<DataAchives>(); other && other != this && other->hinting_ && sibling->ActiveInHierarchy()) return true;
     return false;
 }
 

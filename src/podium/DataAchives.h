@@ -37,6 +37,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // A hint cut short (the list hidden or rebuilt while it plays) is not counted as shown, and leaves no mark
+    // that would hold back the next card's hint.
+    void OnDisable() override;
 
 private:
     Animator* SlotAnimator(int number) const;

@@ -1,11 +1,15 @@
 #include "progression/Panel_BG_Rewards.h"
 
+#include <algorithm>
+
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/ScrollView.h"
 #include "platform/Transform.h"
+#include "platform/Application.h"
+#include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 
 DEFINE_TYPE(Panel_BG_Rewards, TypeBuilder<Panel_BG_Rewards>("Panel_BG_Rewards")
@@ -31,6 +35,13 @@ Animator* Panel_BG_Rewards::Cell(int number) const {
     Animator* cell = rewards[static_cast<size_t>(number)].Get();
     if (!cell) Log::Error("Panel_BG_Rewards: reward cell " + std::to_string(number) + " has no animator");
     return cell;
+}
+
+void Panel_BG_Rewards::OnEnable() {
+    const int won = Preferences::GetInt(PrefKeys::global_city_count);
+    // A damaged count marks at most what exists; a negative one marks nothing.
+    const int marks = std::min(won, static_cast<int>(rewards.size()));
+    for (int k = 0; k < marks; ++k) RewardAlreadyOpen(k);
 }
 
 void Panel_BG_Rewards::ShowNewBGReward(int number) {

@@ -20,6 +20,10 @@ public:
     Ref<AudioSource> audios;
     bool isShowBgReward = false;  // a new reward is waiting to be opened
 
+    // Marks every reward won so far, from the stored count: the panel shows what is won whenever it is shown,
+    // not only after a city check has run in this visit.
+    void OnEnable() override;
+
     void ShowNewBGReward(int number);
     void RewardAlreadyOpen(int number);
     void OpenPanelBgReward();

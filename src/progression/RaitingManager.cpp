@@ -15,6 +15,7 @@
 #include "platform/Transform.h"
 #include "progression/StarCabaleros.h"
 #include "saves/PrefKeys.h"
+#include "saves/Prefs.h"
 #include "sound/AudioUtils.h"
 
 DEFINE_TYPE(RaitingManager, TypeBuilder<RaitingManager>("RaitingManager")
@@ -220,7 +221,7 @@ void RaitingManager::ShowStarsOnDiadem() {
 Sequence RaitingManager::ShowCroneOnHead() {
     co_await WaitSeconds(1);
     if (CheckDiadem* d = Owner()->GetComponent<CheckDiadem>(); d && !d->diadems.empty()) {
-        const int crowns = Preferences::GetInt(PrefKeys::crowns);
+        const int crowns = Prefs::ReadCount(PrefKeys::crowns);
         const int last = static_cast<int>(d->diadems.size()) - 1;
         if (crowns < 0 || crowns > last)
             Log::Error("RaitingManager: no crown picture for " + std::to_string(crowns) + " crowns (" + std::to_string(d->diadems.size()) +
@@ -258,9 +259,9 @@ Sequence RaitingManager::FlyStarsCabaleros(int contStars) {
 
 void RaitingManager::EndRate() {
     const int T = contStarsOnDiadem;
-    if (T >= kCrownTotal) Preferences::SetInt(PrefKeys::crowns, Preferences::GetInt(PrefKeys::crowns) + 1);
+    if (T >= kCrownTotal) Prefs::AddOneToCount(PrefKeys::crowns);
     if (T > kCrownTotal) {
-        Preferences::SetInt(PrefKeys::presents, Preferences::GetInt(PrefKeys::presents) + 1);
+        Prefs::AddOneToCount(PrefKeys::presents);
         Preferences::SetInt(PrefKeys::newpresent, 1);
         Preferences::SetInt(PrefKeys::new_item_unlock, 1);
     }

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "saves/PrefKeys.h"
+#include "saves/Prefs.h"
 #include "sound/AudioUtils.h"
 
 DEFINE_TYPE(UnLockPresents_Crown, TypeBuilder<UnLockPresents_Crown>("UnLockPresents_Crown")
@@ -28,14 +29,14 @@ void UnLockPresents_Crown::ChekMuzic() { AudioUtils::ApplySoundSwitch(Owner()->G
 
 void UnLockPresents_Crown::Start() {
     ChekMuzic();
-    const int c = Preferences::GetInt(PrefKeys::crowns);
+    const int c = Prefs::ReadCount(PrefKeys::crowns);
     if (c > static_cast<int>(crowns.size()))
         Log::Error("UnLockPresents_Crown: " + std::to_string(c) + " crowns won, " + std::to_string(crowns.size()) +
                    " crown places; the first " + std::to_string(crowns.size()) + " show");
     for (int i = 0; i < c && i < static_cast<int>(crowns.size()); ++i)
         if (SceneObject* o = crowns[static_cast<size_t>(i)].Get()) o->SetActive(true);
 
-    const int p = Preferences::GetInt(PrefKeys::presents);
+    const int p = Prefs::ReadCount(PrefKeys::presents);
     const int n = static_cast<int>(presents.size());
     const int taken = p >= 0 && p < n ? p + 1 : n;
     for (int i = 0; i < taken; ++i)
@@ -45,7 +46,7 @@ void UnLockPresents_Crown::Start() {
 
 Sequence UnLockPresents_Crown::ShowPresents() {
     co_await WaitSeconds(2);
-    const int p = Preferences::GetInt(PrefKeys::presents);
+    const int p = Prefs::ReadCount(PrefKeys::presents);
     if (p >= 0 && p < static_cast<int>(presents.size())) {
         if (SceneObject* o = presents[static_cast<size_t>(p)].Get()) {
             // Off and on again with its animation switched on: it plays from the start, unwrapping.

@@ -63,6 +63,9 @@ inline std::string CouplePic(int id) { return "couple" + std::to_string(id) + "_
 inline std::string OutfitListName(int id) { return "EquippedItemsList_couple" + std::to_string(id); }
 inline std::string AlstCount(const std::string& list) { return "alst_" + list + "_cnt"; }
 inline std::string AlstElement(const std::string& list, int i) { return "alst_" + list + "_" + std::to_string(i); }
+// The outfit being dressed and not yet rated: one string, the item ids one per line, so that it is written in a
+// single step and a kill never leaves half of it.
+inline std::string DraftOutfit(int id) { return "draft_outfit_couple" + std::to_string(id); }
 
 // Hue (float) or variant (int) of a worn item: the displayed copy's name ("Hat3(Clone)") + "_" + couple id.
 inline std::string ItemChoice(const std::string& copyName, int id) { return copyName + "_" + std::to_string(id); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -34,6 +35,23 @@ float Prefs::amountrate() { return Preferences::GetFloat(PrefKeys::amountrate); 
 void Prefs::amountrate(float value) { Preferences::SetFloat(PrefKeys::amountrate, value); }
 int Prefs::break_city_() { return Preferences::GetInt(PrefKeys::break_city_, 1); }
 void Prefs::break_city_(int value) { Preferences::SetInt(PrefKeys::break_city_, value); }
+
+int Prefs::ReadCount(const char* key) {
+    const int stored = Preferences::GetInt(key);
+    if (stored >= 0) return stored;
+    Log::Error(std::string("Prefs: the stored count \"") + key + "\" is " + std::to_string(stored) + "; read as 0");
+    return 0;
+}
+
+int Prefs::AddOneToCount(const char* key) {
+    const int now = ReadCount(key);
+    if (now == std::numeric_limits<int>::max()) {
+        Log::Error(std::string("Prefs: the count \"") + key + "\" is at its limit " + std::to_string(now) + " and stays there");
+        return now;
+    }
+    Preferences::SetInt(key, now + 1);
+    return now + 1;
+}
 
 bool Prefs::GetNewAchiveExist(int save) { return Preferences::GetInt(PrefKeys::NewAchive(save)) == 1; }
 void Prefs::SetNewAchiveExist(int save, bool value) { Preferences::SetInt(PrefKeys::NewAchive(save), value ? 1 : 0); }

@@ -26,6 +26,12 @@ public:
     static int break_city_();
     static void break_city_(int value);
 
+    // A stored count of trophies ("crowns", "presents"): never below 0. A damaged one (negative; a float or an
+    // out-of-range number the store clamps) reads as the nearest sound value, with an error line.
+    static int ReadCount(const char* key);
+    // Adds one to such a count, saturating at the int range, and returns what was stored.
+    static int AddOneToCount(const char* key);
+
     static bool GetNewAchiveExist(int save);
     static void SetNewAchiveExist(int save, bool value);
     // "New_achive_" = 2: the pending achievement has been counted, and not shown yet. It is never counted again.

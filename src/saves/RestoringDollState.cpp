@@ -42,11 +42,41 @@ void RestoringDollState::AddToSaved(const std::string& id, int /*coupleId*/) {
     // Made before the list changes: a bad id throws and leaves the pending outfit as it was.
     Item entry(id);
     tempSave.push_back(std::move(entry));
+    WriteDraft();
 }
 
 void RestoringDollState::RemoveFromSaved(const std::string& id, int /*coupleId*/) {
-    std::erase_if(tempSave, [&id](const Item& i) { return i.ToString() == id; });
+    if (std::erase_if(tempSave, [&id](const Item& i) { return i.ToString() == id; }) > 0) WriteDraft();
 }
+
+void RestoringDollState::BeginDraft(int coupleId) {
+    draftCouple_ = coupleId > 0 ? coupleId : 0;
+    draftChanged_ = false;
+}
+
+void RestoringDollState::EndDraft() {
+    draftCouple_ = 0;
+    draftChanged_ = false;
+}
+
+void RestoringDollState::WriteDraft() {
+    if (draftCouple_ <= 0) return;
+    std::string text;
+    for (const Item& i : tempSave) text += i.ToString() + "\n";
+    Preferences::SetString(PrefKeys::DraftOutfit(draftCouple_), text);
+    draftChanged_ = true;
+}
+
+bool RestoringDollState::HasDraft(int coupleId) { return Preferences::HasKey(PrefKeys::DraftOutfit(coupleId)); }
+
+std::vector<std::string> RestoringDollState::LoadDraft(int coupleId) {
+    std::vector<std::string> out;
+    for (std::string& line : SplitAll(Preferences::GetString(PrefKeys::DraftOutfit(coupleId)), '\n'))
+        if (!line.empty()) out.push_back(std::move(line));
+    return out;
+}
+
+void RestoringDollState::DropDraft(int coupleId) { Preferences::DeleteKey(PrefKeys::DraftOutfit(coupleId)); }
 
 void RestoringDollState::ClearTempSave() { tempSave.clear(); }
 
@@ -60,6 +90,9 @@ void RestoringDollState::SaveNow(int coupleId) {
     // A copy: the writer must not see the pending list change under it.
     const std::vector<Item> pending = tempSave;
     SaveEquipped(coupleId, pending);
+    // What is rated is stored; the draft held nothing more.
+    DropDraft(coupleId);
+    if (coupleId == draftCouple_) draftChanged_ = false;
 }
 
 std::vector<RestoringDollState::Item> RestoringDollState::LoadEquipped(int coupleId) {

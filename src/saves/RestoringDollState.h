@@ -46,6 +46,18 @@ public:
     void AddToSaved(const std::string& itemId, int coupleId);
     void RemoveFromSaved(const std::string& itemId, int coupleId);
     void ClearTempSave();
+    // The draft: while a couple is being dressed, every change to the pending outfit is written at once, so work
+    // not yet rated survives Back, a quit and a kill and comes back when the couple is dressed again. A rating
+    // stores the outfit as before and drops the draft.
+    void BeginDraft(int coupleId);
+    void EndDraft();
+    // Whether the draft was written since it began (the couple's portrait then no longer shows it).
+    bool DraftChanged() const { return draftChanged_; }
+    static bool HasDraft(int coupleId);
+    // The draft's item texts in order; empty when there is none.
+    static std::vector<std::string> LoadDraft(int coupleId);
+    static void DropDraft(int coupleId);
+
     void SaveEquipped(int coupleId, const std::vector<Item>& list);
     void SaveNow(int coupleId);
     // Throws SplittingError for a stored text that is not "<group>/<item>".
@@ -102,4 +114,8 @@ public:
 
 private:
     RestoringDollState() = default;
+    void WriteDraft();
+
+    int draftCouple_ = 0;  // 0: no couple is being dressed
+    bool draftChanged_ = false;
 };

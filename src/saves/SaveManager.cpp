@@ -53,6 +53,7 @@ void SaveManager::DeleteSave(int couple_id) {
     Preferences::DeleteKey(PrefKeys::CoupleBoy(couple_id));
     Preferences::DeleteKey(PrefKeys::CoupleGirl(couple_id));
     Preferences::DeleteKey(PrefKeys::CouplePic(couple_id));
+    Preferences::DeleteKey(PrefKeys::DraftOutfit(couple_id));
 }
 
 std::vector<int> SaveManager::GetSavesIndexes() { return LoadIntList(PrefKeys::CoupleIds); }

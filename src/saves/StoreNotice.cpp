@@ -18,12 +18,14 @@ constexpr float kFadeSeconds = 0.6f;
 constexpr float kLongestShow = 60;
 }  // namespace
 
+void StoreNotice::Install(Engine& engine) {
+    engine.sceneLoadedHooks.push_back([](Scene&) { ShowIfStoreIsTemporary(); });
+}
+
 void StoreNotice::ShowIfStoreIsTemporary() {
-    static const PreferenceStore* shownFor = nullptr;
     Engine& engine = Engine::Current();
     PreferenceStore* store = engine.GetPreferenceStore();
-    if (!store || store == shownFor || !store->IsTemporary()) return;
-    shownFor = store;
+    if (!store || !store->IsTemporary()) return;
     std::string error;
     SceneObject* original = engine.GetTemplates().TryGet("ui/StoreNotice", error);
     if (!original) {
@@ -31,7 +33,6 @@ void StoreNotice::ShowIfStoreIsTemporary() {
         return;
     }
     SceneObject* card = engine.Instantiate(*original, nullptr);
-    engine.DontDestroyOnLoad(card);
     card->SetActive(true);
     Log::Info("StoreNotice: the player is told that progress is not saved this session");
 }

@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/ScreenCapture.h"
+#include "platform/Time.h"
 #include "sound/AudioUtils.h"
 
 // It holds nothing of a scene: the screen, the data folder and a clip of its own.
@@ -19,9 +20,10 @@ DEFINE_TYPE(ScreenshotsMaker, TypeBuilder<ScreenshotsMaker>("ScreenshotsMaker")
 void ScreenshotsMaker::Awake() { Engine::Current().DontDestroyOnLoad(Owner()->Root()); }
 
 void ScreenshotsMaker::Update() {
-    if (job_ && job_->Done()) {
-        if (!job_->Result().ok) Log::Error("Screenshot could not be written: " + job_->Result().error);
-        job_.reset();
+    // Told at a fixed moment of game time (waiting for the worker then): a run at any speed logs it on the same frame.
+    if (job_ && Time::unscaledTime() >= reportAt_) {
+        job_->Wait();
+        Report();
     }
     if (Input::GetKeyDown(KeyCode::P)) TakeScreenshot();
 }
@@ -30,7 +32,10 @@ void ScreenshotsMaker::TakeScreenshot() {
     const Vec2 screen = Engine::Current().ScreenSize();
     const std::string path = Application::persistentDataPath() + "/" + std::to_string(static_cast<int>(screen.x)) + "_" +
                              std::to_string(static_cast<int>(screen.y)) + "_.png";
-    if (job_) job_->Wait();  // one file name: the earlier write finishes first
+    if (job_) {  // one file name: the earlier write finishes first
+        job_->Wait();
+        Report();
+    }
     DecodedImage image;
     std::string error;
     if (!ScreenCapture::Grab(image, error)) {
@@ -41,11 +46,19 @@ void ScreenshotsMaker::TakeScreenshot() {
         out = path;
         return ScreenCapture::WritePNG(img, path, err);
     });
-    Log::Info("Screenshot saved to " + path);
+    reportAt_ = Time::unscaledTime() + kReportAfterSeconds;
     AudioUtils::PlaySound(Engine::Current().FindComponent<AudioSource>(), audioMakeScreenshot);
 }
 
-void ScreenshotsMaker::OnDestroy() {
-    if (job_) job_->Wait();
+// Told once the file is there, never before.
+void ScreenshotsMaker::Report() {
+    if (job_->Result().ok) Log::Info("Screenshot saved to " + job_->Result().path);
+    else Log::Error("Screenshot could not be written: " + job_->Result().error);
     job_.reset();
+}
+
+void ScreenshotsMaker::OnDestroy() {
+    if (!job_) return;
+    job_->Wait();
+    Report();
 }

@@ -20,5 +20,8 @@ public:
     void TakeScreenshot();
 
 private:
+    static constexpr float kReportAfterSeconds = 0.4f;
+    void Report();
     std::shared_ptr<PictureJob> job_;
+    float reportAt_ = 0;
 };

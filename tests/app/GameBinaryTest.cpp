@@ -1,7 +1,11 @@
 // Runs the real game binary on copies of the designer data: broken files and a damaged store.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -89,8 +93,13 @@ TEST_F(GameBinaryTest, AStoreThatCannotBeUsedNowIsLeftAloneAndThePlayerIsTold) {
     ProcessResult r = Play(
         "expect-pref-absent progress\nset-pref session int 1\nwait 1\nexpect-active //StoreNotice(Clone)/Card\n"
         "tap //StoreNotice(Clone)/Card\nframes 2\nexpect-inactive //StoreNotice(Clone)/Card\n"
-        "wait 4.5\nexpect-scene GameDressUp\n");
+        "wait 4.5\nexpect-scene GameDressUp\nexpect-active //StoreNotice(Clone)/Card\n"
+        // Every scene tells the player again while nothing is saved, and the card still fades on its own.
+        "call GameController SceneSwitch Load string:PersonalArea\nframes 3\nexpect-scene PersonalArea\n"
+        "expect-active //StoreNotice(Clone)/Card\ntap //StoreNotice(Clone)/Card\nframes 2\ntap Canvas/Area/BtnHome\nframes 3\nexpect-scene GameDressUp\n"
+        "expect-active //StoreNotice(Clone)/Card\nwait 9\nexpect-inactive //StoreNotice(Clone)/Card\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("can't survive scene loads"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("the file is left as it is"), std::string::npos) << r.output;
     EXPECT_EQ(Read(dir / "data/prefs.sqlite3"), original);
     for (auto& e : fs::directory_iterator(dir / "data")) EXPECT_EQ(e.path().string().find(".corrupt-"), std::string::npos);
@@ -99,6 +108,48 @@ TEST_F(GameBinaryTest, AStoreThatCannotBeUsedNowIsLeftAloneAndThePlayerIsTold) {
     r = Play("expect-pref progress int 7\nexpect-pref-absent session\nwait 1\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("left as it is"), std::string::npos) << r.output;
+}
+
+// What a photo or the P key's capture cut short by a kill leaves: the next start removes exactly the game's own
+// temporaries (so --fresh takes the data folder again), and nothing else in the player's pictures.
+TEST_F(GameBinaryTest, TemporariesOfPicturesCutShortAreRemovedAtStartAndNothingElse) {
+    Write("data/540_960_.png", "a capture");
+    Write("data/540_960_.png.Ab12Cd.tmp", "");
+    const std::vector<std::string> kept = {".hidden-notes", ".Holiday-1.part.png.Xy98Zw.tmp", "Atelier Duo 2026-12-30 10-00-00.png"};
+    for (const std::string& name : kept) Write("pictures/" + name, "the player's");
+    Write("pictures/.Atelier Duo 2026-12-30 10-00-00-4242.part.png.Xy98Zw.tmp", "half");
+    Write("pictures/.Atelier Duo 2026-12-30 10-00-01-4242.part.png", "whole");
+    Write("cache/atelier-duo/photos/photo-Qw12Er.tmp", "half");
+    const fs::path script = Write("quit.script", "quit\n");
+    ProcessResult r = RunGame({"--headless", "--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string(), "--pictures-dir",
+                               (dir / "pictures").string(), "--fresh", "--script", script.string()},
+                              "", {"XDG_CACHE_HOME=" + (dir / "cache").string()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    std::vector<std::string> album;
+    for (auto& e : fs::directory_iterator(dir / "pictures")) album.push_back(e.path().filename().string());
+    std::vector<std::string> expected = kept;
+    std::sort(album.begin(), album.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(album, expected);
+    EXPECT_TRUE(fs::is_empty(dir / "cache/atelier-duo/photos"));
+    for (auto& e : fs::directory_iterator(dir / "data")) EXPECT_FALSE(e.path().string().ends_with(".tmp")) << e.path();
+}
+
+// Settings that name the album and the pictures climbed out of the pictures folder ("../../x"): refused at start
+// with an error line, and the photo lands in the album of the default name.
+TEST_F(GameBinaryTest, AnAlbumOrProductNameThatIsNotOneNameIsRefused) {
+    fs::path settings = dir / "assets/settings.json";
+    std::string text = Read(settings);
+    text.replace(text.find(R"("galleryAlbum": "Atelier Duo")"), 29, R"("galleryAlbum": "../../x")");
+    text.replace(text.find(R"("productName": "Atelier Duo")"), 28, R"("productName": "./../../y")");
+    std::ofstream(settings, std::ios::binary) << text;
+    fs::create_directories(dir / "home/Pictures");
+    ProcessResult r = RunGame({"--headless", "--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string(), "--script",
+                               Write("quit.script", "quit\n")},
+                              "", {"HOME=" + (dir / "home").string(), "XDG_PICTURES_DIR=" + (dir / "home/Pictures").string()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("\"galleryAlbum\" is '../../x', which is not a single name"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("\"productName\" is './../../y', which is not a single name"), std::string::npos) << r.output;
 }
 
 // Bad designer values and paths end with a clear line or a sound fallback, never an abort or a run that saves nothing.
@@ -227,6 +278,51 @@ TEST_F(GameBinaryTest, ARatedCoupleComesBackInItsOutfitAfterTheGameIsKilled) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
+// Work not yet rated is kept as the couple's draft: after Escape (the game quits) and after a kill, the couple
+// comes back dressed as the player left it, and a later rating still stores what it rated.
+TEST_F(GameBinaryTest, UnratedWorkComesBackAfterBackAndAfterAKill) {
+    const std::string start =
+        "set-pref Tutor_Complete int 1\n"
+        "wait 5.3\n"
+        "tap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/Girl1\nframes 2\n"
+        "tap Canvas/PanelDollSelection/WinPreview/Window/BtnYes\nframes 2\n"
+        "tap Canvas/PanelDollSelection/BtnGo\nframes 2\n"
+        "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityLondon\nframes 2\n"
+        "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n";
+    const std::string reenter =
+        "set-pref Tutor_Complete int 1\n"
+        "wait 5.3\n"
+        "tap Canvas/PanelDollSelection/CouplesList/ScrollCouples/Content/Podium0/BtnCouple\nframes 2\n"
+        "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityLondon\nframes 2\n"
+        "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n";
+    // A top and other hair, then Back: the game quits at once and the card's portrait is taken.
+    ProcessResult quit = Play(start +
+                              "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n"
+                              "tap Canvas/ScrollRectItems/PanelItems/BtnItem5\nframes 2\n"
+                              "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup0\nframes 2\n"
+                              "tap Canvas/ScrollRectItems/PanelItems/BtnItem4\nframes 2\n"
+                              "key Escape\n",
+                              {"--verbose"});
+    ASSERT_EQ(quit.exitCode, 0) << quit.output;
+    EXPECT_NE(quit.output.find("MakePicture 1"), std::string::npos) << quit.output;
+    EXPECT_EQ(quit.output.find("error"), std::string::npos) << quit.output;
+    ProcessResult back = Play(reenter +
+                              "expect-active //Top6(Clone)\n"
+                              "expect-active //Hair5(Clone)\n"
+                              "expect-pref-absent alst_EquippedItemsList_couple1_cnt\n"
+                              // More work, and a kill right after it is written.
+                              "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n"
+                              "tap Canvas/ScrollRectItems/PanelItems/BtnItem1\nframes 2\n"
+                              "set-pref dressed int 1\ndump-prefs\nwait 600\n",
+                              {}, "dressed\tint\t1");
+    ASSERT_EQ(back.exitCode, 128 + SIGKILL) << back.output;
+    ProcessResult killed = Play(reenter +
+                                "expect-active //Top2(Clone)\n"
+                                "expect-inactive //Top6(Clone)\n"
+                                "expect-active //Hair5(Clone)\n");
+    EXPECT_EQ(killed.exitCode, 0) << killed.output;
+}
+
 std::string MakeCoupleScript(const std::string& girl, const std::string& city) {
     return "tap Canvas/PanelDollSelection/GirlsList/ScrollGirls/Content/" + girl +
            "\nframes 2\n"
@@ -345,6 +441,55 @@ TEST_F(GameBinaryTest, BadFlagPrintsUsageAndExitsTwo) {
     ProcessResult r = RunGame({"--no-such-flag"});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("--script FILE"), std::string::npos) << r.output;
+}
+
+// Without its font the game would run with every label blank: it names the file and stops.
+TEST_F(GameBinaryTest, AMissingOrDamagedFontStopsTheGameWithOneLine) {
+    const std::string font = (dir / "assets/fonts/Comfortaa-Bold.ttf").string();
+    for (const char* damage : {"missing", "not a font"}) {
+        fs::remove(font);
+        if (std::string(damage) == "not a font") Write("assets/fonts/Comfortaa-Bold.ttf", "this is no font");
+        ProcessResult r = Play("quit\n");
+        EXPECT_EQ(r.exitCode, 1) << damage << ": " << r.output;
+        EXPECT_EQ(r.output.rfind("atelier-duo: the game's font " + font, 0), 0u) << damage << ": " << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << damage << ": " << r.output;
+    }
+}
+
+TEST_F(GameBinaryTest, VersionIsInGnuFormAndAFullDiskFailsHelpAndVersion) {
+    ProcessResult r = RunGame({"--version"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.output.substr(0, r.output.find('\n')), "atelier-duo " ATELIER_VERSION) << r.output;
+    for (const char* flag : {"--help", "--version"}) {
+        const std::string command = std::string(ATELIER_BINARY_PATH) + " " + flag + " >/dev/full 2>/dev/null";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << flag << " to a full disk exited with " << status;
+    }
+}
+
+// A window run with nowhere to show the window says so once and stops; a scripted run does not need one.
+TEST_F(GameBinaryTest, WithoutADisplayAWindowRunStopsWithOneLine) {
+    const std::vector<std::string> noDisplay = {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="};
+    ProcessResult r = RunGame({"--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string()}, "", noDisplay);
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_EQ(r.output, "atelier-duo: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                        "to play without one, run --headless --script FILE\n");
+    Write("quit.script", "quit\n");
+    ProcessResult scripted =
+        RunGame({"--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string(), "--script", (dir / "quit.script").string()}, "",
+                noDisplay);
+    EXPECT_EQ(scripted.exitCode, 0) << scripted.output;
+}
+
+// Without HOME nothing lands in the folder the game was started from.
+TEST_F(GameBinaryTest, WithoutHomeNothingIsWrittenToTheWorkingFolder) {
+    fs::create_directories(dir / "cwd");
+    Write("quit.script", "wait 1\nquit\n");
+    ProcessResult r = RunGame({"--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string(), "--script",
+                               (dir / "quit.script").string()},
+                              (dir / "cwd").string(), {"HOME=", "XDG_CACHE_HOME=", "XDG_PICTURES_DIR="});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(fs::is_empty(dir / "cwd")) << fs::directory_iterator(dir / "cwd")->path();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and photos of the couple exported to the pictures folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "../ShippedData.h"
 #include "../TestWorld.h"
 #include "platform/RenderBackend.h"
+#include "platform/ScreenCapture.h"
 
 namespace fs = std::filesystem;
 
@@ -133,7 +135,7 @@ tap Canvas/TopBar/BtnPhoto
 wait 1
 expect-log Screenshot popup: Your picture is saved in 'Atelier Duo'
 key P
-frames 2
+wait 1
 expect-log Screenshot saved to
 quit
 )");
@@ -171,6 +173,82 @@ quit
     // The developer key writes <width>_<height>_.png into the data folder.
     const fs::path dev = dir / "data" / (std::to_string(screen.width) + "_" + std::to_string(screen.height) + "_.png");
     EXPECT_TRUE(ImageCodec::DecodeFile(dev.string(), photo, error)) << dev << ": " << error;
+}
+
+TEST_F(JourneyTest, APhotoAfterOpeningTheShoesShowsTheWholeCoupleDrawnAtThePhotosSize) {
+    // A photo in the full view, then one with the dressing camera zoomed on the girl's shoes.
+    const fs::path ui = dir / "ui.png";
+    auto run = Play(std::string(kSkipToDressing) + "screenshot " + ui.string() + R"(
+tap Canvas/TopBar/BtnPhoto
+wait 1
+expect-log Screenshot popup: Your picture is saved in 'Atelier Duo'
+tap Canvas/PopupScreenshot/BtnClose
+drag 500 792 200 792 1.5
+wait 1
+tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup11
+wait 1
+expect-active Canvas/ScrollRectItems/PanelItems/BtnItem1
+tap Canvas/TopBar/BtnPhoto
+wait 1
+expect-log Screenshot popup: Your picture is saved in 'Atelier Duo'
+quit
+)");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<fs::path> pictures = Files(dir / "pictures");
+    ASSERT_EQ(pictures.size(), 2u);
+    std::sort(pictures.begin(), pictures.end(), [](const fs::path& a, const fs::path& b) {
+        return fs::last_write_time(a) < fs::last_write_time(b);
+    });
+    DecodedImage fullView, afterShoes, screen;
+    std::string error;
+    ASSERT_TRUE(ImageCodec::DecodeFile(pictures[0].string(), fullView, error)) << error;
+    ASSERT_TRUE(ImageCodec::DecodeFile(pictures[1].string(), afterShoes, error)) << error;
+    ASSERT_TRUE(ImageCodec::DecodeFile(ui.string(), screen, error)) << error;
+    ASSERT_EQ(afterShoes.width, screen.width * 2);
+    ASSERT_EQ(afterShoes.height, screen.height * 2);
+
+    // Where a point of the world lands in a photo framed like the dressing room's full view.
+    auto pixel = [](const DecodedImage& img, float wx, float wy) {
+        const float ppu = static_cast<float>(img.height) / (2 * 6.3f);
+        return std::pair<int, int>{static_cast<int>(static_cast<float>(img.width) / 2 + wx * ppu),
+                                   static_cast<int>(static_cast<float>(img.height) / 2 - (wy + 0.39f) * ppu)};
+    };
+    // Mean colour distance of two pictures over a square of the world (side 0.6) around a point.
+    auto differ = [&](const DecodedImage& a, const DecodedImage& b, float wx, float wy) {
+        auto [x0, y0] = pixel(a, wx - 0.3f, wy + 0.3f);
+        auto [x1, y1] = pixel(a, wx + 0.3f, wy - 0.3f);
+        double sum = 0;
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x, ++n)
+                for (int c = 0; c < 3; ++c) {
+                    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(a.width) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c);
+                    sum += std::abs(static_cast<int>(a.rgba[i]) - static_cast<int>(b.rgba[i]));
+                }
+        return n ? sum / n : 1e9;
+    };
+    // The girl's head and the boy's head, and both pairs of feet, are where the full view has them: the photo
+    // is the couple whole, not the shoes the dressing camera shows.
+    for (float x : {-1.3f, 1.3f})
+        for (float y : {3.6f, -2.4f}) EXPECT_LT(differ(fullView, afterShoes, x, y), 12.0) << "at " << x << ", " << y;
+
+    // Drawn anew at twice the size rather than enlarged: the girl's face has sharper edges than the screen
+    // enlarged twice over.
+    auto edges = [&](const DecodedImage& img, float wx, float wy) {
+        auto [x0, y0] = pixel(img, wx - 0.4f, wy + 0.4f);
+        auto [x1, y1] = pixel(img, wx + 0.4f, wy - 0.4f);
+        double sum = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x + 1 < x1; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c);
+                    const double d = std::abs(static_cast<int>(img.rgba[i]) - static_cast<int>(img.rgba[i + 4]));
+                    sum += d * d;
+                }
+        return sum;
+    };
+    const DecodedImage enlarged = ScreenCapture::Scale(screen, 2);
+    EXPECT_GT(edges(afterShoes, -1.3f, 3.6f), 1.3 * edges(enlarged, -1.3f, 3.6f));
 }
 
 TEST_F(JourneyTest, AnUnwritablePicturesFolderShowsTheFailureAndLeavesNoFile) {

@@ -148,7 +148,7 @@ TEST_F(CheckItemComplectTest, DiademPictureFollowsTheCrowns) {
         Frames(1);
         ASSERT_TRUE(image->sprite) << c.crowns;
         EXPECT_EQ(image->sprite->path, c.shown) << c.crowns;
-        EXPECT_EQ(log.Count(LogLevel::Error, "CheckDiadem"), c.errors) << c.crowns;
+        EXPECT_EQ(log.Count(LogLevel::Error, "\"crowns\""), c.errors) << c.crowns;
     }
 }
 

@@ -385,12 +385,41 @@ TEST_F(GameDressUpTest, DollTabsZoomOutOnlyOnARepeatedPress) {
         EXPECT_EQ(Preferences::GetInt(PrefKeys::is_active_doll), std::string(s.press) == "girl" ? 0 : 1);
     }
 
-    // A stored boy list that doesn't exist is refused; the tabs stay.
-    ctl_->BtnEnumGirl();
-    Preferences::SetInt(PrefKeys::enum_boy, 7);
+    // A stored boy number that names no list (damaged or foreign data) gives him his own tabs, with an error line:
+    // he must never be dressed from the girl's tabs still on display.
+    for (int stored : {7, -3}) {
+        ctl_->BtnEnumGirl();
+        Preferences::SetInt(PrefKeys::enum_boy, stored);
+        ctl_->BtnEnumBoy();
+        EXPECT_TRUE(HasError("boy number " + std::to_string(stored) + " names no item group list")) << stored;
+        EXPECT_EQ(ctl_->ViewedItemGroupListIndex(), 1) << stored;
+        EXPECT_EQ(Preferences::GetInt(PrefKeys::is_active_doll), 1);
+    }
+}
+
+TEST_F(GameDressUpTest, EveryCoupleStartsInTheFullViewWithTheGirlsTabs) {
+    Preferences::SetInt(PrefKeys::enum_boy, 1);
+    OpenScene(0.5f);
+    StartCouple(1);
+    // The last couple ended zoomed on the boy's tab, with a transition still under way.
     ctl_->BtnEnumBoy();
-    EXPECT_TRUE(HasError("no item group list 7"));
+    Frames(10, 0.1f);
+    ctl_->BtnEnumGirl();
+    Frames(1, 0.1f);
+    ASSERT_TRUE(ctl_->IsCameraMoving());
+    ctl_->BtnEndOfRate();
+    Frames(1);
+    StartCouple(2);
+    EXPECT_FALSE(ctl_->IsCameraMoving());
+    EXPECT_EQ(cam_->GetTransform().Position(), (Vec3{0, 0, -10}));
+    EXPECT_FLOAT_EQ(cam_->orthographicSize, 5);
     EXPECT_EQ(ctl_->ViewedItemGroupListIndex(), 0);
+    Frames(5, 0.1f);
+    EXPECT_EQ(cam_->GetTransform().Position(), (Vec3{0, 0, -10}));
+    // Her tab counts as pressed once: a press now is the second, the full view.
+    ctl_->BtnEnumGirl();
+    Frames(10, 0.1f);
+    EXPECT_EQ(cam_->GetTransform().Position(), (Vec3{0, 0, -10}));
 }
 
 TEST_F(GameDressUpTest, CameraTransitionsRunForTheirDurationAndRestartFromWhereTheCameraIs) {
@@ -493,7 +522,7 @@ TEST_F(GameDressUpTest, TapOnAWornItemAsksAndTheAnswerDecides) {
     for (bool yes : {true, false}) {
         SCOPED_TRACE(yes ? "yes" : "no");
         OpenScene();
-        StartCouple(1);
+        StartCouple(yes ? 1 : 2);  // a couple of its own: couple 1 keeps the first round's work as its draft
         Tap({0, 0});  // the top lies over the background
         ASSERT_TRUE(Find("Canvas/PopupUnequipQ")->ActiveSelf());
         EXPECT_EQ(ctl_->DisplayedItemToUnequip()->Owner()->name, "Top1(Clone)");
@@ -546,6 +575,23 @@ TEST_F(GameDressUpTest, EndOfRateDropsTheGirlAndKeepsTheBoy) {
     EXPECT_TRUE(Wears(Boy(), "Hat_boy_1/Hat1"));
     EXPECT_TRUE(Find("Canvas/PanelDollSelection")->ActiveSelf());
     EXPECT_FALSE(Preferences::HasKey(PrefKeys::group_index));
+
+    // The next couple starts him bare: couple 2 has no stored outfit, couple 1's coat is what couple 3 stored.
+    StartCouple(2);
+    Frames(1);
+    EXPECT_FALSE(Wears(Boy(), "Hat_boy_1/Hat1"));
+    EXPECT_EQ(engine->FindAnywhere("Hat1(Clone)"), nullptr);
+    ctl_->BtnEndOfRate();
+    SaveOutfit(3, {"Hat_boy_1/Hat1", "Hair_girl_1/Hair2"});
+    Boy()->EquipItem(Template("Hat_boy_1/Coat1"), false);
+    Boy()->EquipItem(Template("Hat_boy_1/Hat1"), false);
+    StartCouple(3);
+    Frames(1);
+    // Worn before the start and stored for the couple: on him (a toggle against what he wore took it off).
+    EXPECT_TRUE(Wears(Boy(), "Hat_boy_1/Hat1"));
+    EXPECT_FALSE(Wears(Boy(), "Hat_boy_1/Coat1"));
+    EXPECT_EQ(engine->FindAnywhere("Coat1(Clone)"), nullptr);
+    EXPECT_NE(engine->FindAnywhere("Hat1(Clone)"), nullptr);
 }
 
 TEST_F(GameDressUpTest, ItemMarksFollowTheDollShownAndTheGroupOpen) {

@@ -1,4 +1,5 @@
-// The random outfit on the shipped dressing room: never an item not yet earned, never two items in one slot, only
+// The random outfit on the shipped dressing room: never an item not yet earned, never two items in one slot or two
+// pieces on one body zone (a skirt over trousers), only
 // the shown doll's groups, the city kept; and undo after it puts back exactly what was worn.
 #include <algorithm>
 #include <set>
@@ -40,7 +41,7 @@ protected:
     DressingHistory* history_ = nullptr;
 };
 
-TEST_F(OutfitRandomizerTest, NeverALockedItemNeverTwoInASlotOnlyTheShownDoll) {
+TEST_F(OutfitRandomizerTest, NeverALockedItemNeverTwoInASlotOrABodyZoneOnlyTheShownDoll) {
     StartCouple();
     // The star-locked items of a new player: all of the bar's list is still to be earned.
     std::set<EquippableItem*> locked;
@@ -56,7 +57,16 @@ TEST_F(OutfitRandomizerTest, NeverALockedItemNeverTwoInASlotOnlyTheShownDoll) {
     for (uint32_t seed = 1; seed <= 200; ++seed) {
         Random::Seed(seed);
         std::set<Slot> taken;
+        unsigned zones = kZoneNone;
         for (EquippableItem* item : randomizer_->ChooseOutfit()) {
+            // Where a set is worn is where its parts are.
+            unsigned mine = kZoneNone;
+            for (Slot s : item->neededSlots) mine |= BodyZones(s);
+            for (auto& child : item->Owner()->Children())
+                if (auto* part = item->inHeadAndBody ? child->GetComponent<EquippableItem>() : nullptr)
+                    for (Slot s : part->neededSlots) mine |= BodyZones(s);
+            EXPECT_EQ(mine & zones, 0u) << "seed " << seed << ": " << item->Name() << " on a body zone already dressed";
+            zones |= mine;
             EXPECT_FALSE(locked.count(item)) << "seed " << seed << ": " << item->Name() << " is locked";
             EXPECT_TRUE(viewed.count(item)) << "seed " << seed << ": " << item->Name() << " is not in the girl's tabs";
             EXPECT_FALSE(item->Owner()->GetComponent<backg>()) << "the city stays";

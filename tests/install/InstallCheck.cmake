@@ -14,14 +14,48 @@ foreach(f bin/atelier-duo
           share/atelier-duo/scenes/Preloader.json
           share/atelier-duo/scenes/GameDressUp.json
           share/atelier-duo/locale/ru.json
+          share/atelier-duo/fonts/Comfortaa-Regular.ttf
+          share/atelier-duo/fonts/OFL.txt
           share/applications/atelier-duo.desktop
-          share/icons/hicolor/scalable/apps/atelier-duo.svg)
+          share/metainfo/example.atelierduo.AtelierDuo.metainfo.xml
+          share/icons/hicolor/scalable/apps/atelier-duo.svg
+          share/icons/hicolor/48x48/apps/atelier-duo.png
+          share/icons/hicolor/512x512/apps/atelier-duo.png
+          share/man/man6/atelier-duo.6
+          share/doc/atelier-duo/LICENSE
+          share/doc/atelier-duo/THIRD_PARTY_NOTICES.md)
   if(NOT EXISTS ${prefix}/${f})
     message(FATAL_ERROR "the install lacks ${f}")
   endif()
 endforeach()
 if(EXISTS ${prefix}/share/atelier-duo/desktop)
   message(FATAL_ERROR "the desktop entry's folder was copied into the game data")
+endif()
+
+if(EXISTS ${prefix}/bin/atelier-duo.source-data)
+  message(FATAL_ERROR "the build's pointer to the source tree was installed")
+endif()
+# No path of this build may be compiled into the installed game: it reads the data beside it. The debug
+# information keeps source paths (a package moves it aside); the program itself must not.
+find_program(OBJCOPY objcopy)
+if(OBJCOPY)
+  execute_process(COMMAND ${OBJCOPY} --strip-debug ${prefix}/bin/atelier-duo ${WORK}/stripped RESULT_VARIABLE status)
+  get_filename_component(source ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
+  foreach(path ${source} ${BUILD})
+    file(STRINGS ${WORK}/stripped hits REGEX "${path}")
+    if(hits)
+      message(FATAL_ERROR "the installed binary holds the build path ${path}: ${hits}")
+    endif()
+  endforeach()
+endif()
+
+find_program(APPSTREAM appstreamcli)
+if(APPSTREAM)
+  execute_process(COMMAND ${APPSTREAM} validate --no-net ${prefix}/share/metainfo/example.atelierduo.AtelierDuo.metainfo.xml
+    OUTPUT_VARIABLE aout ERROR_VARIABLE aout RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "appstreamcli validate: ${aout}")
+  endif()
 endif()
 
 find_program(VALIDATE desktop-file-validate)

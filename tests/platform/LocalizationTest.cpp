@@ -35,14 +35,56 @@ protected:
     int Count(LogLevel level) const { return static_cast<int>(log.Lines(level).size()); }
 };
 
-TEST_F(LocalizationTest, LanguageComesFromTheCommandLineThenLang) {
+// The POSIX order: every entry of LANGUAGE, then the first set of LC_ALL, LC_MESSAGES, LANG.
+TEST_F(LocalizationTest, TheEnvironmentsLanguagesComeInPosixOrder) {
     struct Case {
-        const char *flag, *lang, *chosen;
+        std::map<std::string, std::string> env;
+        std::vector<std::string> languages;
     };
-    for (const Case& c : {Case{"ru", "de_DE.UTF-8", "ru"}, Case{"", "ru_RU.UTF-8", "ru"}, Case{"", "de_AT@euro", "de"},
-                          Case{"", "EN", "en"}, Case{"", "", "en"}, Case{"", "C.UTF-8", "en"}, Case{"", "POSIX", "en"}}) {
-        EXPECT_EQ(Localization::ChooseLanguage(c.flag, c.lang), c.chosen) << c.flag << " / " << c.lang;
+    const Case cases[] = {
+        {{}, {}},
+        {{{"LANG", "ru_RU.UTF-8"}}, {"ru"}},
+        {{{"LANG", "C.UTF-8"}}, {}},
+        {{{"LANG", "POSIX"}}, {}},
+        {{{"LANG", "de_AT@euro"}}, {"de"}},
+        {{{"LANG", "EN_us"}}, {"en"}},
+        {{{"LANGUAGE", "de:ru_RU:en"}, {"LANG", "fr_FR.UTF-8"}}, {"de", "ru", "en", "fr"}},
+        {{{"LANGUAGE", "::ru::"}}, {"ru"}},
+        // Only the first of LC_ALL, LC_MESSAGES and LANG that is set counts, as for the C library.
+        {{{"LC_ALL", "ru_RU.UTF-8"}, {"LC_MESSAGES", "de_DE"}, {"LANG", "en_GB"}}, {"ru"}},
+        {{{"LC_MESSAGES", "de_DE"}, {"LANG", "ru_RU"}}, {"de"}},
+        {{{"LC_ALL", "C"}, {"LANG", "ru_RU"}}, {}},
+        {{{"LANGUAGE", "ru"}, {"LANG", "ru_RU.UTF-8"}}, {"ru"}},
+    };
+    for (const Case& c : cases) {
+        auto get = [&c](const char* name) {
+            auto it = c.env.find(name);
+            return it == c.env.end() ? std::string() : it->second;
+        };
+        std::string shown;
+        for (auto& [k, v] : c.env) shown += k + "=" + v + " ";
+        EXPECT_EQ(Localization::LanguagesFromEnvironment(get), c.languages) << shown;
     }
+}
+
+// --lang wins; otherwise the first preferred language with a table; otherwise English, with no error line.
+TEST_F(LocalizationTest, TheFirstPreferredLanguageWithATableIsChosenQuietly) {
+    struct Case {
+        const char* flag;
+        std::vector<std::string> preferred;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"ru", {"de", "en"}, "ru"}, {"", {"ru"}, "ru"},      {"", {"de", "ru", "en"}, "ru"}, {"", {"de", "fr"}, "en"},
+        {"", {}, "en"},             {"", {"../en"}, "en"}, {"", {"en", "ru"}, "en"},
+    };
+    for (const Case& c : cases) {
+        const std::string chosen = Localization::ChooseLanguage(c.flag, c.preferred);
+        EXPECT_EQ(chosen, c.chosen) << c.flag << " / " << testing::PrintToString(c.preferred);
+        EXPECT_TRUE(Localization::SetLanguage(chosen));
+    }
+    EXPECT_EQ(Count(LogLevel::Error), 0);
+    EXPECT_EQ(Count(LogLevel::Warning), 0);
 }
 
 TEST_F(LocalizationTest, TablesLoadAndUnknownLanguagesFallBackToEnglish) {

@@ -1,6 +1,7 @@
 // Scene and template files: values and references as the designer writes them, refused files with the
 // place of the fault, nested templates, and loading in the background.
 #include <atomic>
+#include <map>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -377,6 +378,69 @@ TEST_F(SceneLoaderTest, TemplatesParsedAheadBuildTheSameSceneAndCyclesAreStillRe
     Frames(1);
     EXPECT_TRUE(engine->QuitRequested());
     EXPECT_NE(engine->FatalMessage().find("contains itself"), std::string::npos) << engine->FatalMessage();
+}
+
+// A designer name longer than the file system takes made the look-ahead on the loading thread throw, which
+// nothing caught: the game aborted. It is a refused file with its place, in the background and at once.
+TEST_F(SceneLoaderTest, ATemplateNameTooLongForAFileIsARefusalWithItsPlaceNeverAnAbort) {
+    const std::string longName(300, 'n');
+    const std::string memberFile = WriteScene("LongMember", R"({"objects": [{"name": "A", "template": ")" + longName + R"("}]})");
+    const std::string fieldFile = WriteScene("LongField", R"({"objects": [{"name": "A", "components": [{"type": "LoadProbe", "target": "template:)" + longName +
+                                 R"(/Knob"}]}]})");
+    for (const char* scene : {"LongMember", "LongField"}) {
+        auto parsed = SceneLoader::Parse(std::string(scene) == "LongMember" ? memberFile : fieldFile);
+        std::map<std::string, std::shared_ptr<ParsedFile>> ahead;
+        EXPECT_NO_THROW(SceneLoader::ParseTemplatesAhead(*parsed, (dir / "templates").string(), {}, ahead)) << scene;
+        EXPECT_TRUE(ahead.empty());
+        for (bool async : {false, true}) {
+            RestartEngine();
+            StartScene("Old", R"({"objects": []})");
+            if (async) engine->LoadSceneAsync(scene);
+            else engine->LoadScene(scene);
+            for (int i = 0; i < 2000 && !engine->QuitRequested(); ++i) {
+                Frames(1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            EXPECT_EQ(engine->ExitCode(), 1) << scene;
+            const std::string& m = engine->FatalMessage();
+            EXPECT_NE(m.find(std::string(scene) + ".json: object 'A'"), std::string::npos) << m;
+            EXPECT_NE(m.find("can't be looked up"), std::string::npos) << m;
+        }
+    }
+}
+
+// Designer numbers without a bound once made a preloader take minutes and gigabytes (a fill 2^32 wide) and a
+// podium of thousands of children as long: sizes, scales and counts are held to limits, each with a line naming the
+// file, the object and the field; a file that builds an absurd number of objects is refused.
+TEST_F(SceneLoaderTest, OutsizedDesignerNumbersAndCountsAreHeldToLimitsNamingFileAndField) {
+    std::string children;
+    for (int i = 0; i < 1500; ++i) children += std::string(i ? "," : "") + R"({"name": "C)" + std::to_string(i) + R"("})";
+    StartScene("Huge", R"({"objects": [
+      {"name": "Fill", "rect": {"size": [4294967296, 20]}, "components": [{"type": "LoadProbe", "count": 2000000000, "speed": -3e9, "offset": [1, 2e7, 3]}]},
+      {"name": "Big", "transform": {"scale": [1e9, 1, 1]}},
+      {"name": "Many", "children": [)" + children + R"(]}]})");
+    RectTransform* fill = engine->FindPath("Fill")->GetRectTransform();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->sizeDelta.x, 4096.0f);
+    EXPECT_EQ(fill->sizeDelta.y, 20.0f);
+    EXPECT_EQ(ProbeAt("Fill")->count, 100000);
+    EXPECT_EQ(ProbeAt("Fill")->speed, -100000.0f);
+    EXPECT_EQ(ProbeAt("Fill")->offset.y, 100000.0f);
+    EXPECT_EQ(engine->FindPath("Big")->GetTransform().localScale.x, 100.0f);
+    EXPECT_EQ(engine->FindPath("Many")->ChildCount(), 1000u);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Huge.json: object 'Fill', RectTransform, field 'size': 4294967296 is outside -4096..4096"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Huge.json: object 'Fill', LoadProbe, field 'count': 2000000000 is outside"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Huge.json: object 'Big', Transform, field 'scale': 1000000000 is outside -100..100"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Huge.json: object 'Many', field 'children': 1500 children, more than 1000"));
+
+    // Copies of a template of 1000 objects, 30 times over.
+    std::string kids;
+    for (int i = 0; i < 999; ++i) kids += std::string(i ? "," : "") + R"({"name": "K)" + std::to_string(i) + R"("})";
+    WriteTemplate("Crowd", R"({"name": "Crowd", "children": [)" + kids + "]}");
+    std::string copies;
+    for (int i = 0; i < 30; ++i) copies += std::string(i ? "," : "") + R"({"template": "Crowd", "name": "P)" + std::to_string(i) + R"("})";
+    EXPECT_NE(Refusal(R"({"objects": [)" + copies + "]}", "Crowds").find("Crowds.json: object 'P20': the file builds more than 20000 objects"),
+              std::string::npos);
 }
 
 TEST_F(SceneLoaderTest, ASceneThatCantBeLoadedEndsTheRunWithItsReason) {

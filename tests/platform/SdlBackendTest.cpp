@@ -642,7 +642,8 @@ TEST(FontRendererTest, RendersLatinAndCyrillicInWhite) {
     }
     // Two different letters: a font without Cyrillic would draw the same missing-glyph box twice.
     EXPECT_NE(render("П").rgba, render("Д").rgba);
-    EXPECT_GT(render("Hello", true).width, render("Hello").width);
+    // The bold face is another drawing (its letters may keep the regular one's widths).
+    EXPECT_NE(render("Hello", true).rgba, render("Hello").rgba);
 
     DecodedImage wrapped = render("a sentence long enough to need several lines", false, 80);
     EXPECT_LE(wrapped.width, 80);

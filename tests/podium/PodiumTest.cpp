@@ -161,11 +161,14 @@ TEST_F(PodiumTest, ALongListShowsThumbnailsOnlyNearTheScreenAndFollowsTheScroll)
     // How many screens away each element is (0: on the screen), as the list holds it now; the test world's screen
     // is 540 x 960 pixels over a 360 x 640 canvas.
     auto screensAway = [&](int i) {
+        if (!Element(i)) return 99.0f;
         const Rect r = Element(i)->GetRectTransform()->CanvasRect();
         const float left = r.x * 1.5f, right = (r.x + r.w) * 1.5f;
         return right < 0 ? -right / 540 : left > 540 ? (left - 540) / 540 : 0.0f;
     };
+    // Elements far from the view are not made at all (a long list would cost an element per couple).
     auto holds = [&](int i) {
+        if (!Element(i)) return false;
         const bool holding = Element(i)->GetComponent<DollImgLoading>()->ShowsPortrait();
         EXPECT_EQ(Element(i)->FindChild("BtnCouple/Portrait")->ActiveSelf(), holding) << i;
         EXPECT_EQ(Element(i)->FindChild("BtnCouple/Default")->ActiveSelf(), !holding) << i;
@@ -190,7 +193,10 @@ TEST_F(PodiumTest, ALongListShowsThumbnailsOnlyNearTheScreenAndFollowsTheScroll)
     world.Get<RectTransform>("Canvas/List/Content")->anchoredPosition.x = -29 * 110;
     world.Frames(3);
     ASSERT_EQ(screensAway(29), 0);
-    ASSERT_GT(screensAway(0), 2);
+    ASSERT_EQ(Element(0), nullptr) << "an element two dozen places behind is gone";
+    int made = 0;
+    for (int i = 0; i < kCouples; ++i) made += Element(i) != nullptr;
+    EXPECT_LT(made, 12);
     for (int i = 0; i < kCouples; ++i) {
         SCOPED_TRACE("element " + std::to_string(i) + ", " + std::to_string(screensAway(i)) + " screens away");
         if (screensAway(i) <= 1) {
@@ -202,7 +208,10 @@ TEST_F(PodiumTest, ALongListShowsThumbnailsOnlyNearTheScreenAndFollowsTheScroll)
 
     // A hidden list holds no picture at all.
     world.Find("Canvas/List")->SetActive(false);
-    for (int i = 0; i < kCouples; ++i) EXPECT_FALSE(Element(i)->GetComponent<DollImgLoading>()->ShowsPortrait()) << i;
+    for (int i = 0; i < kCouples; ++i)
+        if (Element(i)) {
+            EXPECT_FALSE(Element(i)->GetComponent<DollImgLoading>()->ShowsPortrait()) << i;
+        }
     EXPECT_EQ(world.log.Errors(), std::vector<std::string>{});
 }
 
@@ -402,8 +411,9 @@ TEST_F(PodiumTest, TheDeleteHintPointsAtOneLaterCardInViewOnceAndLeavesTheListWh
 
     auto hinting = [this] {
         std::vector<int> out;
-        for (int i = 0; Element(i); ++i)
-            if (Element(i)->FindChild("Finger")->ActiveSelf()) out.push_back(i);
+        // Only the cards near the view are made.
+        for (int i = 0; i < static_cast<int>(SaveManager::GetSavesIndexes().size()); ++i)
+            if (Element(i) && Element(i)->FindChild("Finger")->ActiveSelf()) out.push_back(i);
         return out;
     };
     const Rect list = world.Get<RectTransform>("Canvas/List")->CanvasRect();

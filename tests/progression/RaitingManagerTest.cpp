@@ -2,6 +2,8 @@
 // same draw again for the same seed.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -97,6 +99,48 @@ TEST(RaitingManagerScene, AShortSceneLogsWhatIsMissingAndStillMakesTheAwards) {
     EXPECT_TRUE(logged("no CheckDiadem"));
     EXPECT_TRUE(logged("starsOnCavaler has no entry 0"));
     EXPECT_TRUE(logged("no cabaleros"));
+}
+
+// Damaged trophy counts: at the int limit (or read from a float beyond it), a win used to overflow them; a
+// negative one stayed negative after a win. They are read as 0 at least, and a win saturates.
+TEST(RaitingManagerScene, DamagedTrophyCountsAreClampedOnReadAndAWinSaturates) {
+    struct Case {
+        const char* name;
+        std::function<void(PreferenceStore&, const char*)> store;
+        int after;
+    };
+    const int kMax = std::numeric_limits<int>::max();
+    const Case cases[] = {
+        {"int limit", [](PreferenceStore& s, const char* k) { s.SetInt(k, std::numeric_limits<int>::max()); }, kMax},
+        {"float beyond any int", [](PreferenceStore& s, const char* k) { s.SetFloat(k, std::numeric_limits<float>::infinity()); }, kMax},
+        {"negative", [](PreferenceStore& s, const char* k) { s.SetInt(k, -5); }, 1},
+        {"a text", [](PreferenceStore& s, const char* k) { s.SetString(k, "many"); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld world;
+        PreferenceStore& store = *world.store;
+        store.SetFloat("amountrate", 18.0f);
+        store.SetInt("muz", 0);
+        for (const char* key : {"crowns", "presents"}) c.store(store, key);
+        RaitingManager::index_city = 0;
+        ASSERT_TRUE(world.LoadScene(R"({"objects":[{"name":"Show","components":[{"type":"RaitingManager","cities":[]}]}]})"))
+            << world.engine->FatalMessage();
+        world.Frames(2);
+        RaitingManager* show = RaitingManager::Instance;
+        ASSERT_TRUE(show);
+        show->contStarsOnDiadem = 18;
+        show->EndRate();
+        EXPECT_EQ(store.GetInt("crowns"), c.after);
+        EXPECT_EQ(store.GetInt("presents"), c.after);
+        EXPECT_EQ(store.GetInt("newpresent"), 1);
+        if (std::string(c.name) == "negative") {
+            EXPECT_TRUE(world.log.Has(LogLevel::Error, "\"crowns\" is -5; read as 0"));
+        }
+        if (c.after == kMax) {
+            EXPECT_TRUE(world.log.Has(LogLevel::Error, "at its limit"));
+        }
+    }
 }
 
 }  // namespace

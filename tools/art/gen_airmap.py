@@ -22,10 +22,10 @@ SEA_TOP = "#DDF1FA"
 SEA_BOTTOM = "#BFE1F2"
 WAVE = "#8FC6E2"
 
-# The Fly button sits across the panel's lower edge: its top is 25 canvas units above it.
-FLY_TOP = H - K * 25
-# Land reaches no closer to the picture's edge than this: the frame, drawn over it, hides the rest.
-LAND_MARGIN = 10
+# The lowest the land, routes and compass reach: above the frame's lower band (the Fly button is below the map).
+FLY_TOP = H - 40
+# Land keeps this far from the picture's edge: a strip of sea inside the frame's pink line all round.
+LAND_MARGIN = 36
 
 # The land masses: which pins each one carries, its colour and its shade.
 LANDS = [(("London", "Paris"), MINT_L, MINT), (("Rome",), "#FCEBD6", "#F2CFA4"), (("Tokyo",), PINK_L, PINK),

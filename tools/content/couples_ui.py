@@ -22,6 +22,8 @@ PLANE_START = (0, -170)
 # The map under the pins, in the same place on the choice panel and on the flight panel. Its islands are drawn
 # around MAP_SPOTS (tools/art/gen_airmap.py), so they follow the pins.
 MAP_SIZE = (340, 420)
+# The map on the choice panel: high enough for the Fly button to fit below it, under the postcard strip.
+MAP_CENTRE = (0, -48)
 MAP_ART = "art/ui/air_map.svg"
 # A city button on the map, the ring that grows around the chosen one, and the name under it (width, height and
 # its centre's distance below the button's lower edge).
@@ -112,9 +114,9 @@ def preview(h):
                   {"name": "Ava", "rect": h.rect((0.5, 1), (0.5, 1), (0, -86), (128, 128)), "components": [h.image(None, raycast=False, aspect=True)]},
                   {"name": "NameText", "rect": h.rect((0.5, 1), (0.5, 1), (0, -170), (280, 34)), "components": [h.text("", 24, PLUM)]},
                   *row("Age", "ui/age", "Age", -206), *row("Role", "ui/role", "Role", -236), *row("Hobby", "ui/hobby", "Hobby", -266),
-                  h.button("BtnYes", h.rect((0.5, 0), (0.5, 0), (-70, 40), (132, 48)), "art/ui/button_pink.svg", [op("Yes")],
+                  h.button("BtnYes", h.rect((0.5, 0), (0.5, 0), (-70, 48), (132, 48)), "art/ui/button_pink.svg", [op("Yes")],
                            [loc_label(h, "Label", "ui/choose_her", "Choose her", 15, h.rect((0, 0), (1, 1), (0, 0), (-24, 0)))]),
-                  h.button("BtnNo", h.rect((0.5, 0), (0.5, 0), (70, 40), (132, 48)), "art/ui/button_lavender.svg", [op("No")],
+                  h.button("BtnNo", h.rect((0.5, 0), (0.5, 0), (70, 48), (132, 48)), "art/ui/button_lavender.svg", [op("No")],
                            [loc_label(h, "Label", "ui/back", "Back", 17, h.rect((0, 0), (1, 1)))])]}
     node = dim(h, "WinPreview", [window])
     node["components"].append({"type": "AudioSource", "playOnAwake": False, "volume": 1})
@@ -125,7 +127,7 @@ def city_panel(h, cities):
     buttons, glows, locks = [], [], []
     for i, (name, art, _reaction) in enumerate(cities):
         col, row = i % 3, i // 3
-        x, y = (col - 1) * 100, 70 - row * 124
+        x, y = (col - 1) * 100, 76 - row * 124
         bname = f"BtnCity{name}"
         base = f"{PANEL}/PanelEnumCityes/Window/{bname}"
         glows.append(base + "/Glow")
@@ -145,7 +147,8 @@ def city_panel(h, cities):
                   loc_label(h, "Title", "ui/cities_title", "Choose a city", 22, h.rect((0.5, 1), (0.5, 1), (0, -34), (300, 34)), PLUM),
                   h.button("BtnClose", h.rect((1, 1), (1, 1), (-28, -28), (36, 36)), "art/ui/icon_close.svg", [op("BtnExitEnumCityes")]),
                   *buttons,
-                  {"name": "BtnOkCity", "active": False, "rect": h.rect((0.5, 0), (0.5, 0), (0, 40), (150, 46)),
+                  # Clear of the window's lower border, below the last row's names.
+                  {"name": "BtnOkCity", "active": False, "rect": h.rect((0.5, 0), (0.5, 0), (0, 56), (150, 46)),
                    "components": [h.image("art/ui/button_pink.svg"), {"type": "Button", "onClick": [op("BtnOkCity")]}],
                    "children": [loc_label(h, "Label", "ui/city_ok", "Let's go!", 19, h.rect((0, 0), (1, 1)))]}]}
     return dim(h, "PanelEnumCityes", [window]), glows, locks
@@ -159,12 +162,13 @@ def delete_dialog(h):
                   # Which couple the question is about: the picture of its podium element.
                   {"name": "Portrait", "active": False, "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 14), (104, 120)),
                    "components": [h.image(None, raycast=False, aspect=True)]},
-                  h.button("BtnYes", h.rect((0.5, 0), (0.5, 0), (-60, 36), (104, 42)), "art/ui/button_pink.svg",
+                  # Wide enough for "Оставить" between the pill's rounded ends.
+                  h.button("BtnYes", h.rect((0.5, 0), (0.5, 0), (-66, 36), (124, 42)), "art/ui/button_pink.svg",
                            [h.bind(me, "DialogDeleteCouple", "OnBtnYes")],
-                           [loc_label(h, "Label", "ui/delete_yes", "Delete", 17, h.rect((0, 0), (1, 1)))]),
-                  h.button("BtnNo", h.rect((0.5, 0), (0.5, 0), (60, 36), (104, 42)), "art/ui/button_lavender.svg",
+                           [loc_label(h, "Label", "ui/delete_yes", "Delete", 16, h.rect((0, 0), (1, 1)))]),
+                  h.button("BtnNo", h.rect((0.5, 0), (0.5, 0), (66, 36), (124, 42)), "art/ui/button_lavender.svg",
                            [h.bind(me, "DialogDeleteCouple", "OnBtnNo")],
-                           [loc_label(h, "Label", "ui/delete_no", "Keep", 17, h.rect((0, 0), (1, 1)))])]}
+                           [loc_label(h, "Label", "ui/delete_no", "Keep", 16, h.rect((0, 0), (1, 1)))])]}
     node = dim(h, "DialogDeleteCouple", [window])
     node["components"].append({"type": "DialogDeleteCouple", "portrait": f"{me}/Window/Portrait"})
     return node
@@ -290,12 +294,13 @@ def air_map_scene(h, ctx, write):
                                        "padding": [STRIP_PADDING, STRIP_PADDING, 4, 4], "childAlignment": "MiddleLeft",
                                        "fitWidth": True}],
                        "children": strip_cities}]},
-        {"name": "PanelPressa", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, -60), MAP_SIZE), "components": [h.image(MAP_ART)],
+        {"name": "PanelPressa", "rect": h.rect((0.5, 0.5), (0.5, 0.5), MAP_CENTRE, MAP_SIZE), "components": [h.image(MAP_ART)],
          "children": city_buttons},
         {"name": "UI", "rect": h.rect((0, 1), (1, 1), (0, -40), (0, 70)), "components": [h.image(None, [1, 1, 1, 0], raycast=False)],
          "children": [h.button("BtnBack", h.rect((0, 0.5), (0, 0.5), (34, 0), (44, 44)), "art/ui/icon_back.svg", [bind("BtnBack")]),
                       loc_label(h, "Title", "ui/airmap_title", "Where shall we fly?", 22, h.rect((0.5, 0.5), (0.5, 0.5), (20, 0), (260, 36)), PLUM)]},
-        {"name": "BtnFly", "active": False, "rect": h.rect((0.5, 0), (0.5, 0), (0, 50), (150, 50)),
+        # Under the map, clear of its frame.
+        {"name": "BtnFly", "active": False, "rect": h.rect((0.5, 0), (0.5, 0), (0, 31), (140, 44)),
          "components": [h.image("art/ui/button_pink.svg"), {"type": "Button", "onClick": [bind("BtnFly")]}],
          "children": [loc_label(h, "Label", "ui/fly", "Fly!", 22, h.rect((0, 0), (1, 1)))]},
         {"name": "PanelAirmap", "active": False, "rect": h.rect((0, 0), (1, 1)), "components": [h.image(None, [0.86, 0.93, 1, 1]), animator, {"type": "SceneSwitch"}],

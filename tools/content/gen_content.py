@@ -503,7 +503,8 @@ def build_scene(groups_out, manifest):
     ui.append({"name": "PopupScreenshot", "active": False, "rect": rect((0.5, 0.5), (0.5, 0.5), (0, 0), (240, 120)), "components": [image("art/ui/panel.svg")]})
     ctx = {"ui": ui, "roots": [], "gdu_fields": {}, "controller": [], "girls": girls, "boy": boy,
            "girl_group_names": [p.split("/")[-1] for p in list0],
-           "cities": CITIES, "write": write, "cam": CAM, "helpers": SceneHelpers}
+           "cities": CITIES, "write": write, "cam": CAM, "helpers": SceneHelpers,
+           "full_view": {"y": FULL_VIEW_Y, "size": FULL_VIEW_SIZE}}
     extended = False
     for module in PLUGINS:
         # Each plugin adds its panels and objects: the couple selection, the podium list, rewards.
@@ -592,7 +593,7 @@ def load_plugins():
     out = []
     # look_ui last: its finishing pass sees every control the others made.
     for name in ("couples_ui", "podium_ui", "info_ui", "carousel_ui", "rate_ui", "jury_ui", "screenshot_ui", "outfit_ui",
-                 "tutorial_ui", "store_notice_ui", "look_ui"):
+                 "tutorial_ui", "store_notice_ui", "back_ui", "look_ui"):
         if os.path.exists(os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".py")):
             out.append(importlib.import_module(name))
     return out

@@ -169,12 +169,13 @@ def podium_element(h):
                 couple,
                 {"name": "BtnDelete", "active": False, "rect": h.rect((1, 1), (1, 1), (-16, -16), (36, 36)),
                  "components": [h.image("art/ui/icon_trash.svg")] + scene_call(h, f"{ELEMENT}/BtnDelete", "DeleteCouple")},
-                chest(h),
                 # The hint's veil lets presses through: a player is never kept waiting for the hint to end.
                 {"name": "Block", "active": False, "rect": h.rect((0, 0), (1, 1)), "components": [h.image(None, [1, 1, 1, 0], raycast=False)]},
                 {"name": "FingerTrash", "active": False, "rect": h.rect((0.5, 0.5), (0.5, 0.5), (26, 4), (44, 55)),
                  "components": [h.image("art/ui/finger.svg", raycast=False),
-                                states_animator([], [("Press", "finger_press", True)], [], "Press")]}]}
+                                states_animator([], [("Press", "finger_press", True)], [], "Press")]},
+                # After the hint: the chest's achievement panel opens over the whole card, finger included.
+                chest(h)]}
 
 
 # ------------------------------------------------------------------ background rewards

@@ -115,7 +115,8 @@ def unlock_panel(h):
                  "components": [h.image(None, raycast=False, aspect=True)]},
                 {"name": "Lock", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, -4), (34, 34)),
                  "components": [h.image("art/ui/icon_lock.svg", raycast=False)]},
-                h.label("LabelNext", "Next item", 13, h.rect((0.5, 0), (0.5, 0), (0, -12), (120, 20)), "#6b2d5c", "ui/rate_next_item"),
+                # One line under the item's box in either language ("Следующая вещь" is the longest).
+                h.label("LabelNext", "Next item", 12, h.rect((0.5, 0), (0.5, 0), (0, -12), (150, 20)), "#6b2d5c", "ui/rate_next_item"),
                 dict(h.label("LabelNew", "New item!", 15, h.rect((0.5, 0), (0.5, 0), (0, -12), (130, 22)), "#d0527e", "ui/rate_new_item"),
                      active=False)]}
 
@@ -153,7 +154,7 @@ def rate_panel(h):
                   {"name": "Ribbon", "rect": h.rect((0.5, 1), (0.5, 1), (0, 0), (240, 52)),
                    "components": [h.image("art/ui/rate_ribbon.svg", raycast=False)],
                    "children": [h.label("Title", "Your rating", 19, h.rect((0, 0), (1, 1), (0, 3), (0, 0)), "#5b2a4e", "ui/rate_title")]},
-                  h.button("BtnClose", h.rect((1, 1), (1, 1), (-20, -20), (34, 34)), "art/ui/icon_close.svg", close),
+                  h.button("BtnClose", h.rect((1, 1), (1, 1), (-27, -27), (34, 34)), "art/ui/icon_close.svg", close),
               ] + [star_slot(h, i) for i in range(5)] + [
                   unlock_panel(h),
                   progress_bar(h),
@@ -176,8 +177,10 @@ def extend(ctx):
             node["components"][1]["onClick"] = [h.bind(CTRL, "Rate", "BtnRate")]
             # Wide enough for the longest word ("Оценить!") with the pill's rounded ends kept clear: the label
             # stays inside the straight part, the button 8 units from the screen's edge as before.
-            node["rect"] = h.rect((1, 0), (1, 0), (-68, 196), (120, 40))
+            # Above the colour slider's panel, not on its edge.
+            node["rect"] = h.rect((1, 0), (1, 0), (-68, 204), (120, 40))
             node["children"][0]["rect"] = h.rect((0, 0), (1, 1), (0, 0), (-20, 0))
+            node["children"][0]["components"][0]["fontSize"] = 17
     slots = [f"{WINDOW}/StarSlot{i}" for i in range(5)]
     ctx["controller"].append({"type": "Rate", "panel_RATE": PANEL,
                               "stars": [s + "/Star" for s in slots], "stars_r": [s + "/Outline" for s in slots],

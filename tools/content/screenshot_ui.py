@@ -26,6 +26,11 @@ def extend(ctx):
                  [{"name": "Label", "rect": h.rect((0, 0), (1, 1)),
                    "components": [h.text("OK", 18, "#ffffff"), {"type": "LocalizedText", "term": "ui/ok"}]}]),
     ]
-    # The whole interface stays out of the picture: the dolls in their city, nothing else.
-    ctx["controller"].append({"type": "ScreenshotExporter", "hideForShot": ["Canvas"]})
+    # The photo frames the whole couple in their city, whichever group the dressing camera is zoomed on; the
+    # whole interface stays out of the picture: the dolls in their city, nothing else.
+    view = ctx["full_view"]
+    ctx["roots"].append({"name": "PhotoCamera", "transform": {"position": [0, view["y"], -10]},
+                         "components": [{"type": "Camera", "orthographicSize": view["size"], "backgroundColor": "#f7e6ef",
+                                         "enabled": False}]})
+    ctx["controller"].append({"type": "ScreenshotExporter", "hideForShot": ["Canvas"], "photoCamera": "PhotoCamera"})
     ctx["controller"].append({"type": "ScreenPopupLocalize", "popupScreenshot": "Canvas/PopupScreenshot"})

@@ -77,6 +77,9 @@ def main():
         stored = values.get(key)
         if kept_exactly(key) and (stored is None or str(stored) != printed):
             problems.append("value lost: %s was %s %s, now %r" % (key, kind, printed, stored))
+        # Trophies are only ever won: a count below what was printed lost a win.
+        if key in ("crowns", "presents") and (not isinstance(stored, int) or stored < int(printed)):
+            problems.append("value lost: %s was %s, now %r" % (key, printed, stored))
         if key == "CoupleIdsLenIntList" and (not isinstance(count, int) or count < int(printed)):
             problems.append("couples lost: %s listed, now %r" % (printed, count))
     return report(problems)

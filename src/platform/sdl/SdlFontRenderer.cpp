@@ -4,9 +4,14 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/RenderBackend.h"
@@ -14,15 +19,20 @@
 
 namespace {
 
-constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr int kMinSize = 1, kMaxSize = 512;
+
+// One face: its file's bytes, kept for as long as any size opened from them.
+struct Face {
+    std::string path;
+    std::vector<char> bytes;
+};
 
 struct FontState {
     std::mutex mutex;
     bool initTried = false;
     bool ready = false;
     std::string initError;
+    Face regular, bold;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
 };
 
@@ -32,33 +42,84 @@ FontState& State() {
     return *s;
 }
 
-// Caller holds the mutex. Fonts stay open for the whole run: a handful of sizes, reused every frame.
-TTF_Font* GetFont(int pixelSize, bool bold, std::string& error) {
+// Caller holds the mutex.
+bool InitLibrary(std::string& error) {
     FontState& s = State();
     if (!s.initTried) {
         s.initTried = true;
         s.ready = TTF_WasInit() > 0 || TTF_Init() == 0;
         if (!s.ready) s.initError = std::string("font library: ") + TTF_GetError();
     }
-    if (!s.ready) {
-        error = s.initError;
+    if (!s.ready) error = s.initError;
+    return s.ready;
+}
+
+// Caller holds the mutex. The font library reads the bytes, which stay where they are.
+TTF_Font* OpenFace(const Face& face, int size, std::string& error) {
+    if (face.bytes.empty()) {
+        error = "no font was opened";
         return nullptr;
     }
+    SDL_RWops* rw = SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size()));
+    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+    if (!font) error = face.path + ": " + TTF_GetError();
+    return font;
+}
+
+bool ReadFace(const std::string& path, Face& face, std::string& error) {
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes;
+    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad() || (!in && !in.eof())) {
+        error = "the game's font " + path + " cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : std::string());
+        return false;
+    }
+    if (bytes.empty()) {
+        error = "the game's font " + path + " is empty";
+        return false;
+    }
+    face = Face{path, std::move(bytes)};
+    return true;
+}
+
+// Caller holds the mutex. Fonts stay open for the whole run: a handful of sizes, reused every frame.
+TTF_Font* GetFont(int pixelSize, bool bold, std::string& error) {
+    FontState& s = State();
+    if (!InitLibrary(error)) return nullptr;
     int size = std::clamp(pixelSize, kMinSize, kMaxSize);
     if (size != pixelSize) Log::Error("font size " + std::to_string(pixelSize) + " clamped to " + std::to_string(size));
     auto key = std::make_pair(size, bold);
     if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
-    const char* path = bold ? kBoldPath : kRegularPath;
-    TTF_Font* font = TTF_OpenFont(path, size);
-    if (!font) {
-        error = std::string(path) + ": " + TTF_GetError();
-        return nullptr;  // not cached: a font installed later is picked up
-    }
-    s.fonts[key] = font;
+    TTF_Font* font = OpenFace(bold ? s.bold : s.regular, size, error);
+    if (font) s.fonts[key] = font;
     return font;
 }
 
 }  // namespace
+
+bool FontRenderer::Open(const std::string& regularPath, const std::string& boldPath, std::string& error) {
+    FontState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!InitLibrary(error)) return false;
+    Face regular, bold;
+    if (!ReadFace(regularPath, regular, error) || !ReadFace(boldPath, bold, error)) return false;
+    // Opened once here so that a damaged file stops the game now, not as one error per label later.
+    for (const Face* face : {&regular, &bold}) {
+        std::string why;
+        TTF_Font* probe = OpenFace(*face, 16, why);
+        if (!probe) {
+            error = "the game's font " + face->path + " is not a font the font library can read (" + why + ")";
+            return false;
+        }
+        TTF_CloseFont(probe);
+    }
+    for (auto& [key, font] : s.fonts) TTF_CloseFont(font);
+    s.fonts.clear();
+    s.regular = std::move(regular);
+    s.bold = std::move(bold);
+    return true;
+}
 
 bool FontRenderer::Render(const std::string& utf8, int pixelSize, bool bold, int wrapWidth, DecodedImage& out, std::string& error,
                           LineAlign lines) {

@@ -143,7 +143,7 @@ bool FinishDecode(SDL_Surface* surface, const std::string& what, DecodedImage& o
 
 bool RasteriseSvg(const std::string& path, const std::string& text, float scale, DecodedImage& out, std::string& error);
 
-bool DecodeSvg(const std::string& path, float scale, DecodedImage& out, std::string& error) {
+bool DecodeSvg(const std::string& path, float scale, bool diskCache, DecodedImage& out, std::string& error) {
     std::string text;
     if (!ReadFile(path, text)) {
         error = path + ": cannot read the file";
@@ -153,6 +153,7 @@ bool DecodeSvg(const std::string& path, float scale, DecodedImage& out, std::str
         error = path + ": file too large";
         return false;
     }
+    if (!diskCache) return RasteriseSvg(path, text, scale, out, error);
     const SDL_version* v = IMG_Linked_Version();
     const RasterCache::Key key = RasterCache::KeyFor(text, scale, (v->major << 16) | (v->minor << 8) | v->patch);
     if (RasterCache::Load(key, out)) return true;
@@ -198,7 +199,7 @@ bool RasteriseSvg(const std::string& path, const std::string& text, float scale,
 
 }  // namespace
 
-bool ImageCodec::DecodeFile(const std::string& path, DecodedImage& out, std::string& error, float scale) {
+bool ImageCodec::DecodeFile(const std::string& path, DecodedImage& out, std::string& error, float scale, bool diskCache) {
     InitOnce();
     out = DecodedImage{};
     if (EndsWithNoCase(path, ".svg")) {
@@ -206,7 +207,7 @@ bool ImageCodec::DecodeFile(const std::string& path, DecodedImage& out, std::str
             error = path + ": raster scale " + std::to_string(scale) + " is not a positive number";
             return false;
         }
-        return DecodeSvg(path, scale, out, error);
+        return DecodeSvg(path, scale, diskCache, out, error);
     }
     return FinishDecode(IMG_Load(path.c_str()), path, out, error);
 }

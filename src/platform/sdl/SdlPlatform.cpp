@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "platform/Input.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlRenderBackend.h"
 
@@ -39,6 +41,7 @@ struct Finger {
 
 struct SdlPlatform::Impl {
     PlatformOptions options;
+    int shapeW = 9, shapeH = 16;  // the game screen's shape
     bool initialised = false;
     bool closed = false;
     SDL_Window* window = nullptr;
@@ -82,6 +85,24 @@ struct SdlPlatform::Impl {
         fingers.clear();
     }
 
+    // Fits the game screen to the window's pixels again; true when it changed.
+    bool FitToOutput() {
+        if (!renderer || !options.matchOutput) return false;
+        int ow = 0, oh = 0;
+        if (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return false;
+        int w = 0, h = 0;
+        SdlPlatform::FitScreen(ow, oh, shapeW, shapeH, w, h);
+        if (w == options.width && h == options.height) return false;
+        if (SDL_RenderSetLogicalSize(renderer, w, h) != 0) {
+            Log::Warning(std::string("SDL: cannot letterbox a ") + std::to_string(w) + "x" + std::to_string(h) + " screen: " + SDL_GetError());
+            return false;
+        }
+        options.width = w;
+        options.height = h;
+        backend.SetScreenSize(w, h);
+        return true;
+    }
+
     void Handle(const SDL_Event& e) {
         switch (e.type) {
         case SDL_QUIT:
@@ -90,6 +111,8 @@ struct SdlPlatform::Impl {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelFingers();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && FitToOutput())
+                Log::Info("screen " + std::to_string(options.width) + "x" + std::to_string(options.height) + " (the window was resized)");
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
@@ -197,7 +220,13 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string& error) {
                 m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
             }
         }
-        if (m.renderer && SDL_RenderSetLogicalSize(m.renderer, options.width, options.height) != 0) {
+        if (m.renderer && options.matchOutput) {
+            int ow = 0, oh = 0;
+            if (SDL_GetRendererOutputSize(m.renderer, &ow, &oh) == 0 && ow > 0 && oh > 0) {
+                FitScreen(ow, oh, m.shapeW, m.shapeH, m.options.width, m.options.height);
+            }
+        }
+        if (m.renderer && SDL_RenderSetLogicalSize(m.renderer, m.options.width, m.options.height) != 0) {
             error = std::string("SDL: cannot letterbox the screen: ") + SDL_GetError();
             m.Release();
             SDL_QuitSubSystem(kSubsystems);
@@ -212,9 +241,9 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string& error) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(m.renderer, &info);
-    Log::Info(std::string("renderer: ") + (info.name ? info.name : "?") + ", screen " + std::to_string(options.width) + "x" +
-              std::to_string(options.height) + (options.headless ? " (headless)" : ""));
-    m.backend.Attach(m.renderer, options.width, options.height, !options.headless);
+    Log::Info(std::string("renderer: ") + (info.name ? info.name : "?") + ", screen " + std::to_string(m.options.width) + "x" +
+              std::to_string(m.options.height) + (options.headless ? " (headless)" : ""));
+    m.backend.Attach(m.renderer, m.options.width, m.options.height, !options.headless);
     m.initialised = true;
     return true;
 }
@@ -228,6 +257,14 @@ void SdlPlatform::Shutdown() {
 }
 
 bool SdlPlatform::Headless() const { return impl_->options.headless; }
+
+void SdlPlatform::FitScreen(int ow, int oh, int shapeW, int shapeH, int& w, int& h) {
+    if (shapeW <= 0 || shapeH <= 0) shapeW = 9, shapeH = 16;
+    const long long byWidth = static_cast<long long>(ow) * shapeH / shapeW;  // the height the full width allows
+    h = static_cast<int>(std::max(1LL, std::min<long long>(oh, byWidth)));
+    w = static_cast<int>(std::max(1LL, (static_cast<long long>(h) * shapeW + shapeH / 2) / shapeH));
+    if (w > ow) w = ow;
+}
 
 RenderBackend& SdlPlatform::Renderer() { return impl_->backend; }
 
@@ -280,4 +317,20 @@ bool SdlPlatform::OpenURL(const std::string& url) {
         return false;
     }
     return true;
+}
+
+std::vector<std::string> SdlPlatform::PreferredLanguages() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    return Localization::LanguagesFromEnvironment([](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    });
+#else
+    std::vector<std::string> out;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        for (const SDL_Locale* l = locales; l->language; ++l) out.emplace_back(l->language);
+        SDL_free(locales);
+    }
+    return out;
+#endif
 }

@@ -1,8 +1,13 @@
 #pragma once
 // The SDL backend: a resizable window letterboxed at the game's 9:16 screen, or a headless software
 // surface of the same size. Only this folder includes SDL headers.
+//
+// In a window the game screen is the largest 9:16 area of the window's own pixels (a full screen, a
+// high-density display), and follows the window when it is resized: the game draws at the size it is shown
+// rather than being enlarged after drawing.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/RenderBackend.h"
 
@@ -13,6 +18,8 @@ struct PlatformOptions {
     int windowWidth = 540;  // the window's initial size
     int windowHeight = 960;
     bool fullscreen = false;
+    // A window's game screen: the largest 9:16 area of its pixels (width and height above are only a first guess).
+    bool matchOutput = false;
     std::string title = "Atelier Duo";
 };
 
@@ -26,6 +33,8 @@ public:
     bool Init(const PlatformOptions& options, std::string& error);
     void Shutdown();
     bool Headless() const;
+    // The largest width x height area of the given shape inside ow x oh pixels.
+    static void FitScreen(int ow, int oh, int shapeW, int shapeH, int& w, int& h);
     RenderBackend& Renderer();
 
     // Moves pending window events into Input's queue. Returns false once the window was closed.
@@ -35,6 +44,9 @@ public:
     static void DelaySeconds(double s);
     // Only http and https addresses are handed to the system.
     static bool OpenURL(const std::string& url);
+    // The player's languages, most wanted first ("ru", "en"). A Linux desktop follows the POSIX environment's
+    // order (SDL reads LANG before LANGUAGE there); other systems answer through SDL.
+    static std::vector<std::string> PreferredLanguages();
 
 private:
     struct Impl;

@@ -21,6 +21,11 @@ public:
     void Attach(SDL_Renderer* renderer, int width, int height, bool windowed);
     // Forgets the renderer before the platform destroys it; live textures become inert.
     void Detach();
+    // The game screen changed size (a resized window); textures stay.
+    void SetScreenSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
     bool Attached() const;
 
     int Width() const override { return width_; }

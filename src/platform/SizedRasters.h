@@ -1,0 +1,100 @@
+#pragma once
+// Vector pictures rasterised again at the size they are drawn, so that a view that holds still draws every
+// picture pixel for pixel: the software renderer copies a scaled picture at about half the speed of an unscaled
+// one, and an enlarged picture is soft (a full-screen phone, a zoomed camera, a photo twice the screen's size).
+//
+// Each place that draws a picture (a sprite renderer, a UI image) keeps a RasterPick: the size it asks for and for
+// how many frames in a row it has asked. A size asked for a few frames running is rasterised off the frame; until it
+// is ready the place goes on drawing what it drew before. Sizes that change every frame (a camera on its way, a
+// pulsing button) are not chased. Rasters live in a cache bounded by bytes; the least recently drawn go first.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct Sprite;
+class Texture;
+class RenderBackend;
+class BackgroundTasks;
+
+struct RasterPick {
+    int wanted = 0;  // long side, in pixels, asked for last
+    int frames = 0;  // frames in a row it was asked for
+    int drawn = 0;  // long side of the raster drawn last; 0: the sprite's own
+};
+
+class SizedRasters {
+public:
+    struct Choice {
+        Texture* texture = nullptr;  // null: draw the sprite's own texture
+        bool exact = false;  // made for this size: drawn at its own size, 1:1
+    };
+
+    SizedRasters();
+    void SetBackend(RenderBackend* backend) { backend_ = backend; }
+    // Where rasterising goes off the frame; without it, it happens at once.
+    void SetTasks(BackgroundTasks* tasks) { tasks_ = tasks; }
+    // Off: every picture is drawn from its sprite's own texture (benchmarks compare).
+    void SetEnabled(bool on) { enabled_ = on; }
+    // The screen's pixel count bounds what one raster and the whole cache may hold.
+    void SetScreenPixels(double pixels);
+
+    // A new frame: what was not drawn since may be evicted.
+    void BeginFrame() { ++frame_; }
+    // The texture to draw `sprite` with where it covers drawW x drawH pixels, as seen from the place `pick`.
+    Choice For(const Sprite& sprite, float drawW, float drawH, RasterPick& pick);
+    // Only what is ready for exactly this size (an off-screen picture drawn once, with no place of its own).
+    Choice Ready(const Sprite& sprite, float drawW, float drawH);
+    // The long side (pixels) a raster for this size would have; 0 when the sprite's own fits or it is no vector.
+    int SideFor(const Sprite& sprite, float drawW, float drawH) const;
+    // Rasterises the missing sizes on `threads` threads and waits for them: a picture taken once, whose frame has
+    // no earlier frames to have asked in.
+    // Returns the rasters it made.
+    std::vector<std::pair<std::string, int>> MakeNow(const std::vector<std::pair<const Sprite*, int>>& wanted, unsigned threads);
+    // Drops these rasters (made for one picture).
+    void Forget(const std::vector<std::pair<std::string, int>>& keys);
+    // Drops rasters not drawn in the last two frames (a scene was unloaded). Returns how many went.
+    size_t DropUnused();
+
+    size_t Bytes() const { return bytes_; }
+    size_t Count() const;
+    size_t Pending() const { return pending_; }
+    size_t BudgetBytes() const { return budget_; }
+    int MaxSide() const { return maxSide_; }
+
+    // Frames a size must be asked for in a row before it is rasterised.
+    static constexpr int kSteadyFrames = 4;
+
+private:
+    struct Entry {
+        std::shared_ptr<Texture> texture;
+        bool pending = false;
+        bool failed = false;
+        uint64_t lastUsed = 0;
+        size_t bytes = 0;
+    };
+    using Key = std::pair<std::string, int>;  // file, long side
+    struct State;  // shared with work in flight, which may finish after the cache is gone
+
+    Entry* Find(const std::string& file, int side);
+    void Request(const Sprite& sprite, int side);
+    void Install(const Key& key, struct DecodedImage& image, bool ok);
+    void Evict();
+    int Capped(const Sprite& sprite, int side) const;
+    static float ScaleFor(const Sprite& sprite, int side);
+
+    RenderBackend* backend_ = nullptr;
+    BackgroundTasks* tasks_ = nullptr;
+    std::shared_ptr<State> state_;
+    std::map<Key, Entry> entries_;
+    uint64_t frame_ = 1;
+    size_t bytes_ = 0;
+    size_t pending_ = 0;
+    size_t budget_ = 0;
+    double maxPixels_ = 0;
+    int maxSide_ = 4096;
+    bool enabled_ = true;
+};
