@@ -14,6 +14,7 @@
 #include "core/GameDressUp.h"
 #include "platform/Camera.h"
 #include "platform/SceneLoader.h"
+#include "platform/ScreenCapture.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "saves/PrefKeys.h"
 
@@ -155,7 +156,8 @@ void BareDraw(SDL_Renderer* r, const std::vector<RecordingBackend::DrawCall>& ca
     for (auto& c : calls) {
         SDL_Texture* t = SdlRenderBackend::NativeTexture(*c.texture);
         if (!t) continue;
-        SDL_SetTextureColorMod(t, static_cast<Uint8>(c.tint.r * 255), static_cast<Uint8>(c.tint.g * 255), static_cast<Uint8>(c.tint.b * 255));
+        SDL_SetTextureColorMod(t, static_cast<Uint8>(c.tint.r * 255), static_cast<Uint8>(c.tint.g * 255),
+                               static_cast<Uint8>(c.tint.b * 255));
         SDL_SetTextureAlphaMod(t, static_cast<Uint8>(c.tint.a * 255));
         SDL_Rect src{static_cast<int>(c.src.x), static_cast<int>(c.src.y), static_cast<int>(c.src.w), static_cast<int>(c.src.h)};
         // Whole pixels, as a hand-written SDL game would place them.
@@ -275,6 +277,47 @@ void BM_DressUpFrameTimes_VsBareSdl(benchmark::State& state) {
     state.counters["scaled_draws"] = game.render->lastScaledCount;
 }
 BENCHMARK(BM_DressUpFrameTimes_VsBareSdl)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The photo of the dressed couple, drawn anew through the full-view camera at twice the screen's size with its
+// pictures rasterised for that size, as the game makes it: the frame of the tap only starts the rasterising
+// (tap_), a later frame draws and reads the photo back once they are ready (draw_); all_ is the whole of it done at
+// once in one frame. Reference, in turn: the frame read back and enlarged twice over, as the photo was made before
+// (the enlarging then ran on the writer's thread; its frame paid for the read back).
+void BM_PhotoDrawnAnew_VsEnlargedFrame(benchmark::State& state) {
+    HeadlessGame game;
+    if (!LoadDressUp(game) || !DressBoth(game)) return state.SkipWithError("could not dress the dolls");
+    Settle(game);
+    Camera* camera = Camera::Main();
+    if (!camera) return state.SkipWithError("no camera");
+    SizedRasters& sized = game.engine->GetResources().Sized();
+    const int w = game.render->Backend().Width() * 2, h = game.render->Backend().Height() * 2;
+    FrameTimes tap, draw, all, readBack, enlarged;
+    for (auto _ : state) {
+        std::vector<std::pair<std::string, int>> asked;
+        tap.Time([&] { asked = game.render->PrepareView(*camera, w, h); });
+        while (!sized.Done(asked)) game.Frames(1);
+        draw.Time([&] {
+            DecodedImage photo;
+            std::string error;
+            if (!game.render->CaptureView(*camera, w, h, photo, error, {}, false)) state.SkipWithError(error.c_str());
+        });
+        sized.Forget(asked);
+        all.Time([&] {
+            DecodedImage photo;
+            std::string error;
+            if (!game.render->CaptureView(*camera, w, h, photo, error)) state.SkipWithError(error.c_str());
+        });
+        DecodedImage frame;
+        readBack.Time([&] { game.render->Capture(frame); });
+        enlarged.Time([&] { benchmark::DoNotOptimize(ScreenCapture::Scale(frame, 2)); });
+    }
+    tap.Report(state, "tap_");
+    draw.Report(state, "draw_");
+    all.Report(state, "all_");
+    readBack.Report(state, "old_readback_");
+    enlarged.Report(state, "old_enlarge_");
+}
+BENCHMARK(BM_PhotoDrawnAnew_VsEnlargedFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Starting a couple whose stored outfit has 30 items (15 per doll): the restore path of StartGameWithDoll.
 void BM_StartGameWithDollRestore30(benchmark::State& state) {

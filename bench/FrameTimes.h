@@ -17,7 +17,13 @@ public:
         frame();
         ms_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
+    void Add(double ms) { ms_.push_back(ms); }
     size_t Count() const { return ms_.size(); }
+    size_t CountOver(double ms) const {
+        size_t n = 0;
+        for (double m : ms_) n += m > ms ? 1 : 0;
+        return n;
+    }
     double Percentile(double p) const {
         if (ms_.empty()) return 0;
         std::vector<double> sorted = ms_;

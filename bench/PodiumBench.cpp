@@ -14,6 +14,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "HeadlessGame.h"
 #include "appearance/CashImageDoll.h"
@@ -58,8 +59,13 @@ struct PodiumGame : HeadlessGame {
 
         int w = 0, h = 0;
         CashImageDoll::PortraitSize(w, h);
+        // The records and then the list once, as a store that grew couple by couple holds them (adding them one by
+        // one rewrites the whole list each time: ten thousand would take hours to set up).
+        std::vector<int> ids;
         for (int i = 0; i < couples; ++i) {
-            const int id = SaveManager::AddSave(0, i % 3, 0);
+            const int id = i + 1;
+            SaveManager::WriteSave(id, 0, i % 3, 0);
+            ids.push_back(id);
             // A few distinct pictures, copied (the portrait first, as the game writes them): encoding a hundred is
             // not what is measured.
             const std::string path = DollImgLoading::CreateCoupleImagePath(id);
@@ -71,6 +77,8 @@ struct PodiumGame : HeadlessGame {
                 std::filesystem::copy_file(PortraitFiles::ThumbnailPath(from), PortraitFiles::ThumbnailPath(path));
             }
         }
+        SaveManager::SetSavesIndexes(ids);
+        SaveManager::lastCreatedSaveIndex(couples);
         Preferences::SetInt(PrefKeys::finger_trash, 1);
         // The couple played last is the one at the end of the list: showing it scrolls there.
         Preferences::SetInt(PrefKeys::current_couple_id, couples - 1);

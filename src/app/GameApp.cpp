@@ -16,6 +16,7 @@
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/FloatChars.h"
+#include "platform/FrameRecorder.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/MainLoop.h"
@@ -29,6 +30,7 @@
 #include "platform/Time.h"
 #include "platform/WorkerThread.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlDesktopLoop.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/web/WebPage.h"
 #include "saves/StoreNotice.h"
@@ -49,6 +51,7 @@ std::string Shortened(const std::string& path) {
 GameApp::GameApp(CommandLineOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+    script_.reset();
     // The world goes first: its components may still write preferences or hold textures.
     engine_.reset();
     render_.reset();
@@ -116,11 +119,18 @@ bool GameApp::Init(std::string& error) {
         ScreenCapture::SetWorkFolder(cache + "/photos");
     }
     Settings::Load(assetsDir_ + "/settings.json");
-    Application::SetPicturesPath(!options_.picturesDir.empty()
-                                     ? options_.picturesDir
-                                     : AppPaths::DefaultPicturesDir(Settings::GetString("galleryAlbum", "Atelier Duo")));
-    // A photo cut short by a kill (or a power cut) left its temporary behind.
-    ScreenCapture::RemoveStaleTemporaries(Application::picturesPath());
+    if (!options_.picturesDir.empty()) {
+        Application::SetPicturesPath(options_.picturesDir);
+        // A photo cut short by a kill (or a power cut) left its temporary behind.
+        ScreenCapture::RemoveStaleTemporaries(options_.picturesDir);
+    } else {
+        // Found on the first photo: finding it may start a process, which a launch need not wait for.
+        Application::SetPicturesPathResolver([album = Settings::GetString("galleryAlbum", "Atelier Duo")] {
+            std::string folder = AppPaths::DefaultPicturesDir(album);
+            ScreenCapture::RemoveStaleTemporaries(folder);
+            return folder;
+        });
+    }
     if (options_.hasSeed) Random::Seed(options_.seed);
     // --lang, else the first of the system's languages the game speaks, else English.
     Localization::SetLocaleFolder(assetsDir_ + "/locale");
@@ -174,10 +184,15 @@ bool GameApp::Init(std::string& error) {
     else SdlAudio::OpenInBackground();
 
     store_ = store.get();
-    render_ = std::make_unique<RenderSystem>(platform_->Renderer());
+    RenderBackend* backend = &platform_->Renderer();
+    if (!headless) {
+        recorder_ = std::make_unique<FrameRecorder>(platform_->Renderer());
+        backend = recorder_.get();
+    }
+    render_ = std::make_unique<RenderSystem>(*backend);
     engine_->SetRenderSystem(render_.get());
     engine_->SetPreferenceStore(store_.get());
-    engine_->GetResources().SetBackend(&platform_->Renderer());
+    engine_->GetResources().SetBackend(backend);
     EventSystem::Install();
     RegisterComponentTypes();
     StoreNotice::Install(*engine_);
@@ -234,37 +249,74 @@ int MillisecondsSinceLaunch() {
 }
 }  // namespace
 
-int GameApp::Run() {
-    if (!options_.script.empty()) return RunScript();
+int GameApp::Run(MainLoop* loop) {
+    if (!options_.script.empty()) {
+        int code = 0;
+        if (!BeginScript(code)) return code;
+        HeadlessLoop headless;
+        return (loop ? *loop : static_cast<MainLoop&>(headless)).Run(*this);
+    }
     if (options_.headless) {
         std::cerr << "--headless runs need --script FILE\n";
         return 2;
     }
-    return RunWindow();
-}
-
-int GameApp::RunScript() {
-    ScriptRunner runner(*engine_, *store_, render_.get());
-    std::string error;
-    if (!runner.Load(options_.script, error)) {
-        std::cerr << error << "\n";
-        return 2;
-    }
-    return runner.Run([this] { return StartGame(); });
-}
-
-int GameApp::RunWindow() {
-    // The first scene is on its way since Init: the window shows its colour until its art fades in.
     lastFrame_ = SdlPlatform::NowSeconds();
-    MainLoop::Run([this] { return IterateWindow(); }, [this] { OnWindowLoopEnded(); });
+    std::unique_ptr<MainLoop> platformLoop = MakePlatformLoop(*platform_);
+    return (loop ? *loop : *platformLoop).Run(*this);
+}
+
+bool GameApp::BeginScript(int& exitCode) {
+    script_ = std::make_unique<ScriptRunner>(*engine_, *store_, render_.get());
+    std::string error;
+    if (!script_->Load(options_.script, error)) {
+        std::cerr << error << "\n";
+        exitCode = ScriptRunner::kBadScript;
+        return false;
+    }
+    script_->Begin([this] { return StartGame(); });
+    return true;
+}
+
+bool GameApp::Iterate(double now) {
+    if (script_) return script_->Step();
+    return IterateWindow(now);
+}
+
+void GameApp::Event(AppEvent e) {
+    if (e == AppEvent::Exposed) exposed_ = true;
+    const bool wasHeld = engine_->Suspended();
+    engine_->HandleAppEvent(e);
+    // The time spent away is not played: the first frame back starts the clock afresh.
+    if (wasHeld && !engine_->Suspended()) lastFrame_ = -1;
+}
+
+double GameApp::IdleSeconds() const {
+    // A held game changes nothing on the screen: only an event (coming back, an expose) wakes it.
+    if (engine_->Suspended()) return kNoTimer;
+    // Nothing changed on the screen: the next frame is due in a frame's time, sooner if an event comes.
+    return unchanged_ ? 1.0 / 60.0 : 0;
+}
+
+int GameApp::Quit() {
+    if (script_) return script_->Result();
     return engine_->ExitCode();
 }
 
-bool GameApp::IterateWindow() {
-    if (engine_->QuitRequested() || !platform_->PumpEvents()) return false;
-    double now = SdlPlatform::NowSeconds();
+bool GameApp::IterateWindow(double now) {
+    // The first scene is on its way since Init: the window shows its colour until its art fades in.
+    if (engine_->QuitRequested()) return false;
+    if (engine_->Suspended()) {
+        // Held: the same picture, presented again only when the window lost it.
+        if (exposed_) {
+            recorder_->BeginFrame();
+            engine_->Render();
+            if (recorder_->EndFrame(true)) platform_->Renderer().Present();
+        }
+        exposed_ = false;
+        return true;
+    }
     // A long stall (a dragged window, a page in the background) must not fast-forward the game.
-    float dt = static_cast<float>(std::min(now - lastFrame_, 0.1));
+    float dt = lastFrame_ < 0 ? 0.0f : static_cast<float>(std::min(now - lastFrame_, 0.1));
     lastFrame_ = now;
     if (SdlAudio::InstallIfReady())
         engine_->ForEachObject([](SceneObject* o) {
@@ -272,20 +324,19 @@ bool GameApp::IterateWindow() {
         });
     engine_->RunFrame(dt);
     if (engine_->QuitRequested()) return false;
+    recorder_->BeginFrame();
     engine_->Render();
+    unchanged_ = !recorder_->EndFrame(exposed_);
+    exposed_ = false;
+    if (unchanged_) return true;
     platform_->Renderer().Present();
     if (!presented_) {
         presented_ = true;
-        MainLoop::Milestone("first frame", MillisecondsSinceLaunch());
+        LaunchMilestone("first frame", MillisecondsSinceLaunch());
     }
     if (!scenePresented_ && engine_->ActiveScene()) {
         scenePresented_ = true;
-        MainLoop::Milestone("first scene", MillisecondsSinceLaunch());
+        LaunchMilestone("first scene", MillisecondsSinceLaunch());
     }
     return true;
-}
-
-void GameApp::OnWindowLoopEnded() {
-    // In a browser the page outlives the game: what the game wrote is copied out before it stops.
-    if (!MainLoop::ReturnsWhenDone()) WebPage::GameEnded(engine_->ExitCode());
 }

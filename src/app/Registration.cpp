@@ -24,6 +24,7 @@
 #include "appearance/CheckItemComplect.h"
 #include "appearance/ClorChange.h"
 #include "appearance/ColorPanelItems.h"
+#include "appearance/DollTabMarks.h"
 #include "appearance/DressingHistory.h"
 #include "appearance/Eyes_Eyelids.h"
 #include "core/DollVoice.h"
@@ -44,6 +45,7 @@
 #include "platform/BackButton.h"
 #include "platform/ObjectActivator.h"
 #include "platform/SceneCall.h"
+#include "podium/HallPlace.h"
 #include "podium/Chest.h"
 #include "podium/DataAchives.h"
 #include "podium/EndAnimations.h"
@@ -83,6 +85,7 @@
 #include "tutorial/TutoPartShowAnimUntilEnd.h"
 #include "tutorial/TutoPartShowOneTimeInCount.h"
 #include "tutorial/TutorBrain.h"
+#include "tutorial/TutorPointer.h"
 // The jury show and the personal area
 #include "core/CheckedBehaviour.h"
 #include "core/Game.h"
@@ -141,14 +144,14 @@ void RegisterComponentTypes() {
         TypeRegistry::Register(*t);
     // Colours, outfit checks, voice, sound and presentation
     for (const TypeInfo* t :
-         {&ClorChange::Type(), &ColorPanelItems::Type(), &ChangedIcons::Type(), &Eyes_Eyelids::Type(), &CheckItemComplect::Type(),
+         {&ClorChange::Type(), &ColorPanelItems::Type(), &DollTabMarks::Type(), &ChangedIcons::Type(), &Eyes_Eyelids::Type(), &CheckItemComplect::Type(),
           &CheckDiadem::Type(), &DollVoice::Type(), &DollVoice::RunnerType(), &BtnMusic::Type(), &CameraAudioListner::Type(),
           &AudioS::Type(), &Music::Type(), &PreloaderMusic::Type(), &SoudsStarter::Type(), &backg::Type()})
         TypeRegistry::Register(*t);
     // Portraits, podium, achievements, background rewards
     for (const TypeInfo* t :
          {&CashImageDoll::Type(), &DollImgLoading::Type(), &DataAchives::Type(), &ShowAchiveOnPodium::Type(), &ShowAchiv::Type(),
-          &Chest::Type(), &PodiumManager::Type(), &PodiumStarter::Type(), &EndAnimations::Type(), &BGRewardsGetShow::Type(),
+          &Chest::Type(), &HallPlace::Type(), &PodiumManager::Type(), &PodiumStarter::Type(), &EndAnimations::Type(), &BGRewardsGetShow::Type(),
           &CorRunner::Type(), &Panel_BG_Rewards::Type(), &ObjectActivator::Type(), &BackButton::Type(), &SceneCall::Type()})
         TypeRegistry::Register(*t);
     // Rating and the items earned with stars
@@ -160,8 +163,8 @@ void RegisterComponentTypes() {
     // Tutorial and screenshots
     for (const TypeInfo* t : {&TutoPart::Type(), &TutoPartPressButton::Type(), &TutoPartPressButtonOnScroll::Type(),
                               &TutoPartScroll::Type(), &TutoPartShowAnimUntilEnd::Type(), &SkipTutorButton::Type(), &SimpleTutor::Type(),
-                              &TutoPartShowOneTimeInCount::Type(), &ScreenshotExporter::Type(), &ScreenshotButton::Type(),
-                              &ScreenPopupLocalize::Type(), &ScreenshotsMaker::Type(), &screenlook::Type()})
+                              &TutoPartShowOneTimeInCount::Type(), &TutorPointer::Type(), &ScreenshotExporter::Type(),
+                              &ScreenshotButton::Type(), &ScreenPopupLocalize::Type(), &ScreenshotsMaker::Type(), &screenlook::Type()})
         TypeRegistry::Register(*t);
     // The preloader starts the tutorial through this hook when it is due.
     TutorialStartSequence() = [](Component&) { return TutorBrain::inst().StartTutor(); };

@@ -9,6 +9,7 @@
 #include "app/ScriptParser.h"
 #include "platform/Bindings.h"
 #include "platform/Engine.h"
+#include "platform/MainLoop.h"
 #include "platform/Permissions.h"
 #include "platform/RenderSystem.h"
 #include "platform/SceneLoader.h"
@@ -511,6 +512,45 @@ Outcome RunScreenshot(Context& ctx, const Command& c, Failure& f) {
 
 Outcome RunQuit(Context&, const Command&, Failure&) { return Outcome::EndRun; }
 
+// ---------------------------------------------------------------- drawing
+
+bool ParseDraw(ArgReader& args, Command& c) {
+    std::vector<std::string> words;
+    if (!args.Words(1, words)) return false;
+    if (words[0] != "every-frame" && words[0] != "when-needed")
+        return args.Fail("draw takes every-frame or when-needed, not '" + words[0] + "'");
+    c.flag = words[0] == "every-frame";
+    return true;
+}
+
+// Headless frames are not drawn unless something reads their pixels; a run that draws them all is the
+// renderer's smoke test.
+Outcome RunDraw(Context& ctx, const Command& c, Failure&) {
+    ctx.drawEveryFrame = c.flag;
+    return Ok();
+}
+
+// ---------------------------------------------------------------- the app as a whole
+
+bool ParseAppEvent(ArgReader& args, Command& c) {
+    std::vector<std::string> words;
+    if (!args.Words(1, words)) return false;
+    AppEvent e;
+    if (!AppEventFromName(words[0], e))
+        return args.Fail("unknown app event '" + words[0] +
+                         "' (background, foreground, focus-lost, focus-gained, minimised, restored, exposed, terminating)");
+    c.path = words[0];
+    return true;
+}
+
+// What the platform's loop would hand the game when the app goes to the background, loses focus and so on.
+Outcome RunAppEvent(Context& ctx, const Command& c, Failure&) {
+    AppEvent e;
+    AppEventFromName(c.path, e);
+    ctx.GetEngine().HandleAppEvent(e);
+    return Ok();
+}
+
 const CommandSpec kCommands[] = {
     {"wait", "wait S", true, ParseWait, RunWait},
     {"frames", "frames N", true, ParseFrames, RunFrames},
@@ -534,6 +574,9 @@ const CommandSpec kCommands[] = {
     {"dump-prefs", "dump-prefs", false, ParseNothing, RunDumpPrefs},
     {"screenshot", "screenshot FILE", true, ParsePath, RunScreenshot},
     {"quit", "quit", true, ParseNothing, RunQuit},
+    {"draw", "draw every-frame|when-needed", false, ParseDraw, RunDraw},
+    {"app-event", "app-event background|foreground|focus-lost|focus-gained|minimised|restored|exposed|terminating", true, ParseAppEvent,
+     RunAppEvent},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/ScriptContext.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 
@@ -10,7 +11,6 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
-#include "platform/RectMask.h"
 #include "platform/RenderSystem.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
@@ -33,8 +33,11 @@ Context::Context(Engine& engine, PreferenceStore& store, RenderSystem* render)
 Context::~Context() { Log::RemoveSink(logSink_); }
 
 void Context::Frame() {
+    const auto start = frameTimed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
     engine_.RunFrame(kFrameSeconds);
-    engine_.Render();
+    if (drawEveryFrame) engine_.Render();
+    else if (RenderSystem* rs = engine_.GetRenderSystem()) rs->UpdateCanvases();
+    if (frameTimed) frameTimed(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 void Context::Frames(int count) {
@@ -81,20 +84,14 @@ bool Context::ScreenPointOf(const std::string& path, Vec2& out, Failure& f) cons
     // centre would silently land on something else.
     if (RectTransform* rt = o->GetRectTransform())
         if (Canvas* canvas = o->GetComponentInParent<Canvas>()) {
-            const float scale = canvas->ScaleFactor();
-            Rect seen = rt->CanvasRect();
-            const Vec2 screen = ScreenSize();
-            if (scale > 0) seen = seen.Intersect({0, 0, screen.x / scale, screen.y / scale});
-            for (SceneObject* up = o->Parent(); up; up = up->Parent())
-                if (auto* mask = up->GetComponent<RectMask>(); mask && mask->Enabled() && up->GetRectTransform())
-                    seen = seen.Intersect(up->GetRectTransform()->CanvasRect());
+            const Rect seen = Canvas::VisiblePart(*o);
             if (seen.w <= 0 || seen.h <= 0) {
                 f = {"a part of " + Quoted(path) + " in view", "it is off the screen or scrolled out of its list"};
                 return false;
             }
             const Vec2 centre = rt->CanvasRect().Center();
             const bool centreSeen = centre.x >= seen.x && centre.x < seen.x + seen.w && centre.y >= seen.y && centre.y < seen.y + seen.h;
-            out = (centreSeen ? centre : seen.Center()) * scale;
+            out = (centreSeen ? centre : seen.Center()) * canvas->ScaleFactor();
             return true;
         }
     Camera* cam = Camera::Main();

@@ -1,6 +1,7 @@
 #pragma once
 // The game as a script line sees it: the engine, the store and the renderer, frame stepping at the fixed 60 frames
 // per game second, screen points of objects, and the log lines since the last expect-log.
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <mutex>
@@ -31,7 +32,12 @@ public:
     std::ostream& Out() const { return *out_; }
     void SetOut(std::ostream& out) { out_ = &out; }
 
+    // One frame of game time. It is drawn only when `drawEveryFrame` is set: whatever reads pixels (a
+    // screenshot, a portrait, a photo) draws its own frame, and the game's state is the same either way.
     void Frame();
+    bool drawEveryFrame = false;
+    // When set, hears how long each frame took, in milliseconds (benchmarks of whole play-throughs).
+    std::function<void(double ms)> frameTimed;
     // Stops early when the game quits.
     void Frames(int count);
     static int FramesFor(double seconds);

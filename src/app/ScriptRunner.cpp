@@ -41,43 +41,65 @@ int ScriptRunner::FailAt(int line, const std::string& expected, const std::strin
 }
 
 int ScriptRunner::Run(const std::function<bool()>& startGame) {
-    bool started = false;
-    auto start = [&](int line) -> int {
-        started = true;
-        if (startGame && !startGame()) {
-            std::string why = engine_.FatalMessage().empty() ? "it did not start" : "it did not start: " + engine_.FatalMessage();
-            return FailAt(line, "the game starting", why);
-        }
-        return -1;
-    };
+    Begin(startGame);
+    while (Step()) {}
+    return Result();
+}
 
-    for (size_t i = 0; i < commands_.size(); ++i) {
+void ScriptRunner::Begin(std::function<bool()> startGame) {
+    startGame_ = std::move(startGame);
+    next_ = 0;
+    started_ = false;
+    finished_ = false;
+    result_ = kPassed;
+}
+
+bool ScriptRunner::Finish(int result) {
+    finished_ = true;
+    result_ = result;
+    return false;
+}
+
+int ScriptRunner::StartGame(int line) {
+    started_ = true;
+    if (startGame_ && !startGame_()) {
+        std::string why = engine_.FatalMessage().empty() ? "it did not start" : "it did not start: " + engine_.FatalMessage();
+        return FailAt(line, "the game starting", why);
+    }
+    return -1;
+}
+
+bool ScriptRunner::Step() {
+    if (finished_) return false;
+    if (next_ < commands_.size()) {
+        const size_t i = next_++;
         const script::Command& c = commands_[i];
-        if (!started && c.spec->needsGame) {
-            if (int code = start(c.line); code >= 0) return code;
+        if (!started_ && c.spec->needsGame) {
+            if (int code = StartGame(c.line); code >= 0) return Finish(code);
             // The first scene may quit as it is built; then this line never runs.
             if (engine_.QuitRequested()) {
                 if (!engine_.FatalMessage().empty())
-                    return FailAt(c.line, "the game running", "it stopped with a fatal error: " + engine_.FatalMessage());
-                return FailAt(c.line, "the game running for this line", "it quit while starting");
+                    return Finish(FailAt(c.line, "the game running", "it stopped with a fatal error: " + engine_.FatalMessage()));
+                return Finish(FailAt(c.line, "the game running for this line", "it quit while starting"));
             }
         }
         script::Failure f;
         script::Outcome o = c.spec->run(context_, c, f);
-        if (o == script::Outcome::Failed) return FailAt(c.line, f.expected, f.seen);
-        if (o == script::Outcome::EndRun) return kPassed;
-        if (started)
-            if (int code = AfterLine(i); code >= 0) return code;
+        if (o == script::Outcome::Failed) return Finish(FailAt(c.line, f.expected, f.seen));
+        if (o == script::Outcome::EndRun) return Finish(kPassed);
+        if (started_)
+            if (int code = AfterLine(i); code >= 0) return Finish(code);
+        return true;
     }
-    if (!started) {
-        if (int code = start(lineCount_); code >= 0) return code;
+    if (!started_) {
+        if (int code = StartGame(lineCount_); code >= 0) return Finish(code);
         context_.Frame();
         if (!engine_.FatalMessage().empty())
-            return FailAt(lineCount_, "the game running", "it stopped with a fatal error: " + engine_.FatalMessage());
+            return Finish(FailAt(lineCount_, "the game running", "it stopped with a fatal error: " + engine_.FatalMessage()));
         if (engine_.QuitRequested() && engine_.ExitCode() != 0)
-            return FailAt(lineCount_, "the game running", "it quit with status " + std::to_string(engine_.ExitCode()));
+            return Finish(FailAt(lineCount_, "the game running", "it quit with status " + std::to_string(engine_.ExitCode())));
     }
-    return kPassed;
+    return Finish(kPassed);
 }
 
 int ScriptRunner::AfterLine(size_t index) {

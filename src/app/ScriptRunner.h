@@ -7,6 +7,7 @@
 //   expect-active PATH | expect-inactive PATH | expect-drawn PATH | expect-not-drawn PATH | expect-log TEXT
 //   call PATH COMPONENT METHOD [ARG]
 //   dump-prefs | screenshot FILE | quit
+//   app-event background|foreground|focus-lost|focus-gained|minimised|restored|exposed|terminating
 //
 // Words are separated by blanks; a word in double quotes may hold blanks ("Canvas/Btn Go"). A string VALUE, the
 // TEXT of expect-log and a `string:` argument of call are the rest of the line after the one blank that follows
@@ -48,7 +49,13 @@ public:
     // scene; it is called once, just before the first line that needs the game (or at the end, followed by one
     // frame, when no line does).
     int Run(const std::function<bool()>& startGame);
+    // The same run a line at a time, for a platform loop that takes turns: Begin once, then Step until it
+    // gives false; Result is then the exit status.
+    void Begin(std::function<bool()> startGame);
+    bool Step();
+    int Result() const { return result_; }
 
+    script::Context& GetContext() { return context_; }
     // Where dump-prefs writes and where failures are reported (stdout and stderr unless set).
     void SetOutput(std::ostream& out, std::ostream& err);
 
@@ -56,6 +63,9 @@ private:
     // Checks the engine after line `index` ran: a quit or a fatal error ends the run. Returns -1 to go on.
     int AfterLine(size_t index);
     int FailAt(int line, const std::string& expected, const std::string& seen);
+    // Starts the game before `line`; -1 to go on, else the exit status.
+    int StartGame(int line);
+    bool Finish(int result);
 
     Engine& engine_;
     script::Context context_;
@@ -63,4 +73,9 @@ private:
     std::string file_;
     int lineCount_ = 0;
     std::vector<script::Command> commands_;
+    std::function<bool()> startGame_;
+    size_t next_ = 0;
+    bool started_ = false;
+    bool finished_ = false;
+    int result_ = kPassed;
 };

@@ -8,6 +8,7 @@
 #include "core/GameDressUp.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "platform/Slider.h"
 #include "platform/SpriteRenderer.h"
@@ -68,8 +69,7 @@ void ClorChange::ApplySliderHue() {
     m_Value = 1.0f;
     if (!m_Renderer || m_Hue == startValue) return;
 
-    // Hue 0 means "no tint": white leaves the item's own colours as drawn.
-    ApplyColor(m_Hue != 0.0f ? Color::FromHSV(m_Hue, m_Saturation, m_Value) : Color::White());
+    ApplyHue(m_Hue);
     const ColorDiap* diap = FindDiap(m_Hue);
     lastDiapCode_ = diap ? diap->code : -1;
     startValue = m_Hue;
@@ -110,15 +110,24 @@ void ClorChange::LoadColor() {
     std::ostringstream line;
     line << name << " have color count is " << hue;
     Log::Info(line.str());
-    if (hue > 0.0f) ApplyColor(Color::FromHSV(hue, 1.0f, 1.0f));
+    if (hue > 0.0f) ApplyHue(hue);
     if (m_SliderHue) m_SliderHue->SetValue(hue);
 }
 
-void ClorChange::ApplyColor(const Color& color) {
-    if (SpriteRenderer* r = m_Renderer.Get()) r->color = color;
+void ClorChange::TurnHueOf(SpriteRenderer* renderer, float hue) {
+    if (!renderer || !renderer->sprite) return;
+    // The picture's own colours with their hue turned, so every position keeps the art's soft tones; 0.0 is
+    // the picture as drawn. A tint over it would only darken it towards a bright primary.
+    std::string error;
+    if (auto turned = Engine::Current().GetResources().HueTurned(*renderer->sprite, hue, error)) renderer->sprite = turned;
+    else Log::Error("ClorChange: the colour of " + renderer->Name() + " could not be turned: " + error);
+    renderer->color = Color::White();
+}
+
+void ClorChange::ApplyHue(float hue) {
+    TurnHueOf(m_Renderer.Get(), hue);
     if (!havechild) return;
-    for (auto& child : childRenderers)
-        if (SpriteRenderer* r = child.Get()) r->color = color;
+    for (auto& child : childRenderers) TurnHueOf(child.Get(), hue);
 }
 
 void ClorChange::SetHueOf(EquippableItem* coloredItem, float hue) {
@@ -127,11 +136,9 @@ void ClorChange::SetHueOf(EquippableItem* coloredItem, float hue) {
     auto* own = copy->GetComponent<SpriteRenderer>();
     if (!own) return;
     if (GameDressUp::Instance) coupleId = GameDressUp::Instance->current_couple_id;
-    const Color tint = hue != 0.0f ? Color::FromHSV(hue, 1.0f, 1.0f) : Color::White();
-    if (coloredItem->colorizide) own->color = tint;
+    if (coloredItem->colorizide) TurnHueOf(own, hue);
     if (coloredItem->colorizideChild)
-        for (size_t i = 0; i < copy->ChildCount(); ++i)
-            if (auto* r = copy->Child(i)->GetComponent<SpriteRenderer>()) r->color = tint;
+        for (size_t i = 0; i < copy->ChildCount(); ++i) TurnHueOf(copy->Child(i)->GetComponent<SpriteRenderer>(), hue);
     RestoringDollState::Inst().SaveItemColorCount(own->Name(), hue, coupleId);
     if (m_Renderer.Get() == own) {
         // Already applied and stored: the next frame must not see a change.

@@ -10,8 +10,9 @@ class SceneObject;
 class Slider;
 class SpriteRenderer;
 
-// The hue slider of the dress-up scene. It tints the worn copy of a recolourable item with the hue the
-// player picks and remembers it per couple under the copy's name.
+// The hue slider of the dress-up scene. It turns the hue of the worn copy of a recolourable item by the slider's
+// value (a fraction of the colour circle; saturation and lightness stay the art's) and remembers it per couple
+// under the copy's name. 0.0, the left end, is the item as drawn.
 class ClorChange : public RecolourPanel {
     COMPONENT_TYPE(ClorChange)
 public:
@@ -64,7 +65,8 @@ private:
     void ApplySliderHue();
     void OnSliderReleased();
     void LoadColor();
-    void ApplyColor(const Color& color);
+    void ApplyHue(float hue);
+    static void TurnHueOf(SpriteRenderer* renderer, float hue);
     int lastDiapCode_ = -1;
     int releaseSubscription_ = 0;
     int wornSubscription_ = 0;

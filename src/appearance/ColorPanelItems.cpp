@@ -129,6 +129,10 @@ void ColorPanelItems::OpenVariant(int index) {
     for (auto& e : eyes)
         if (e) e->SetActive(false);
     if (SceneObject* shown = eyes[static_cast<size_t>(index)].Get()) shown->SetActive(true);
+    // The button of the variant on show carries the "Selected" mark (a child of the button, when it has one).
+    for (size_t i = 0; i < btnItems.size(); ++i)
+        if (Button* b = btnItems[i].Get())
+            if (SceneObject* mark = b->Owner()->FindChild("Selected")) mark->SetActive(static_cast<int>(i) == index);
 }
 
 void ColorPanelItems::clear() {

@@ -313,6 +313,14 @@ void GameDressUp::EquipDefaultItems(bool /*needSave: the defaults are always rec
         }
     }
     if (Doll* girl = doll_1.Get()) girl->EquipDefaultDollSpecificItems();
+    // The boy starts dressed too (his first portrait is taken at once): his own defaults go on him, recorded
+    // as his while the stored active doll says so.
+    if (Doll* boy = DollAt(1); boy && boy != doll_1.Get()) {
+        const int active = Preferences::GetInt(PrefKeys::is_active_doll);
+        Preferences::SetInt(PrefKeys::is_active_doll, 1);
+        boy->EquipDefaultDollSpecificItems();
+        Preferences::SetInt(PrefKeys::is_active_doll, active);
+    }
     RefreshEquipStateOfItemsPanel();
 }
 
@@ -344,12 +352,12 @@ void GameDressUp::ToggleItemEquippedState(EquippableItem* item, bool needSave) {
         doll->EquipItem(item, needSave);
     }
     RefreshEquipStateOfItemsPanel();
-    RunOutfitCheck(doll);
+    RunOutfitCheck();
 }
 
 void GameDressUp::RefreshAfterOutfitChange() {
     RefreshEquipStateOfItemsPanel();
-    RunOutfitCheck(ActiveDoll());
+    RunOutfitCheck();
 }
 
 bool GameDressUp::IsItemLocked(EquippableItem* item) const {
@@ -359,8 +367,12 @@ bool GameDressUp::IsItemLocked(EquippableItem* item) const {
     return bar && bar->IsLocked(item);
 }
 
-void GameDressUp::RunOutfitCheck(Doll* doll) {
-    if (doll && OutfitCheck::registered) OutfitCheck::registered->Check(doll->GetDisplplayedItemsList());
+void GameDressUp::RunOutfitCheck() {
+    // The rating judges the girl's outfit, the one its stored garment list names, whichever doll was changed:
+    // judging the doll last touched rated the boy's clothes under the girl's key, so an unchanged girl was
+    // offered again and rated anew (five stars, then one).
+    Doll* girl = DollAt(0);
+    if (girl && OutfitCheck::registered) OutfitCheck::registered->Check(girl->GetDisplplayedItemsList());
 }
 
 void GameDressUp::ResetDressUp() {

@@ -155,7 +155,7 @@ private:
     // The worn copy of a template, found by its "(Clone)" name: on the doll first, then anywhere.
     EquippableItem* FindDisplayedCopy(EquippableItem* item, Doll* doll) const;
     void ShowVariantsOf(EquippableItem* item, Doll* doll);
-    void RunOutfitCheck(Doll* doll);
+    void RunOutfitCheck();
 
     Ref<TouchScreen> touchScreen;
     Ref<Doll> doll_1;

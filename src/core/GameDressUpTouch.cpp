@@ -54,7 +54,7 @@ void GameDressUp::OnUnequipItemA(bool wantsToUnequip) {
     }
     const bool tookOff = wantsToUnequip && doll;
     displayedItemToUnequip = nullptr;
-    RunOutfitCheck(doll);
+    RunOutfitCheck();
     if (tookOff) RaiseDressingStep(DressingStep::TakeOff);
 }
 

@@ -3,13 +3,13 @@
 
 class EquippableItem;
 
-// What the dress-up controller runs after every outfit change of the active doll. The rating's outfit check
+// What the dress-up controller runs after every outfit change of either doll, on the girl's outfit. The rating's outfit check
 // implements it and registers itself while it is in the scene; with none registered nothing runs.
 class OutfitCheck {
 public:
     static OutfitCheck* registered;
 
-    // `wornItems`: the worn copies of the active doll.
+    // `wornItems`: the worn copies of the girl.
     virtual void Check(const std::vector<EquippableItem*>& wornItems) = 0;
 
 protected:

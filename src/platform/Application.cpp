@@ -17,6 +17,7 @@ struct AppState {
     std::string lastUrl;
     std::optional<RuntimePlatform> platform;
     std::string dataPath, picturesPath;
+    std::function<std::string()> picturesResolver;
     Value settings = Value::MakeObject();
 };
 AppState& A() {
@@ -81,8 +82,21 @@ std::string AbsoluteFolder(const std::string& path) {
 
 const std::string& Application::persistentDataPath() { return A().dataPath; }
 void Application::SetPersistentDataPath(const std::string& path) { A().dataPath = AbsoluteFolder(path); }
-const std::string& Application::picturesPath() { return A().picturesPath; }
-void Application::SetPicturesPath(const std::string& path) { A().picturesPath = AbsoluteFolder(path); }
+const std::string& Application::picturesPath() {
+    if (auto resolve = std::move(A().picturesResolver)) {
+        A().picturesResolver = nullptr;
+        A().picturesPath = AbsoluteFolder(resolve());
+    }
+    return A().picturesPath;
+}
+void Application::SetPicturesPath(const std::string& path) {
+    A().picturesResolver = nullptr;
+    A().picturesPath = AbsoluteFolder(path);
+}
+void Application::SetPicturesPathResolver(std::function<std::string()> resolve) {
+    A().picturesPath.clear();
+    A().picturesResolver = std::move(resolve);
+}
 std::string Application::PersistentFile(const std::string& name) {
     if (A().dataPath.empty()) return name;
     return (std::filesystem::path(A().dataPath) / name).string();

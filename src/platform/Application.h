@@ -28,8 +28,12 @@ public:
     // set at start-up, so every path made from it names the same file wherever it is used.
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(const std::string& path);
+    // The pictures folder is asked for only when a photo is saved: finding the player's one may run a
+    // program (the desktop's user-folder lookup), which a start should not wait for. A resolver set here runs
+    // once, on the first call; SetPicturesPath names the folder at once.
     static const std::string& picturesPath();
     static void SetPicturesPath(const std::string& path);
+    static void SetPicturesPathResolver(std::function<std::string()> resolve);
     // A file of the persistent data folder (prefs, log, portraits). A full path is kept as it is, so a path that
     // already came from here comes back unchanged.
     static std::string PersistentFile(const std::string& name);

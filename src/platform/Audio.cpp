@@ -96,6 +96,8 @@ struct State {
     std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
     bool isNull = true;
     bool paused = false;
+    bool suspended = false;
+    bool Held() const { return paused || suspended; }
     std::deque<Audio::PlayRecord> log;
 };
 
@@ -113,7 +115,7 @@ void Audio::UseBackend(std::unique_ptr<AudioBackend> backend) {
     s.backend.reset();
     s.isNull = !backend;
     s.backend = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
-    if (s.paused) s.backend->SetPaused(true);
+    if (s.Held()) s.backend->SetPaused(true);
     Log::Info("audio output: " + s.backend->Name());
 }
 
@@ -123,11 +125,22 @@ bool Audio::IsNullOutput() { return S().isNull; }
 void Audio::SetPaused(bool paused) {
     State& s = S();
     if (s.paused == paused) return;
+    bool held = s.Held();
     s.paused = paused;
-    s.backend->SetPaused(paused);
+    if (s.Held() != held) s.backend->SetPaused(s.Held());
 }
 
 bool Audio::IsPaused() { return S().paused; }
+
+void Audio::SetSuspended(bool suspended) {
+    State& s = S();
+    if (s.suspended == suspended) return;
+    bool held = s.Held();
+    s.suspended = suspended;
+    if (s.Held() != held) s.backend->SetPaused(s.Held());
+}
+
+bool Audio::IsSuspended() { return S().suspended; }
 
 const std::deque<Audio::PlayRecord>& Audio::PlayLog() { return S().log; }
 void Audio::ClearPlayLog() { S().log.clear(); }
@@ -141,6 +154,7 @@ void Audio::RecordPlay(PlayRecord record) {
 void Audio::Reset() {
     State& s = S();
     s.paused = false;
+    s.suspended = false;
     if (!s.isNull) UseBackend(nullptr);
     else s.backend = std::make_unique<NullAudioBackend>();
     s.log.clear();

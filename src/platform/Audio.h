@@ -48,6 +48,10 @@ public:
     // (a playing source still reports playing); new sounds start held.
     static void SetPaused(bool paused);
     static bool IsPaused();
+    // The app is away (in the background, out of focus): every voice holds, whatever the game's own pause
+    // says, and takes up the game's state again when the app is back.
+    static void SetSuspended(bool suspended);
+    static bool IsSuspended();
 
     // What was started recently, oldest first (the last kPlayLogSize), for tests and scripts.
     struct PlayRecord {

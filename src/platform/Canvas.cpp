@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/RectMask.h"
 #include "platform/SceneObject.h"
 
 DEFINE_TYPE(Canvas, TypeBuilder<Canvas>("Canvas")
@@ -30,6 +31,20 @@ void Canvas::UpdateRoot() {
 }
 
 Canvas* Canvas::Of(const Component& c) { return c.Owner() ? c.Owner()->GetComponentInParent<Canvas>() : nullptr; }
+
+Rect Canvas::VisiblePart(const SceneObject& o) {
+    RectTransform* rt = o.GetRectTransform();
+    Canvas* canvas = o.GetComponentInParent<Canvas>();
+    if (!rt || !canvas) return {};
+    Rect seen = rt->CanvasRect();
+    const float scale = canvas->ScaleFactor();
+    const Vec2 screen = Engine::HasCurrent() ? Engine::Current().ScreenSize() : Vec2{};
+    if (scale > 0 && screen.x > 0) seen = seen.Intersect({0, 0, screen.x / scale, screen.y / scale});
+    for (SceneObject* up = o.Parent(); up; up = up->Parent())
+        if (auto* mask = up->GetComponent<RectMask>(); mask && mask->Enabled() && up->GetRectTransform())
+            seen = seen.Intersect(up->GetRectTransform()->CanvasRect());
+    return seen;
+}
 
 DEFINE_TYPE(Graphic, TypeBuilder<Graphic>("Graphic")
                          .Base<Component>()

@@ -20,6 +20,10 @@ public:
     Vec2 CanvasToScreen(Vec2 p) const { return p * ScaleFactor(); }
     Vec2 ScreenToCanvas(Vec2 p) const { return p * (1.0f / ScaleFactor()); }
     static Canvas* Of(const Component& c);  // the canvas a UI component belongs to
+    // The part of a UI object the player can see, in canvas units: its rectangle cut to the screen and to every
+    // clipping mask above it (a card half scrolled out of its list). Empty (zero width or height) when none of
+    // it is in view or it is no UI object.
+    static Rect VisiblePart(const SceneObject& o);
 };
 
 // Base of drawn UI elements. Raycast targets are what pointer events hit.

@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/Audio.h"
 #include "platform/BackgroundTasks.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/MainLoop.h"
+#include "platform/PreferenceStore.h"
 #include "platform/RenderSystem.h"
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
@@ -42,6 +45,7 @@ Engine::~Engine() {
     if (persistent_) UnloadScene(std::move(persistent_), false);
     sequences_.clear();
     templates_->Clear();
+    if (away_) Audio::SetSuspended(false);
     if (current_ == this) current_ = nullptr;
 }
 
@@ -654,7 +658,7 @@ void Engine::FlushDestroys() {
 }
 
 void Engine::RunFrame(float dt) {
-    if (quit_) return;
+    if (quit_ || Suspended()) return;
     Time::BeginFrame(dt);
     Input::BeginFrame();
     for (auto& hook : inputPhaseHooks) hook();
@@ -697,6 +701,35 @@ void Engine::Render() {
     }
     renderSystem_->Render();
     if (fadeCover_ > 0) renderSystem_->DrawVeil(fadeCover_, veilColour_.value_or(RenderSystem::kEmptyScreen));
+}
+
+void Engine::HandleAppEvent(AppEvent e) {
+    enum : unsigned { kBackground = 1, kUnfocused = 2, kMinimised = 4 };
+    const unsigned before = away_;
+    switch (e) {
+    case AppEvent::WillEnterBackground: away_ |= kBackground; break;
+    case AppEvent::DidEnterForeground: away_ &= ~kBackground; break;
+    case AppEvent::FocusLost: away_ |= kUnfocused; break;
+    case AppEvent::FocusGained: away_ &= ~kUnfocused; break;
+    case AppEvent::Minimised: away_ |= kMinimised; break;
+    case AppEvent::Restored: away_ &= ~kMinimised; break;
+    case AppEvent::Terminating: WritePending(); return;
+    case AppEvent::Exposed: return;
+    }
+    if (!before && away_) {
+        Log::Info(std::string("the game holds (") + AppEventName(e) + ")");
+        Audio::SetSuspended(true);
+        WritePending();
+    } else if (before && !away_) {
+        Log::Info(std::string("the game goes on (") + AppEventName(e) + ")");
+        Audio::SetSuspended(false);
+    }
+}
+
+void Engine::WritePending() {
+    // Completions stay queued for the next frame, where the game takes them as it always does.
+    background_->WaitIdle();
+    if (prefs_) prefs_->Flush();
 }
 
 void Engine::Quit(int exitCode) {

@@ -17,6 +17,7 @@ class Resources;
 class Templates;
 class PreferenceStore;
 struct ParsedFile;
+enum class AppEvent;
 
 // A background scene load. Its progress stops at 0.9 until activation is allowed, like a phone engine's.
 // The loading thread reads the scene file and every template file it pulls in, and decodes their pictures;
@@ -153,6 +154,13 @@ public:
     int ExitCode() const { return exitCode_; }
     const std::string& FatalMessage() const { return fatalMessage_; }
 
+    // ---- the app as a whole (events from the platform's loop, MainLoop.h)
+    // While the app is away (in the background, out of focus, minimised) the game holds: RunFrame runs no
+    // frame, so game time, sequences and animations stand still, and sound holds. Going away also writes what
+    // is pending (portraits on their way to the disk, the store's log), since a phone may end the app then.
+    void HandleAppEvent(AppEvent e);
+    bool Suspended() const { return away_ != 0; }
+
     // Run in the input phase after Input::BeginFrame (the UI event system hooks in here).
     std::vector<std::function<void()>> inputPhaseHooks;
     // Run right after a scene became active (before Start).
@@ -219,7 +227,10 @@ private:
     std::vector<std::unique_ptr<RunningSequence>> sequences_;
     SequenceId nextSequenceId_ = 1;
 
+    void WritePending();
+
     float fixedAccumulator_ = 0;
+    unsigned away_ = 0;  // one bit per reason the app is away
     bool quit_ = false;
     int exitCode_ = 0;
     std::string fatalMessage_;

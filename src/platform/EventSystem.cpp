@@ -131,7 +131,9 @@ void Release(int id, Vec2 pos) {
 
 }  // namespace
 
-Graphic* EventSystem::Raycast(Vec2 screen) {
+Graphic* EventSystem::Raycast(Vec2 screen) { return Raycast(screen, nullptr); }
+
+Graphic* EventSystem::Raycast(Vec2 screen, const SceneObject* ignore) {
     if (!Engine::HasCurrent()) return nullptr;
     auto canvases = RootCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
@@ -139,6 +141,7 @@ Graphic* EventSystem::Raycast(Vec2 screen) {
         CollectGraphics((*it)->Owner(), graphics);
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
             if (!(*g)->raycastTarget) continue;
+            if (ignore && (*g)->Owner()->IsSelfOrDescendantOf(ignore)) continue;
             if (!(*g)->ContainsScreenPoint(screen)) continue;
             if (BlockedOrClipped(**g, screen)) continue;
             return *g;

@@ -39,6 +39,9 @@ public:
 
     // The topmost raycast target under a screen point, or nullptr.
     static Graphic* Raycast(Vec2 screen);
+    // The same, passing over the graphics of `ignore` and its descendants (a pointer drawn over the control it
+    // points at asks what a press there would reach without it).
+    static Graphic* Raycast(Vec2 screen, const SceneObject* ignore);
     // Whether the pointer (finger id, or -1 for the mouse) is currently over a UI raycast target.
     static bool IsPointerOverUI(int pointerId = -1);
     // Runs once per frame in the input phase.

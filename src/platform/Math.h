@@ -34,6 +34,11 @@ struct Color {
     static constexpr Color White() { return {1, 1, 1, 1}; }
     // h, s, v in 0..1.
     static Color FromHSV(float h, float s, float v, float a = 1);
+    // h, s, l in 0..1 (hue as a fraction of the colour circle).
+    static Color FromHSL(float h, float s, float l, float a = 1);
+    void ToHSL(float& h, float& s, float& l) const;
+    // The same colour with its hue turned by `turn` of the circle: saturation, lightness and alpha stay.
+    Color TurnedHue(float turn) const;
 };
 
 inline Color Color::FromHSV(float h, float s, float v, float a) {
@@ -62,6 +67,34 @@ inline Color Color::FromHSV(float h, float s, float v, float a) {
     }
     float m = v - c;
     return {r + m, g + m, b + m, a};
+}
+
+inline Color Color::FromHSL(float h, float s, float l, float a) {
+    h = h - std::floor(h);
+    const float c = (1 - std::fabs(2 * l - 1)) * s;
+    const Color pure = FromHSV(h, 1, 1);
+    const float m = l - c / 2;
+    return {m + c * pure.r, m + c * pure.g, m + c * pure.b, a};
+}
+
+inline void Color::ToHSL(float& h, float& s, float& l) const {
+    const float mx = std::max({r, g, b}), mn = std::min({r, g, b});
+    const float d = mx - mn;
+    l = (mx + mn) / 2;
+    h = 0;
+    s = 0;
+    if (d <= 0) return;
+    s = d / (1 - std::fabs(2 * l - 1));
+    if (mx == r) h = std::fmod((g - b) / d + 6, 6.0f) / 6;
+    else if (mx == g) h = ((b - r) / d + 2) / 6;
+    else h = ((r - g) / d + 4) / 6;
+}
+
+inline Color Color::TurnedHue(float turn) const {
+    float h = 0, s = 0, l = 0;
+    ToHSL(h, s, l);
+    if (s <= 0) return *this;  // greys have no hue to turn
+    return FromHSL(h + turn, s, l, a);
 }
 
 struct Rect {

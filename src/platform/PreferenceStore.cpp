@@ -108,6 +108,18 @@ PreferenceStore::OpenResult PreferenceStore::Classify(int rc) {
     }
 }
 
+namespace {
+// No page written yet: a file that did not exist, or one of zero bytes.
+bool IsEmptyDatabase(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    bool empty = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA page_count", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        empty = sqlite3_column_int64(st, 0) == 0;
+    sqlite3_finalize(st);
+    return empty;
+}
+}  // namespace
+
 PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
     std::string why;
     OpenResult result = OpenAt(path_, false, why);
@@ -185,6 +197,16 @@ PreferenceStore::OpenResult PreferenceStore::OpenAt(const std::string& file, boo
     if (rc != SQLITE_OK) return sqliteFail(rc, "integrity check");
     if (answer != "ok") return fail(SQLITE_CORRUPT, "integrity check failed: " + answer);
 
+    // A new file is switched to WAL and given its table without syncing: it holds nothing yet, and a file left
+    // half made by a power cut is moved aside at the next start like any damaged one. Synced, those steps cost a
+    // dozen syncs, the most of a headless start. Each change the game writes is committed as below. A file that
+    // has content keeps the order below, which writes nothing before its table is found good.
+    if (!inMemory && IsEmptyDatabase(db_)) {
+        rc = sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return sqliteFail(rc, "synchronous");
+        rc = PragmaText(db_, "PRAGMA journal_mode=WAL", answer);
+        if (rc != SQLITE_OK) return sqliteFail(rc, "journal mode");
+    }
     rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return sqliteFail(rc, "create table");
     // A file with some other `prefs` table fails here, still untouched. It holds nothing this game wrote and will
@@ -353,6 +375,17 @@ void PreferenceStore::DeleteKey(const std::string& key) {
         if (BindKey(delete_, key, problem)) Step(delete_, key, "deleting", problem);
     }
     AfterWrite(problem);
+}
+
+void PreferenceStore::Flush() {
+    std::string problem;
+    {
+        std::lock_guard lock(mutex_);
+        if (db_ == nullptr || temporary_) return;
+        int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        if (rc != SQLITE_OK) problem = std::string("preferences: writing the log into ") + path_ + " failed: " + sqlite3_errmsg(db_);
+    }
+    Report(problem);
 }
 
 bool PreferenceStore::ReadValue(sqlite3_stmt* statement, int column, const std::string& key, Stored& out, std::string& problem) const {

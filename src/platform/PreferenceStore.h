@@ -51,6 +51,10 @@ public:
     bool HasKey(const std::string& key) const;
     Kind GetKind(const std::string& key) const;
     void DeleteKey(const std::string& key);
+    // Moves what the write-ahead log holds into the file itself, synced to the disk: a committed change already
+    // survives the game being killed, and after this it survives the machine losing power too. Called when the
+    // app goes to the background, where a phone may end it without warning. Never throws.
+    void Flush();
 
     std::vector<Entry> All() const;  // every key, sorted by key (byte order) — used by `dump-prefs`
     const std::string& Path() const;

@@ -14,8 +14,8 @@
 #include "platform/ParticleEffect.h"
 #include "platform/RectMask.h"
 #include "platform/Resources.h"
-#include "platform/SizedRasters.h"
 #include "platform/SceneObject.h"
+#include "platform/SizedRasters.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 
@@ -48,14 +48,23 @@ void RenderSystem::Render() {
         if (c->clearColor) backend_.Clear(c->backgroundColor);
         DrawWorld(*c, static_cast<float>(backend_.Height()));
     }
+    for (Canvas* c : RootCanvases()) DrawCanvas(c->Owner(), static_cast<float>(backend_.Height()));
+}
+
+std::vector<Canvas*> RenderSystem::RootCanvases() const {
     std::vector<Canvas*> canvases;
-    e.ForEachObject([&](SceneObject* o) {
+    Engine::Current().ForEachObject([&](SceneObject* o) {
         if (!o->ActiveInHierarchy()) return;
         auto* c = o->GetComponent<Canvas>();
         if (c && c->Enabled() && !(o->Parent() && o->Parent()->GetComponentInParent<Canvas>())) canvases.push_back(c);
     });
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* c : canvases) DrawCanvas(c->Owner(), static_cast<float>(backend_.Height()));
+    return canvases;
+}
+
+void RenderSystem::UpdateCanvases() {
+    if (!Engine::HasCurrent()) return;
+    for (Canvas* c : RootCanvases()) c->UpdateRoot();
 }
 
 Texture* RenderSystem::Choose(const Sprite& sprite, RasterPick* pick, float w, float h, Rect& src, bool& snap) {
@@ -276,7 +285,8 @@ void RenderSystem::DrawUiNode(SceneObject* o, float scale, float screenH, const 
                     bool snap = false;
                     tex = Choose(*img->sprite, &img->rasterPick, w, h, src, snap);
                     if (!tex) continue;
-                    if (snap && whole) dst = {std::round(dst.x + (dst.w - src.w) / 2), std::round(dst.y + (dst.h - src.h) / 2), src.w, src.h};
+                    if (snap && whole)
+                        dst = {std::round(dst.x + (dst.w - src.w) / 2), std::round(dst.y + (dst.h - src.h) / 2), src.w, src.h};
                 } else if (img->sprite) {
                     continue;
                 }
@@ -310,7 +320,7 @@ void RenderSystem::DrawUiNode(SceneObject* o, float scale, float screenH, const 
             }
         }
         for (auto* p : o->GetComponents<ParticleEffect>())
-            if (p->Enabled() && p->IsPlaying()) DrawUiParticles(*p, scale, screenH, clip);
+            if (p->Enabled() && p->IsPlaying() && sizing_ != Sizing::Collect) DrawUiParticles(*p, scale, screenH, clip);
         if (auto* mask = o->GetComponent<RectMask>(); mask && mask->Enabled()) {
             Rect r = rt->CanvasRect();
             myClip = {r.x * scale, screenH - (r.y + r.h) * scale, r.w * scale, r.h * scale};
@@ -335,8 +345,57 @@ bool RenderSystem::Capture(DecodedImage& out, const std::vector<const SceneObjec
     return backend_.ReadPixels(out);
 }
 
+void RenderSystem::DrawView(Camera& camera, Texture& target) {
+    std::vector<Canvas*> canvases;
+    Engine::Current().ForEachObject([&](SceneObject* o) {
+        if (!o->ActiveInHierarchy() || LeftOut(o)) return;
+        auto* c = o->GetComponent<Canvas>();
+        if (c && c->Enabled() && !(o->Parent() && o->Parent()->GetComponentInParent<Canvas>())) canvases.push_back(c);
+    });
+    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // The camera draws into the picture for now (its pixel size follows its target), then goes back to the screen.
+    std::shared_ptr<Texture> ownTarget = std::move(camera.targetTexture);
+    std::shared_ptr<Texture> borrowed(std::shared_ptr<Texture>(), &target);  // not owned
+    camera.targetTexture = borrowed;
+    if (sizing_ != Sizing::Collect) {
+        backend_.SetTarget(&target);
+        backend_.SetClip(nullptr);
+        backend_.Clear(camera.clearColor ? camera.backgroundColor : kEmptyScreen);
+    }
+    const float h = static_cast<float>(target.height);
+    DrawWorld(camera, h);
+    for (Canvas* c : canvases) DrawCanvas(c->Owner(), h);
+    camera.targetTexture = std::move(ownTarget);
+}
+
+std::vector<std::pair<const Sprite*, int>> RenderSystem::SizesFor(Camera& camera, Texture& target,
+                                                                  const std::vector<const SceneObject*>& leaveOut) {
+    leaveOut_ = leaveOut;
+    sizing_ = Sizing::Collect;
+    collected_.clear();
+    DrawView(camera, target);
+    sizing_ = Sizing::Screen;
+    leaveOut_.clear();
+    return std::exchange(collected_, {});
+}
+
+std::vector<std::pair<std::string, int>> RenderSystem::PrepareView(Camera& camera, int width, int height,
+                                                                   const std::vector<const SceneObject*>& leaveOut) {
+    if (!Engine::HasCurrent() || width <= 0 || height <= 0) return {};
+    // Only the sizes are wanted: the picture's size, drawn into by nothing.
+    Texture probe;
+    probe.width = width;
+    probe.height = height;
+    SizedRasters& sized = Engine::Current().GetResources().Sized();
+    sized.SetScreenPixels(static_cast<double>(width) * height);
+    auto wanted = SizesFor(camera, probe, leaveOut);
+    auto asked = sized.Prefetch(wanted);
+    sized.SetScreenPixels(static_cast<double>(backend_.Width()) * backend_.Height());
+    return asked;
+}
+
 bool RenderSystem::CaptureView(Camera& camera, int width, int height, DecodedImage& out, std::string& error,
-                               const std::vector<const SceneObject*>& leaveOut) {
+                               const std::vector<const SceneObject*>& leaveOut, bool rasteriseMissing) {
     out = DecodedImage{};
     if (!Engine::HasCurrent()) {
         error = "there is no game running";
@@ -347,40 +406,21 @@ bool RenderSystem::CaptureView(Camera& camera, int width, int height, DecodedIma
         error = "the renderer could not make a " + std::to_string(width) + "x" + std::to_string(height) + " picture";
         return false;
     }
-    Engine& e = Engine::Current();
-    SizedRasters& sized = e.GetResources().Sized();
-    // The camera draws into the picture for now (its pixel size follows its target), then goes back to the screen.
-    std::shared_ptr<Texture> ownTarget = std::exchange(camera.targetTexture, target);
-    leaveOut_ = leaveOut;
+    SizedRasters& sized = Engine::Current().GetResources().Sized();
     sized.SetScreenPixels(static_cast<double>(width) * height);
-    std::vector<Canvas*> canvases;
-    e.ForEachObject([&](SceneObject* o) {
-        if (!o->ActiveInHierarchy() || LeftOut(o)) return;
-        auto* c = o->GetComponent<Canvas>();
-        if (c && c->Enabled() && !(o->Parent() && o->Parent()->GetComponentInParent<Canvas>())) canvases.push_back(c);
-    });
-    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    auto pass = [&] {
-        backend_.SetTarget(target.get());
-        backend_.SetClip(nullptr);
-        backend_.Clear(camera.clearColor ? camera.backgroundColor : kEmptyScreen);
-        DrawWorld(camera, static_cast<float>(height));
-        for (Canvas* c : canvases) DrawCanvas(c->Owner(), static_cast<float>(height));
-    };
-    // First the sizes every picture needs, rasterised now on a few cores; then the picture with them.
-    sizing_ = Sizing::Collect;
-    collected_.clear();
-    pass();
-    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-    std::vector<std::pair<std::string, int>> made = sized.MakeNow(collected_, std::min(cores - 1, 6u));
-    collected_.clear();
+    std::vector<std::pair<std::string, int>> made;
+    if (rasteriseMissing) {
+        // The sizes every picture needs, rasterised now on a few cores.
+        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+        made = sized.MakeNow(SizesFor(camera, *target, leaveOut), std::min(cores - 1, 6u));
+    }
+    leaveOut_ = leaveOut;
     sizing_ = Sizing::ReadyOnly;
-    pass();
+    DrawView(camera, *target);
     const bool ok = backend_.ReadPixels(out);
     backend_.SetTarget(nullptr);
     sizing_ = Sizing::Screen;
     leaveOut_.clear();
-    camera.targetTexture = std::move(ownTarget);
     // Rasters this large serve one picture; the screen's budget holds again.
     sized.Forget(made);
     sized.SetScreenPixels(static_cast<double>(backend_.Width()) * backend_.Height());

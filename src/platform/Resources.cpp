@@ -1,6 +1,8 @@
 #include "platform/Resources.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <sstream>
 
 #include "platform/Log.h"
@@ -118,6 +120,7 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, const Spr
         if (!ImageCodec::DecodeFile(FullPath(path), img, error, scale)) return nullptr;
         sprite = SpriteFromImage(img, o, path);
     }
+    if (sprite) sprite->options = options;
     if (sprite && IsSvg(path)) {
         sprite->vectorFile = FullPath(path);
         sprite->vectorScale = scale;
@@ -126,6 +129,40 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, const Spr
     decodeKeys_[key] = decodeKey;
     std::lock_guard lock(decodedMutex_);
     ++onTexture_[decodeKey];
+    return sprite;
+}
+
+void Resources::TurnHue(DecodedImage& img, float turn) {
+    for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
+        if (img.rgba[i + 3] == 0) continue;
+        const Color c = Color(img.rgba[i] / 255.0f, img.rgba[i + 1] / 255.0f, img.rgba[i + 2] / 255.0f).TurnedHue(turn);
+        img.rgba[i] = static_cast<uint8_t>(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255.0f));
+        img.rgba[i + 1] = static_cast<uint8_t>(std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255.0f));
+        img.rgba[i + 2] = static_cast<uint8_t>(std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255.0f));
+    }
+}
+
+std::shared_ptr<Sprite> Resources::HueTurned(const Sprite& base, float turn, std::string& error) {
+    turn -= std::floor(turn);
+    const int degrees = static_cast<int>(std::lround(turn * 360.0f)) % 360;
+    if (degrees == 0) return LoadSprite(base.path, base.options, error);
+    if (!IsSafeRelativePath(base.path)) {
+        error = "asset path '" + base.path + "' must be relative to the data folder";
+        return nullptr;
+    }
+    const std::string key = CacheKey(base.path, base.options) + "|hue" + std::to_string(degrees);
+    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+    const float scale = IsSvg(base.path) ? base.options.rasterScale * globalRasterScale : 1.0f;
+    DecodedImage img;
+    if (!ImageCodec::DecodeFile(FullPath(base.path), img, error, scale)) return nullptr;
+    const float t = static_cast<float>(degrees) / 360.0f;
+    TurnHue(img, t);
+    SpriteOptions o = base.options;
+    o.pixelsPerUnit = base.options.pixelsPerUnit * scale;
+    auto sprite = SpriteFromImage(img, o, base.path);
+    sprite->options = base.options;
+    sprite->hueTurn = t;
+    sprites_[key] = sprite;
     return sprite;
 }
 

@@ -9,6 +9,12 @@
 #include "platform/RenderBackend.h"
 #include "platform/SizedRasters.h"
 
+struct SpriteOptions {
+    float pixelsPerUnit = 100;
+    Vec2 pivot{0.5f, 0.5f};
+    float rasterScale = 1.0f;  // SVG only
+};
+
 // A picture cut from a texture. Pixels per unit and pivot decide its size and origin in the world.
 struct Sprite {
     std::shared_ptr<Texture> texture;  // null in a run without a renderer
@@ -21,15 +27,11 @@ struct Sprite {
     // again at another size. Empty for bitmaps and pictures made at run time.
     std::string vectorFile;
     float vectorScale = 0;
+    SpriteOptions options;  // what it was loaded with (a file's sprite)
+    float hueTurn = 0;  // of the file's own colours, as a fraction of the circle (HueTurned)
     Vec2 SizeUnits() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
     // Alpha (0..255) at normalised coordinates u, v (0..1, from the bottom-left); 255 when unknown.
     int AlphaAt(float u, float v) const;
-};
-
-struct SpriteOptions {
-    float pixelsPerUnit = 100;
-    Vec2 pivot{0.5f, 0.5f};
-    float rasterScale = 1.0f;  // SVG only
 };
 
 // Assets by path, relative to the designer data folder. Loaded once, shared, and released by
@@ -50,6 +52,12 @@ public:
     static bool IsSafeRelativePath(const std::string& relative);
 
     std::shared_ptr<Sprite> LoadSprite(const std::string& path, const SpriteOptions& options, std::string& error);
+    // The file picture of `base` with the hue of every pixel turned by `turn` (0..1 of the circle; saturation,
+    // lightness and alpha kept), loaded like `base`; a turn of 0 gives the file's own picture. Turns are kept
+    // to whole degrees, so a slider drag reuses what it made.
+    std::shared_ptr<Sprite> HueTurned(const Sprite& base, float turn, std::string& error);
+    // Turns the hue of every visible pixel (straight alpha) by `turn` of the circle.
+    static void TurnHue(DecodedImage& image, float turn);
     // A sprite over pixels made at run time (portraits, text).
     std::shared_ptr<Sprite> SpriteFromImage(const DecodedImage& image, const SpriteOptions& options, const std::string& name);
     std::shared_ptr<Texture> TextureFromImage(const DecodedImage& image);

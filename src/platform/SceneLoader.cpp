@@ -73,13 +73,12 @@ bool IsPicturePath(const std::string& s) { return EndsWith(s, ".svg") || EndsWit
 // draw. The data uses nothing near these; past them a value is clamped (with an error line naming the file and the
 // field) and a file is refused.
 
-// Any number a field is set from.
-constexpr double kMaxDesignerNumber = 100000;
 // A rectangle's size and an object's scale: a picture drawn at that size must still fit in memory.
 constexpr double kMaxRectSize = 4096;
 constexpr double kMaxScale = 100;
-// A sprite's raster scale and pixels per unit.
+// A sprite's raster scale, and its pixels per unit (a tiny one makes a sprite huge).
 constexpr double kMaxRasterScale = 8;
+constexpr double kMinPixelsPerUnit = 0.01;
 // Children of one object, and objects one file builds (template copies counted with all their objects).
 constexpr size_t kMaxChildren = 1000;
 constexpr size_t kMaxObjectsPerFile = 20000;
@@ -281,12 +280,13 @@ public:
                                                " objects (template copies counted with their objects)");
     }
 
-    // The value a number field is set from, held to its limit.
+    // The value a size or scale field is set from, held to its limit; other fields as written.
     Value Bounded(const TypeInfo& type, const FieldInfo& f, const Value& v, const std::string& where) {
         if (!IsNumberField(f.ops.kind)) return v;
-        double limit = kMaxDesignerNumber;
+        double limit = 0;
         if (type.IsA(&RectTransform::Type()) && f.name == "sizeDelta") limit = kMaxRectSize;
         else if (type.IsA(&Transform::Type()) && f.name == "scale") limit = kMaxScale;
+        else return v;
         double worst = 0;
         bool clamped = false;
         const double range = f.ops.kind == FieldKind::Int ? 2147483647.0 : std::numeric_limits<double>::infinity();
@@ -382,8 +382,8 @@ public:
             if (const Value* ppu = v.Find("ppu"); ppu && ppu->IsNumber()) opts.pixelsPerUnit = static_cast<float>(ppu->AsNumber());
             if (const Value* s = v.Find("scale"); s && s->IsNumber()) opts.rasterScale = static_cast<float>(s->AsNumber());
             // Both set how many pixels a picture is drawn with.
-            if (!(opts.pixelsPerUnit > 0 && opts.pixelsPerUnit <= kMaxDesignerNumber) || !(opts.rasterScale > 0 && opts.rasterScale <= kMaxRasterScale)) {
-                error = "a sprite's \"ppu\" must be above 0 and at most " + JsonNumber(kMaxDesignerNumber) + ", its \"scale\" above 0 and at most " +
+            if (!(opts.pixelsPerUnit >= kMinPixelsPerUnit) || !(opts.rasterScale > 0 && opts.rasterScale <= kMaxRasterScale)) {
+                error = "a sprite's \"ppu\" must be at least " + JsonNumber(kMinPixelsPerUnit) + ", its \"scale\" above 0 and at most " +
                         JsonNumber(kMaxRasterScale);
                 return nullptr;
             }

@@ -39,6 +39,12 @@ public:
     // `keepWorldPosition`.
     void SetParent(SceneObject* newParent, bool keepWorldPosition = false);
     SceneObject* Root();
+    // Whether this object is `other` or lies anywhere below it.
+    bool IsSelfOrDescendantOf(const SceneObject* other) const {
+        for (const SceneObject* o = this; o; o = o->parent_)
+            if (o == other) return true;
+        return false;
+    }
 
     // Child path "A/B/C" below this object.
     SceneObject* FindChild(const std::string& path) const;

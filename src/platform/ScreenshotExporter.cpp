@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/Application.h"
+#include "platform/BackgroundTasks.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
-#include "platform/RenderSystem.h"
 #include "platform/Log.h"
+#include "platform/RenderSystem.h"
+#include "platform/Resources.h"
 #include "platform/ScreenCapture.h"
 #include "platform/Time.h"
 
@@ -38,49 +41,19 @@ int ScreenshotExporter::Multiplier() const {
 
 std::string ScreenshotExporter::Folder() { return Application::picturesPath(); }
 
-bool ScreenshotExporter::Capture() {
-    if (job_) {
-        Log::Info("Screenshot: the last picture is still being written; this one is not taken");
-        return false;
-    }
+std::vector<const SceneObject*> ScreenshotExporter::LeaveOut() const {
     std::vector<const SceneObject*> leaveOut;
     for (auto& o : hideForShot)
         if (SceneObject* obj = o.Get()) leaveOut.push_back(obj);
-    DecodedImage screen;
-    std::string error;
-    if (!Shoot(screen, error, leaveOut)) {
-        Log::Error("Screenshot failed: " + error);
-        ExportFailed().Invoke({});
-        return false;
-    }
-    const std::string folder = Folder();
-    std::string prefix = fileNamePrefix.empty() ? Application::productName() : fileNamePrefix;
-    if (!IsSinglePathName(prefix)) {
-        // A designer prefix with a separator or ".." would place the picture outside the album.
-        Log::Error("ScreenshotExporter on object " + Name() + ": fileNamePrefix '" + Log::Excerpt(prefix, 120) +
-                   "' is not a single name; the product name is used");
-        prefix = Application::productName();
-    }
-    const std::string base = ScreenCapture::DatedName(prefix);
-    job_ = std::make_shared<PictureJob>(std::move(screen), 1,
-                                        [folder, base](const DecodedImage& img, std::string& path, std::string& err) {
-                                            if (folder.empty()) {
-                                                err = "no pictures folder is set";
-                                                return false;
-                                            }
-                                            return ScreenCapture::WriteNewPNG(img, folder, base, path, err);
-                                        });
-    deliverAt_ = Time::unscaledTime() + kDeliverAfterSeconds;
-    return true;
+    return leaveOut;
 }
 
-bool ScreenshotExporter::Shoot(DecodedImage& out, std::string& error, const std::vector<const SceneObject*>& leaveOut) const {
+bool ScreenshotExporter::Frame(Camera*& camera, int& width, int& height, std::string& error) const {
     Engine& e = Engine::Current();
-    RenderSystem* rs = e.GetRenderSystem();
-    Camera* camera = photoCamera.Get();
+    camera = photoCamera.Get();
     if (!camera) camera = Camera::Main();
-    if (!rs || !camera) {
-        error = !rs ? "this run has no renderer" : "the scene has no camera";
+    if (!e.GetRenderSystem() || !camera) {
+        error = !e.GetRenderSystem() ? "this run has no renderer" : "the scene has no camera";
         return false;
     }
     // The screen's shape, the multiplier times its size, no side past what a picture may have.
@@ -91,14 +64,82 @@ bool ScreenshotExporter::Shoot(DecodedImage& out, std::string& error, const std:
         w = std::floor(w / over);
         h = std::floor(h / over);
     }
-    return rs->CaptureView(*camera, static_cast<int>(w), static_cast<int>(h), out, error, leaveOut);
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+bool ScreenshotExporter::Capture() {
+    if (job_ || preparing_) {
+        Log::Info("Screenshot: the last picture is still being written; this one is not taken");
+        return false;
+    }
+    Camera* camera = nullptr;
+    int w = 0, h = 0;
+    std::string error;
+    if (!Frame(camera, w, h, error)) {
+        Log::Error("Screenshot failed: " + error);
+        ExportFailed().Invoke({});
+        return false;
+    }
+    // The pictures of the photo are rasterised at its size off the frame; it is drawn once they are ready.
+    std::string prefix = fileNamePrefix.empty() ? Application::productName() : fileNamePrefix;
+    if (!IsSinglePathName(prefix)) {
+        // A designer prefix with a separator or ".." would place the picture outside the album.
+        Log::Error("ScreenshotExporter on object " + Name() + ": fileNamePrefix '" + Log::Excerpt(prefix, 120) +
+                   "' is not a single name; the product name is used");
+        prefix = Application::productName();
+    }
+    base_ = ScreenCapture::DatedName(prefix);
+    shotAt_ = Time::unscaledTime();
+    deliverAt_ = shotAt_ + kDeliverAfterSeconds;
+    prepared_ = Engine::Current().GetRenderSystem()->PrepareView(*camera, w, h, LeaveOut());
+    preparing_ = true;
+    if (Engine::Current().GetResources().Sized().Done(prepared_)) TakeNow();
+    return true;
+}
+
+void ScreenshotExporter::TakeNow() {
+    preparing_ = false;
+    SizedRasters& sized = Engine::Current().GetResources().Sized();
+    Camera* camera = nullptr;
+    int w = 0, h = 0;
+    DecodedImage screen;
+    std::string error;
+    const bool shot =
+        Frame(camera, w, h, error) && Engine::Current().GetRenderSystem()->CaptureView(*camera, w, h, screen, error, LeaveOut(), false);
+    sized.Forget(std::exchange(prepared_, {}));
+    if (!shot) {
+        Log::Error("Screenshot failed: " + error);
+        ExportFailed().Invoke({});
+        return;
+    }
+    const std::string folder = Folder();
+    const std::string base = base_;
+    job_ = std::make_shared<PictureJob>(std::move(screen), 1, [folder, base](const DecodedImage& img, std::string& path, std::string& err) {
+        if (folder.empty()) {
+            err = "no pictures folder is set";
+            return false;
+        }
+        return ScreenCapture::WriteNewPNG(img, folder, base, path, err);
+    });
 }
 
 void ScreenshotExporter::Update() {
+    // A picture not all of whose rasters came in time is drawn with what there is.
+    if (preparing_ &&
+        (Engine::Current().GetResources().Sized().Done(prepared_) || Time::unscaledTime() >= shotAt_ + kWaitForPicturesSeconds))
+        TakeNow();
     if (job_ && Time::unscaledTime() >= deliverAt_) FinishNow();
 }
 
 void ScreenshotExporter::FinishNow() {
+    if (preparing_) {
+        BackgroundTasks& tasks = Engine::Current().Background();
+        tasks.WaitIdle();
+        tasks.Deliver(false);
+        TakeNow();
+    }
     if (!job_) return;
     job_->Wait();
     Deliver();
@@ -120,6 +161,8 @@ void ScreenshotExporter::Deliver() {
 }
 
 void ScreenshotExporter::OnDestroy() {
+    if (preparing_) Engine::Current().GetResources().Sized().Forget(std::exchange(prepared_, {}));
+    preparing_ = false;
     // The worker finishes its file; nobody is left to tell.
     if (job_) job_->Wait();
     job_.reset();

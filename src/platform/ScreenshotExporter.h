@@ -59,10 +59,13 @@ public:
     static ExportNotification& ExportSucceeded();
     static ExportNotification& ExportFailed();
 
-    // Takes the picture now and starts writing it; false (with a log line) while a picture is still being
-    // written or when the frame can't be read.
+    // Takes the picture (drawn as soon as its pictures are rasterised for its size, off the frame) and starts
+    // writing it; false (with a log line) while a picture is still being made or written, or when there is nothing
+    // to draw with.
     bool Capture();
-    bool IsExporting() const { return job_ != nullptr; }
+    bool IsExporting() const { return job_ != nullptr || preparing_; }
+    // The longest the photo waits for its pictures (game time, unscaled) before it is drawn with what there is.
+    static constexpr float kWaitForPicturesSeconds = 1.0f;
     int Multiplier() const;
     // The folder pictures go to.
     static std::string Folder();
@@ -73,9 +76,16 @@ public:
     void OnDestroy() override;
 
 private:
-    // Draws the photo.
-    bool Shoot(DecodedImage& out, std::string& error, const std::vector<const SceneObject*>& leaveOut) const;
+    std::vector<const SceneObject*> LeaveOut() const;
+    // The camera and the size of the photo.
+    bool Frame(Camera*& camera, int& width, int& height, std::string& error) const;
+    // Draws the photo and starts writing it.
+    void TakeNow();
     void Deliver();
     std::shared_ptr<PictureJob> job_;
     float deliverAt_ = 0;
+    bool preparing_ = false;
+    std::vector<std::pair<std::string, int>> prepared_;  // the photo's rasters on their way
+    float shotAt_ = 0;
+    std::string base_;  // the file name, from the moment of the tap
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "platform/BackgroundTasks.h"
@@ -19,9 +21,9 @@ SizedRasters::SizedRasters() : state_(std::make_shared<State>(State{this})) { Se
 
 void SizedRasters::SetScreenPixels(double pixels) {
     // One raster is never more than twice the screen (a backdrop under the closest camera would want many
-    // screens' worth, of which one shows); the cache holds about sixteen screens of pictures.
+    // screens' worth, of which one shows); the cache holds about eight screens of pictures.
     maxPixels_ = std::max(1.0e6, 2 * pixels);
-    budget_ = static_cast<size_t>(std::max(48.0e6, 16 * pixels * 4));
+    budget_ = static_cast<size_t>(std::max(32.0e6, 8 * pixels * 4));
 }
 
 size_t SizedRasters::Count() const {
@@ -66,8 +68,10 @@ SizedRasters::Choice SizedRasters::Ready(const Sprite& sprite, float drawW, floa
     Entry* e = side ? Find(sprite.vectorFile, side) : nullptr;
     if (!e || !e->texture) return {};
     e->lastUsed = frame_;
-    const float along = sprite.rect.w >= sprite.rect.h ? drawW : drawH;
-    return {e->texture.get(), std::fabs(static_cast<float>(std::max(e->texture->width, e->texture->height)) - along) <= 1};
+    // Drawn at its own size only where that is the rectangle asked for: a picture stretched out of its shape (a
+    // panel) keeps being stretched, from the raster nearest its size.
+    return {e->texture.get(), std::fabs(static_cast<float>(e->texture->width) - drawW) <= 1 &&
+                                  std::fabs(static_cast<float>(e->texture->height) - drawH) <= 1};
 }
 
 SizedRasters::Choice SizedRasters::For(const Sprite& sprite, float drawW, float drawH, RasterPick& pick) {
@@ -103,10 +107,13 @@ void SizedRasters::Request(const Sprite& sprite, int side) {
     Entry& e = entries_[key];
     e.pending = true;
     ++pending_;
-    const float scale = ScaleFor(sprite, side);
+    Submit(key, ScaleFor(sprite, side));
+}
+
+void SizedRasters::Submit(const Key& key, float scale) {
     auto image = std::make_shared<DecodedImage>();
     auto ok = std::make_shared<bool>(false);
-    auto work = [file = sprite.vectorFile, scale, image, ok] {
+    auto work = [file = key.first, scale, image, ok] {
         std::string error;
         *ok = ImageCodec::DecodeFile(file, *image, error, scale, false);
         if (!*ok) Log::Warning("picture " + file + " at " + std::to_string(scale) + "x: " + error + "; drawn at its own size");
@@ -143,7 +150,8 @@ void SizedRasters::Evict() {
     while (bytes_ > budget_) {
         auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->second.texture && it->second.lastUsed + 1 < frame_ && (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
+            if (it->second.texture && !it->second.pinned && it->second.lastUsed + 1 < frame_ &&
+                (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
                 oldest = it;
         if (oldest == entries_.end()) return;  // everything left is on screen now
         bytes_ -= oldest->second.bytes;
@@ -170,32 +178,78 @@ std::vector<std::pair<std::string, int>> SizedRasters::MakeNow(const std::vector
     }
     std::vector<Key> made;
     if (jobs.empty()) return made;
+    // The workers rasterise; this thread puts each picture on a texture as soon as it is ready and lets its pixels
+    // go, so that no more than a few pictures' pixels are held beside the textures.
     std::atomic<size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::vector<size_t> finished;
     auto run = [&] {
         for (size_t i; (i = next++) < jobs.size();) {
             std::string error;
             jobs[i].ok = ImageCodec::DecodeFile(jobs[i].key.first, jobs[i].image, error, jobs[i].scale, false);
             if (!jobs[i].ok) Log::Warning("picture " + jobs[i].key.first + ": " + error + "; drawn at its own size");
+            std::lock_guard lock(mutex);
+            finished.push_back(i);
+            ready.notify_one();
         }
     };
     std::vector<std::thread> pool;
     const size_t n = std::min<size_t>(std::max(1u, threads), jobs.size());
-    for (size_t t = 1; t < n; ++t) pool.push_back(WorkerThread::Start(run));
-    run();
-    for (auto& t : pool) t.join();
-    for (auto& j : jobs) {
-        Entry& e = entries_[j.key];
-        e.pending = false;
-        Install(j.key, j.image, j.ok);
-        made.push_back(j.key);
+    for (size_t t = 0; t < n; ++t) pool.push_back(WorkerThread::Start(run));
+    for (size_t installed = 0; installed < jobs.size();) {
+        std::vector<size_t> batch;
+        {
+            std::unique_lock lock(mutex);
+            ready.wait(lock, [&] { return !finished.empty(); });
+            batch.swap(finished);
+        }
+        for (size_t i : batch) {
+            Job& j = jobs[i];
+            entries_[j.key].pending = false;
+            Install(j.key, j.image, j.ok);
+            std::vector<uint8_t>().swap(j.image.rgba);
+            made.push_back(j.key);
+            ++installed;
+        }
     }
+    for (auto& t : pool) t.join();
     return made;
+}
+
+std::vector<SizedRasters::Key> SizedRasters::Prefetch(const std::vector<std::pair<const Sprite*, int>>& wanted) {
+    std::vector<Key> asked;
+    for (auto& [sprite, side] : wanted) {
+        if (!sprite || side <= 0) continue;
+        Key key{sprite->vectorFile, side};
+        auto it = entries_.find(key);
+        if (it != entries_.end()) continue;  // there, on its way, or failed
+        Entry& e = entries_[key];
+        e.pending = true;
+        e.pinned = true;
+        ++pending_;
+        asked.push_back(key);
+        Submit(key, ScaleFor(*sprite, side));
+    }
+    return asked;
+}
+
+bool SizedRasters::Done(const std::vector<Key>& keys) const {
+    for (const Key& k : keys)
+        if (auto it = entries_.find(k); it != entries_.end() && it->second.pending) return false;
+    return true;
 }
 
 void SizedRasters::Forget(const std::vector<Key>& keys) {
     for (const Key& k : keys) {
         auto it = entries_.find(k);
-        if (it == entries_.end() || it->second.pending) continue;
+        if (it == entries_.end()) continue;
+        if (it->second.pending) {
+            // Still on its way: dropped when it arrives.
+            it->second.pinned = false;
+            it->second.lastUsed = 0;
+            continue;
+        }
         bytes_ -= it->second.bytes;
         entries_.erase(it);
     }

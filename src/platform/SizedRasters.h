@@ -54,6 +54,11 @@ public:
     // no earlier frames to have asked in.
     // Returns the rasters it made.
     std::vector<std::pair<std::string, int>> MakeNow(const std::vector<std::pair<const Sprite*, int>>& wanted, unsigned threads);
+    // Starts rasterising the missing sizes off the frame and keeps them (never evicted) until Forget; returns the
+    // rasters it asked for.
+    std::vector<std::pair<std::string, int>> Prefetch(const std::vector<std::pair<const Sprite*, int>>& wanted);
+    // Whether none of these is still being rasterised.
+    bool Done(const std::vector<std::pair<std::string, int>>& keys) const;
     // Drops these rasters (made for one picture).
     void Forget(const std::vector<std::pair<std::string, int>>& keys);
     // Drops rasters not drawn in the last two frames (a scene was unloaded). Returns how many went.
@@ -73,6 +78,7 @@ private:
         std::shared_ptr<Texture> texture;
         bool pending = false;
         bool failed = false;
+        bool pinned = false;  // kept for a picture still to be taken
         uint64_t lastUsed = 0;
         size_t bytes = 0;
     };
@@ -81,6 +87,7 @@ private:
 
     Entry* Find(const std::string& file, int side);
     void Request(const Sprite& sprite, int side);
+    void Submit(const Key& key, float scale);
     void Install(const Key& key, struct DecodedImage& image, bool ok);
     void Evict();
     int Capped(const Sprite& sprite, int side) const;

@@ -80,8 +80,16 @@ Sequence DataAchives::ShowAchiveInMyQueue(int /*number: the queue announces what
         co_return;
     }
     anim->SetEnabled(true);
-    if (Chest* chest = anim->Owner()->GetComponent<Chest>()) chest->isopen = true;
-    else Log::Error("DataAchives on object " + Name() + ": the chest animator's object has no Chest");
+    Ref<Chest> chest = anim->Owner()->GetComponent<Chest>();
+    if (!chest) {
+        Log::Error("DataAchives on object " + Name() + ": the chest animator's object has no Chest");
+        co_return;
+    }
+    chest->isopen = true;
+    // The announcement ends with the chest shut again, as a tap shuts it: the achievements cover the couple's
+    // portrait, and the list is where the player finds the couple by that portrait. A tap opens it again.
+    co_await WaitSeconds(kAnnouncementSeconds);
+    if (chest && chest->isopen) chest->onClick_chest();
 }
 
 void DataAchives::Start() {

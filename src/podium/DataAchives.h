@@ -33,6 +33,8 @@ public:
     void SetAlreadyAchive(int number);
     void ShowNewWinAchice(int number);
     Sequence ShowAchiveInMyQueue(int number);
+    // How long the chest stays open when it announces a new achievement.
+    static constexpr float kAnnouncementSeconds = 5.0f;
     Sequence StopShowAnimFinger_Trash();
 
     void Awake() override;

@@ -20,6 +20,7 @@ DEFINE_TYPE(ItemForStars, TypeBuilder<ItemForStars>("ItemForStars")
                               .Field("countAlreadyUnlok", &ItemForStars::countAlreadyUnlok, HiddenFromDesigner)
                               .Field("starCount", &ItemForStars::starCount, HiddenFromDesigner)
                               .Field("myanim", &ItemForStars::myanim)
+                              .Field("allOpenNote", &ItemForStars::allOpenNote, CanBeEmpty)
                               .Method("PrepareToStart", &ItemForStars::PrepareToStart)
                               .Method("StartAnim", &ItemForStars::StartAnim)
                               .Method("AddInProgressBar", &ItemForStars::AddInProgressBar)
@@ -78,7 +79,11 @@ void ItemForStars::ShowIconOfItemBeingEarned() {
 
 void ItemForStars::PrepareToStart() {
     unlockBooked = false;
-    if (countAlreadyUnlok >= static_cast<int>(lockedItems.size())) {
+    const bool allOpen = countAlreadyUnlok >= static_cast<int>(lockedItems.size());
+    // A bar that no star moves any more would stand there half full: say instead that everything is open.
+    ShowObject(allOpenNote, allOpen);
+    if (Animator* bar = myanim.Get()) bar->Owner()->SetActive(!allOpen);
+    if (allOpen) {
         ShowObject(unlockItemPanel, false);
         haveitems = false;
         return;

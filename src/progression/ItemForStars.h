@@ -27,6 +27,8 @@ public:
     int starCount = 0;
     // The bar's animator, with the flag "AddStarToProgressBar".
     Ref<Animator> myanim;
+    // Shown in place of the bar once every item of the list is open (may be absent).
+    Ref<SceneObject> allOpenNote;
 
     void Awake() override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "appearance/CheckDiadem.h"
 #include "platform/Animator.h"
@@ -9,8 +10,11 @@
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "progression/StarCabaleros.h"
@@ -33,6 +37,11 @@ DEFINE_TYPE(RaitingManager, TypeBuilder<RaitingManager>("RaitingManager")
                                 .Field("cabaleros", &RaitingManager::cabaleros)
                                 .Field("cities", &RaitingManager::cities)
                                 .Field("btn_GO_rate", &RaitingManager::btn_GO_rate)
+                                .Field("jurorScores", &RaitingManager::jurorScores, CanBeEmpty)
+                                .Field("totalText", &RaitingManager::totalText, CanBeEmpty)
+                                .Field("verdictText", &RaitingManager::verdictText, CanBeEmpty)
+                                .Field("cabalerosGift", &RaitingManager::cabalerosGift, CanBeEmpty)
+                                .Field("presentPictures", &RaitingManager::presentPictures, CanBeEmpty)
                                 .Method("RateMaker", &RaitingManager::RateMaker)
                                 .Method("ChekMuzic", &RaitingManager::ChekMuzic)
                                 .Method("BtnGO_Rate", &RaitingManager::BtnGO_Rate)
@@ -52,6 +61,13 @@ int RaitingManager::index_city = 0;
 RaitingManager* RaitingManager::Instance = nullptr;
 
 namespace {
+
+// A text with its "{total}" filled in.
+std::string Filled(std::string text, int total) {
+    const std::string mark = "{total}";
+    if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), std::to_string(total));
+    return text;
+}
 
 // An entry of a designer-set list, or null with an error line when the scene holds fewer.
 SceneObject* Entry(const std::vector<Ref<SceneObject>>& list, int i, const char* field) {
@@ -86,6 +102,8 @@ void RaitingManager::Start() {
     Preferences::SetInt(PrefKeys::newenterinarea, 0);
     ChekMuzic();
 }
+
+int RaitingManager::JuryTotalFor(int amount) { return std::max(std::clamp(amount, 1, kJurors * kStars), kJurors); }
 
 void RaitingManager::RateMaker(int amount) {
     amount = std::clamp(amount, 1, kJurors * kStars);
@@ -160,6 +178,11 @@ void RaitingManager::GetEmoji() {
         if (SceneObject* f = ava->Child(face)) f->SetActive(true);
         else Log::Error("RaitingManager: juror " + std::to_string(j) + " has no face " + std::to_string(face));
     }
+    if (static_cast<size_t>(j) < jurorScores.size())
+        if (SceneObject* score = jurorScores[static_cast<size_t>(j)].Get()) {
+            if (Text* number = score->GetComponentInChildren<Text>(true)) number->text = std::to_string(raitings_jury[static_cast<size_t>(j)]);
+            score->SetActive(true);
+        }
     fly_stars = true;
 }
 
@@ -201,6 +224,7 @@ void RaitingManager::ClearRaiting() {
 void RaitingManager::ShowStarsOnDiadem() {
     const int T = contStarsOnDiadem;
     for (int i = 0; i < T && i < static_cast<int>(starsOnDiadem.size()); ++i) ShowObject(starsOnDiadem[static_cast<size_t>(i)], true);
+    ShowTotal();
     if (outcomeStarted) return;
     if (T > kCrownTotal) {
         outcomeStarted = true;
@@ -233,7 +257,8 @@ Sequence RaitingManager::ShowCroneOnHead() {
     co_await WaitSeconds(3);
     StartSequence(AnimUI());
     co_await WaitSeconds(2);
-    ShowObject(model, false);
+    // The stage makes room for the cavalier; with no cavalier to come, the crowned couple stays in view.
+    if (contStarsOnDiadem > kCrownTotal) ShowObject(model, false);
 }
 
 Sequence RaitingManager::AnimUI() {
@@ -267,6 +292,15 @@ void RaitingManager::EndRate() {
     }
     endRate = true;
     Log::Info("RaitingManager: " + std::to_string(T) + " stars from the jury");
+    if (Text* line = verdictText.Get()) {
+        // Why this prize, or what a crown would have wanted.
+        const char* term = T < kCrownTotal ? "jury/verdict_short" : T == kCrownTotal ? "jury/verdict_crown" : "jury/verdict_present";
+        line->text = Filled(Localization::Get(term), T);
+    }
+}
+
+void RaitingManager::ShowTotal() {
+    if (Text* t = totalText.Get()) t->text = Filled(Localization::Get("jury/total"), contStarsOnDiadem);
 }
 
 void RaitingManager::ShowUI_Podium() { ShowObject(panelUI, true); }
@@ -278,6 +312,11 @@ void RaitingManager::ShowCabaleros() {
         return;
     }
     ShowObject(cabaleros[static_cast<size_t>(Random::Range(0, static_cast<int>(cabaleros.size())))], true);
+    // He brings the present just won: the personal area shows the newest present as picture "presents".
+    if (Image* gift = cabalerosGift.Get(); gift && !presentPictures.empty()) {
+        const int last = static_cast<int>(presentPictures.size()) - 1;
+        gift->sprite = presentPictures[static_cast<size_t>(std::clamp(Preferences::GetInt(PrefKeys::presents), 0, last))];
+    }
 }
 
 void RaitingManager::GGG() { RateMaker(amount_test); }

@@ -6,6 +6,9 @@
 #include "platform/SceneObject.h"
 
 class AudioSource;
+class Image;
+class Text;
+struct Sprite;
 
 // The jury show: four jurors rate the couple from 1 to 5 stars, the stars fly one juror at a time onto a
 // diadem of 20 slots, and the total decides the prize: exactly 15 a crown, more a crown and a present with
@@ -35,9 +38,20 @@ public:
     std::vector<Ref<SceneObject>> cities;
     bool endRate = false;
     Ref<SceneObject> btn_GO_rate;
+    // What the player reads of the verdict (each may be absent): every juror's stars on the desk, shown with the
+    // juror's face; the running total against the crown's 15; the verdict line on the end panel; and what the
+    // cavalier brings, the picture of the present just won.
+    std::vector<Ref<SceneObject>> jurorScores;  // shown; the first Text on or under each gets the stars
+    Ref<Text> totalText;
+    Ref<Text> verdictText;
+    Ref<Image> cabalerosGift;
+    std::vector<std::shared_ptr<Sprite>> presentPictures;
 
     static int index_city;
     static RaitingManager* Instance;
+
+    // The jury's total for an outfit score: the score clamped to 4..20, whatever the draw.
+    static int JuryTotalFor(int amount);
 
     void RateMaker(int amount);
     void ChekMuzic();
@@ -71,6 +85,7 @@ private:
     void SetShowFlag(const char* flag, bool value);
     void SetModelSize(bool value);
     void LeaveFor(const char* scene);
+    void ShowTotal();
 
     bool fly_stars = false;
     int cont = 0;

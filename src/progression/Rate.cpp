@@ -9,8 +9,11 @@
 #include "core/GameDressUp.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 #include "progression/ItemForStars.h"
+#include "progression/RaitingManager.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 #include "saves/RestoringDollState.h"
@@ -22,6 +25,8 @@ DEFINE_TYPE(Rate, TypeBuilder<Rate>("Rate")
                       .Field("stars_r", &Rate::stars_r)
                       .Field("itemComplect", &Rate::itemComplect)
                       .Field("itemForStars", &Rate::itemForStars)
+                      .Field("hint", &Rate::hint, CanBeEmpty)
+                      .Field("scoreText", &Rate::scoreText, CanBeEmpty)
                       .Method("BtnRate", &Rate::BtnRate)
                       .Method("RateMaker", &Rate::RateMaker)
                       .Method("BtnCloseRate", &Rate::BtnCloseRate)
@@ -49,7 +54,18 @@ void Rate::BtnRate() {
     BtnCloseRate();
 
     const int save = Prefs::current_save();
+    CheckItemComplect* check = itemComplect.Get();
+    Verdict verdict;
+    verdict.score = Prefs::amountrate();
+    verdict.rawStars = StarsForScore(verdict.score);
+    if (check) {
+        verdict.maxStar = check->maxStar;
+        verdict.upper = check->girl_up;
+        verdict.middle = check->girl_midle;
+        verdict.bottom = check->girl_bottom;
+    }
     if (Preferences::GetInt(PrefKeys::First_L) == 0) {
+        verdict.first = true;
         // The very first rating of a player always gives five stars.
         rate = 10;
         Prefs::amountrate(10.0f);
@@ -57,8 +73,8 @@ void Rate::BtnRate() {
         Prefs::SetNewAchiveExist(save, true);
         BreackCity();
     } else {
-        rate = StarsForScore(Prefs::amountrate());
-        if (CheckItemComplect* check = itemComplect.Get()) rate = std::min(rate, check->maxStar);
+        rate = verdict.rawStars;
+        if (check) rate = std::min(rate, check->maxStar);
         else Log::Error("Rate on object " + Name() + ": itemComplect is not set; the stars are not capped");
         if (rate >= 1 && rate <= 4) {
             RateMaker(rate);
@@ -71,6 +87,8 @@ void Rate::BtnRate() {
             RateMaker(1);
         }
     }
+    verdict.stars = std::clamp(rate, 1, 5);
+    ShowVerdict(verdict);
     SaveRateClothes();
     // Mend: one outfit is rated once. The outfit check withdraws the button only after a change, so the outfit
     // just rated stayed on offer and could be rated (and rewarded) again and again.
@@ -80,6 +98,34 @@ void Rate::BtnRate() {
     Preferences::SetInt(PrefKeys::First_L, 1);
     if (ItemForStars* bar = itemForStars.Get()) bar->PrepareToStart();
     else Log::Error("Rate on object " + Name() + ": itemForStars is not set; the stars open no item");
+}
+
+const char* Rate::HintFor(const Verdict& v) {
+    if (v.first) return "rate/hint_first";
+    if (v.rawStars > v.stars && v.stars < 5) {
+        // The cap held the stars back: name what the outfit lacks.
+        if (!v.middle) return "rate/hint_need_middle";
+        if (!v.upper) return "rate/hint_need_top";
+        if (!v.bottom) return "rate/hint_need_shoes";
+        return "rate/hint_colours";
+    }
+    if (v.stars < 5) return v.middle && v.upper && v.bottom ? "rate/hint_accessories" : "rate/hint_complete";
+    return v.score >= RaitingManager::kCrownTotal ? "rate/hint_crown" : "rate/hint_jury";
+}
+
+void Rate::ShowVerdict(const Verdict& v) {
+    if (LocalizedText* h = hint.Get()) {
+        h->term.term = HintFor(v);
+        h->Apply();
+    }
+    if (Text* t = scoreText.Get()) {
+        // The jury counts whole points of the stored score (the welcome rating stores its own): what it will see.
+        const int points = RaitingManager::JuryTotalFor(Preferences::GetInt(PrefKeys::amountrate));
+        std::string line = Localization::Get("rate/score");
+        const std::string mark = "{score}";
+        if (auto at = line.find(mark); at != std::string::npos) line.replace(at, mark.size(), std::to_string(points));
+        t->text = line;
+    }
 }
 
 void Rate::RateMaker(int amount) {

@@ -6,6 +6,8 @@
 
 class CheckItemComplect;
 class ItemForStars;
+class LocalizedText;
+class Text;
 
 // The rate button's judge: 1 to 5 stars for the outfit on display (5 for the player's very first rating),
 // revealed one by one on the rate panel; the stars feed the items-for-stars bar, five of them flag an
@@ -21,6 +23,22 @@ public:
     std::vector<Ref<SceneObject>> stars_r;
     Ref<CheckItemComplect> itemComplect;
     Ref<ItemForStars> itemForStars;
+    // What raised or capped this rating, in a word to the player (a term), and the outfit's score against the
+    // jury's crown; both may be absent.
+    Ref<LocalizedText> hint;
+    Ref<Text> scoreText;
+
+    // The term that tells why an outfit got `stars` of the `rawStars` its score earned, under the cap of the
+    // outfit check (`maxStar`, the parts it covers, its colours); `first` for the welcome rating.
+    struct Verdict {
+        int rawStars = 0;
+        int stars = 0;
+        int maxStar = 5;
+        bool upper = false, middle = false, bottom = false;
+        float score = 0;
+        bool first = false;
+    };
+    static const char* HintFor(const Verdict& v);
 
     void BtnRate();
     void RateMaker(int amount);
@@ -34,6 +52,7 @@ public:
     int Count() const { return count; }
 
 private:
+    void ShowVerdict(const Verdict& v);
     Sequence ShowStars_r();
     Sequence ShowStars();
 

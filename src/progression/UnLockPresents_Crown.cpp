@@ -4,7 +4,10 @@
 #include "platform/Application.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 #include "sound/AudioUtils.h"
@@ -13,6 +16,12 @@ DEFINE_TYPE(UnLockPresents_Crown, TypeBuilder<UnLockPresents_Crown>("UnLockPrese
                                       .Base<Component>()
                                       .Field("crowns", &UnLockPresents_Crown::crowns)
                                       .Field("presents", &UnLockPresents_Crown::presents)
+                                      .Field("giftPanel", &UnLockPresents_Crown::giftPanel, CanBeEmpty)
+                                      .Field("giftImage", &UnLockPresents_Crown::giftImage, CanBeEmpty)
+                                      .Field("giftText", &UnLockPresents_Crown::giftText, CanBeEmpty)
+                                      .Field("giftPictures", &UnLockPresents_Crown::giftPictures, CanBeEmpty)
+                                      .Method("BtnOpenPresent", &UnLockPresents_Crown::BtnOpenPresent)
+                                      .Method("BtnCloseGift", &UnLockPresents_Crown::BtnCloseGift)
                                       .Method("ChekMuzic", &UnLockPresents_Crown::ChekMuzic)
                                       .Method("BtnHome", &UnLockPresents_Crown::BtnHome))
 
@@ -58,5 +67,29 @@ Sequence UnLockPresents_Crown::ShowPresents() {
     }
     Preferences::SetInt(PrefKeys::newpresent, 0);
 }
+
+void UnLockPresents_Crown::BtnOpenPresent(SceneObject* present) {
+    int k = -1;
+    for (size_t i = 0; i < presents.size(); ++i)
+        if (present && presents[i].Get() == present) k = static_cast<int>(i);
+    // Only a present on show opens: a tap can't reach a hidden one, but a binding could name anything.
+    if (k < 0 || !present->ActiveInHierarchy()) {
+        Log::Error("UnLockPresents_Crown.BtnOpenPresent: not a present on show; nothing opens");
+        return;
+    }
+    if (giftPictures.empty() || !giftPanel) {
+        Log::Error("UnLockPresents_Crown on object " + Name() + ": no gift panel or gift pictures; the present stays shut");
+        return;
+    }
+    const size_t g = static_cast<size_t>(k) % giftPictures.size();
+    if (Image* img = giftImage.Get()) img->sprite = giftPictures[g];
+    if (LocalizedText* words = giftText.Get()) {
+        words->term.term = "area/gift_" + std::to_string(g);
+        words->Apply();
+    }
+    giftPanel->SetActive(true);
+}
+
+void UnLockPresents_Crown::BtnCloseGift() { ShowObject(giftPanel, false); }
 
 void UnLockPresents_Crown::BtnHome() { Engine::Current().LoadScene("GameDressUp"); }

@@ -2,13 +2,17 @@
 
 #include "platform/Animator.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "tutorial/TutorBrain.h"
+#include "tutorial/TutorPointer.h"
 
 DEFINE_TYPE(TutoPart, TypeBuilder<TutoPart>("TutoPart")
                           .Base<CheckedBehaviour>()
                           .Field("myName", &TutoPart::myName)
                           .Field("myObjects", &TutoPart::myObjects, CanBeEmpty)
                           .Field("myAnimator", &TutoPart::myAnimator)
+                          .Field("needs", &TutoPart::needs, CanBeEmpty)
+                          .Field("backTo", &TutoPart::backTo, CanBeEmpty)
                           .Field("iWork", &TutoPart::iWork, HiddenFromDesigner)
                           .Method("StartAnimPart", &TutoPart::StartAnimPart)
                           .Method("EndAnimPart", &TutoPart::EndAnimPart)
@@ -41,6 +45,36 @@ void TutoPart::StartAnimPart() {
     iWork = true;
     if (waitEnable_) StopSequence(waitEnable_);
     waitEnable_ = StartSequence(WaitEnable([this] { DoAnimation(); }));
+    if (guard_) StopSequence(guard_);
+    guard_ = backTo.empty() ? 0 : StartSequence(Guard());
+}
+
+bool TutoPart::Stranded() const {
+    for (const auto& need : needs)
+        if (!need || !need->ActiveInHierarchy()) return true;
+    return TargetAway();
+}
+
+bool TutoPart::TargetAway() const {
+    for (const auto& o : myObjects)
+        if (const TutorPointer* pointer = o ? o->GetComponent<TutorPointer>() : nullptr; pointer && pointer->TargetOutOfView()) return true;
+    return false;
+}
+
+Sequence TutoPart::Guard() {
+    // A moment's grace: a screen that is changing (a panel closing as the next opens, a list being refilled)
+    // is not a stray.
+    constexpr float kGraceSeconds = 0.4f;
+    float away = 0;
+    while (true) {
+        co_await NextFrame();
+        away = Stranded() ? away + Time::deltaTime() : 0;
+        if (away >= kGraceSeconds) {
+            Log::Info("TutoPart " + myName + ": the player is off the step; back to " + backTo);
+            (brain ? *brain : TutorBrain::inst()).GoBack(backTo);
+            co_return;
+        }
+    }
 }
 
 Sequence TutoPart::WaitEnable(std::function<void()> OnFinish) {
@@ -65,6 +99,8 @@ void TutoPart::EndAnimPart() {
 void TutoPart::StopStepSequences() {
     if (waitEnable_) StopSequence(waitEnable_);
     waitEnable_ = 0;
+    if (guard_) StopSequence(guard_);
+    guard_ = 0;
 }
 
 void TutoPart::endAnimation() {

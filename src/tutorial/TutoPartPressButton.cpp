@@ -3,6 +3,7 @@
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "tutorial/TutorBrain.h"
+#include "tutorial/TutorPointer.h"
 
 DEFINE_TYPE(TutoPartPressButton, TypeBuilder<TutoPartPressButton>("TutoPartPressButton")
                                      .Base<TutoPart>()
@@ -14,6 +15,8 @@ void TutoPartPressButton::StartAction() {
     Button* fake = fakeButton.Get();
     Button* real = originalButton.Get();
     if (fake && real) fake->GetTransform().SetPosition(real->GetTransform().Position());
+    if (TutorPointer* pointer = fake ? fake->Owner()->GetComponent<TutorPointer>() : nullptr; pointer && !pointer->target && real)
+        pointer->target = real->Owner();
     cor = StartSequence(CheckOriginalVisible());
 }
 

@@ -1,9 +1,17 @@
 #include "tutorial/TutoPartPressButtonOnScroll.h"
 
+#include <algorithm>
+
+#include "core/BtnItem.h"
+#include "core/Doll.h"
+#include "core/EquippableItem.h"
+#include "core/EquippableItemGroup.h"
+#include "core/GameDressUp.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Log.h"
 #include "tutorial/TutorBrain.h"
+#include "tutorial/TutorPointer.h"
 
 DEFINE_TYPE(TutoPartPressButtonOnScroll, TypeBuilder<TutoPartPressButtonOnScroll>("TutoPartPressButtonOnScroll")
                                              .Base<TutoPart>()
@@ -12,6 +20,7 @@ DEFINE_TYPE(TutoPartPressButtonOnScroll, TypeBuilder<TutoPartPressButtonOnScroll
                                              .Field("panellItems", &TutoPartPressButtonOnScroll::panellItems)
                                              .Field("numberItem", &TutoPartPressButtonOnScroll::numberItem, CanBeZero)
                                              .Field("waitTime", &TutoPartPressButtonOnScroll::waitTime, CanBeZero)
+                                             .Field("itemsOf", &TutoPartPressButtonOnScroll::itemsOf, CanBeNull)
                                              .Method("PressFackeButton", &TutoPartPressButtonOnScroll::PressFackeButton))
 
 void TutoPartPressButtonOnScroll::DoAnimation() {
@@ -44,10 +53,51 @@ Sequence TutoPartPressButtonOnScroll::Whait(float seconds) {
         Log::Error("TutoPartPressButtonOnScroll " + myName + ": " + panel->name + " has no button at child " + std::to_string(numberItem));
         co_return;
     }
-    if (Button* fake = fakeButton.Get()) fake->GetTransform().SetPosition(item->GetTransform().Position());
+    if (Button* fake = fakeButton.Get()) {
+        fake->GetTransform().SetPosition(item->GetTransform().Position());
+        if (TutorPointer* pointer = fake->Owner()->GetComponent<TutorPointer>()) {
+            pointer->target = item;
+            pointer->Follow();
+        }
+    }
     originalButton = button;
     placed_ = true;
     PlayStepAnimation();
+}
+
+SceneObject* TutoPartPressButtonOnScroll::Chosen() const {
+    SceneObject* panel = panellItems.Get();
+    return panel && numberItem >= 0 ? panel->Child(static_cast<size_t>(numberItem)) : nullptr;
+}
+
+EquippableItem* TutoPartPressButtonOnScroll::ChosenItem() const {
+    SceneObject* chosen = Chosen();
+    BtnItem* b = chosen ? chosen->GetComponent<BtnItem>() : nullptr;
+    return b ? b->MyItem() : nullptr;
+}
+
+bool TutoPartPressButtonOnScroll::TargetAway() const {
+    SceneObject* chosen = Chosen();
+    if (!chosen || !chosen->ActiveInHierarchy()) return false;
+    if (EquippableItemGroup* group = itemsOf.Get()) {
+        EquippableItem* item = ChosenItem();
+        const auto& items = group->items;
+        if (!item || std::none_of(items.begin(), items.end(), [item](const Ref<EquippableItem>& r) { return r.Get() == item; }))
+            return true;
+    }
+    return TutoPart::TargetAway();
+}
+
+bool TutoPartPressButtonOnScroll::ChosenIsWorn() const {
+    EquippableItem* item = itemsOf ? ChosenItem() : nullptr;
+    GameDressUp* gdu = GameDressUp::Instance;
+    Doll* doll = gdu ? gdu->ActiveDoll() : nullptr;
+    if (!item || !doll) return false;
+    // A set is worn through its parts.
+    if (item->inHeadAndBody)
+        if (SceneObject* first = item->Owner()->Child(0))
+            if (EquippableItem* part = first->GetComponent<EquippableItem>()) item = part;
+    return doll->HasItemEquipped(item);
 }
 
 void TutoPartPressButtonOnScroll::PressFackeButton() {
@@ -55,6 +105,8 @@ void TutoPartPressButtonOnScroll::PressFackeButton() {
     // pressed; it is ignored.
     if (!placed_) return;
     placed_ = false;
-    if (Button* real = originalButton.Get()) real->Click();
+    // The step asks for the item to be worn: a press on one already worn (the tutorial came back here after a
+    // stray) would take it off.
+    if (Button* real = originalButton.Get(); real && !ChosenIsWorn()) real->Click();
     (brain ? *brain : TutorBrain::inst()).NextStep();
 }

@@ -46,13 +46,17 @@ Sequence TutoPartScroll::ScrollRectMove() {
     PlayStepAnimation();
     // The position is carried here rather than read back each frame: a list that fits its view (or one
     // clamped at an end) never moves, and a read-back would keep this step waiting for ever.
+    // From the start of the list the step moves one way, as designed (right, or down); a list the player has
+    // scrolled past the mark (the tutorial came back here after a stray) moves back to it instead, so the
+    // step still ends with the list at its mark.
     if (horisontal) {
         ScrollView* view = scrollRect.Get();
         if (!view) co_return;
         view->StopMovement();
         float pos = view->HorizontalNormalizedPosition();
-        while (pos <= ItemPosOnRect) {
-            pos += Time::deltaTime() * 0.2f * speed;
+        const float step = pos <= ItemPosOnRect ? 0.2f : -0.2f;
+        while (step > 0 ? pos <= ItemPosOnRect : pos >= ItemPosOnRect) {
+            pos += Time::deltaTime() * step * speed;
             if (ScrollView* v = scrollRect.Get()) v->SetHorizontalNormalizedPosition(pos);
             Log::Info("Horiz pos = " + Number(pos));
             Log::Info("need = " + Number(ItemPosOnRect));
@@ -64,8 +68,9 @@ Sequence TutoPartScroll::ScrollRectMove() {
         if (!view) co_return;
         view->StopMovement();
         float pos = view->VerticalNormalizedPosition();
-        while (pos >= ItemPosOnRect) {
-            pos += Time::deltaTime() * -0.2f * speed;
+        const float step = pos >= ItemPosOnRect ? -0.2f : 0.2f;
+        while (step < 0 ? pos >= ItemPosOnRect : pos <= ItemPosOnRect) {
+            pos += Time::deltaTime() * step * speed;
             if (ScrollView* v = scrollRect.Get()) v->SetVerticalNormalizedPosition(pos);
             Log::Info("Horiz pos = " + Number(pos));
             Log::Info("need = " + Number(ItemPosOnRect));

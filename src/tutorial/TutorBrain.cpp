@@ -89,6 +89,23 @@ void TutorBrain::NextStep() {
     DoTutor();
 }
 
+void TutorBrain::GoBack(const std::string& step) {
+    if (Prefs::IsTutor_Complete()) return;
+    const auto at = std::find(tutorSequence.begin(), tutorSequence.end(), step);
+    const int index = static_cast<int>(at - tutorSequence.begin());
+    // Designer data: a name the list lacks, or one that is not behind the current step, changes nothing.
+    if (at == tutorSequence.end() || index >= numberStep) {
+        Log::Error("TutorBrain: cannot go back to \"" + step + "\" from step " + std::to_string(numberStep) + "; the step stays");
+        return;
+    }
+    const std::vector<Ref<TutoPart>> parts = allTutorPart;
+    for (const Ref<TutoPart>& ref : parts)
+        if (TutoPart* part = ref.Get(); part && part->iWork) part->endAnimation();
+    numberStep = index;
+    Log::Info("Tutorial back to step " + std::to_string(numberStep));
+    DoTutor();
+}
+
 void TutorBrain::SkipTutor() {
     const std::vector<Ref<TutoPart>> parts = allTutorPart;
     for (const Ref<TutoPart>& ref : parts)

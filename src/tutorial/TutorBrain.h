@@ -27,6 +27,8 @@ public:
     void Instruction();
     void DoTutor();
     void NextStep();
+    // The player strayed from the current step: the tutorial goes back to the earlier step named `step`.
+    void GoBack(const std::string& step);
     void SkipTutor();
     void EndTutor();
     void AddTutoPart(TutoPart* part);

@@ -196,9 +196,8 @@ quit
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::vector<fs::path> pictures = Files(dir / "pictures");
     ASSERT_EQ(pictures.size(), 2u);
-    std::sort(pictures.begin(), pictures.end(), [](const fs::path& a, const fs::path& b) {
-        return fs::last_write_time(a) < fs::last_write_time(b);
-    });
+    std::sort(pictures.begin(), pictures.end(),
+              [](const fs::path& a, const fs::path& b) { return fs::last_write_time(a) < fs::last_write_time(b); });
     DecodedImage fullView, afterShoes, screen;
     std::string error;
     ASSERT_TRUE(ImageCodec::DecodeFile(pictures[0].string(), fullView, error)) << error;
@@ -222,7 +221,8 @@ quit
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x, ++n)
                 for (int c = 0; c < 3; ++c) {
-                    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(a.width) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c);
+                    const size_t i =
+                        (static_cast<size_t>(y) * static_cast<size_t>(a.width) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c);
                     sum += std::abs(static_cast<int>(a.rgba[i]) - static_cast<int>(b.rgba[i]));
                 }
         return n ? sum / n : 1e9;
@@ -241,14 +241,15 @@ quit
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x + 1 < x1; ++x)
                 for (int c = 0; c < 3; ++c) {
-                    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c);
+                    const size_t i =
+                        (static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c);
                     const double d = std::abs(static_cast<int>(img.rgba[i]) - static_cast<int>(img.rgba[i + 4]));
                     sum += d * d;
                 }
         return sum;
     };
     const DecodedImage enlarged = ScreenCapture::Scale(screen, 2);
-    EXPECT_GT(edges(afterShoes, -1.3f, 3.6f), 1.3 * edges(enlarged, -1.3f, 3.6f));
+    for (const DecodedImage* photo : {&fullView, &afterShoes}) EXPECT_GT(edges(*photo, -1.3f, 3.6f), 1.3 * edges(enlarged, -1.3f, 3.6f));
 }
 
 TEST_F(JourneyTest, AnUnwritablePicturesFolderShowsTheFailureAndLeavesNoFile) {

@@ -1,16 +1,22 @@
 // The engine's object model and frame loop: lifecycle hooks, deferred destruction, copies, lookups and
 // scene switches, observed through a component that writes every hook it receives into one log.
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "EngineFixture.h"
+#include "platform/Audio.h"
+#include "platform/BackgroundTasks.h"
 #include "platform/Bindings.h"
 #include "platform/Engine.h"
+#include "platform/MainLoop.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 
@@ -506,6 +512,41 @@ TEST_F(EngineTest, AWholeNumberArgumentOutOfRangeIsClampedWithAnErrorLine) {
         EXPECT_EQ(log.Lines(LogLevel::Error).size(), r.errors);
     }
     EXPECT_NE(log.Lines(LogLevel::Error)[0].find("SetValue"), std::string::npos);
+}
+
+TEST_F(EngineTest, TheGameHoldsWhileTheAppIsAwayForAnyReasonAndWritesWhatIsPendingAsItGoes) {
+    StartScene("Main", R"({"objects": [{"name": "F", "components": [{"type": "HookProbe"}]}]})");
+    Frames(6);
+    const int64_t frame = Time::frameCount();
+    // A portrait still on its way to the disk is written before the app is left to the system.
+    std::atomic<bool> written{false};
+    engine->Background().Submit([&written] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        written = true;
+    });
+    engine->HandleAppEvent(AppEvent::WillEnterBackground);
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(Audio::IsSuspended());
+    EXPECT_FALSE(Audio::IsPaused());  // the game's own sound switch is another matter
+    Take();
+    Frames(30);
+    EXPECT_EQ(Time::frameCount(), frame);
+    EXPECT_TRUE(Take().empty());
+    // Every reason has to end before the game goes on, in whatever order they end.
+    engine->HandleAppEvent(AppEvent::FocusLost);
+    engine->HandleAppEvent(AppEvent::DidEnterForeground);
+    engine->HandleAppEvent(AppEvent::Exposed);
+    Frames(3);
+    EXPECT_EQ(Time::frameCount(), frame);
+    EXPECT_TRUE(engine->Suspended());
+    engine->HandleAppEvent(AppEvent::FocusGained);
+    EXPECT_FALSE(engine->Suspended());
+    EXPECT_FALSE(Audio::IsSuspended());
+    Frames(3);
+    EXPECT_EQ(Time::frameCount(), frame + 3);
+    EXPECT_EQ(Take({"Update"}).size(), 3u);
+    EXPECT_EQ(log.Count(LogLevel::Info, "the game holds (background)"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Info, "the game goes on (focus-gained)"), 1);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/ScrollView.h"
 #include "platform/Transform.h"
+#include "podium/HallPlace.h"
 #include "podium/Chest.h"
 #include "podium/DataAchives.h"
 #include "podium/PodiumManager.h"
@@ -319,6 +320,15 @@ TEST_F(PodiumTest, APendingAchievementIsGrantedWhenTheListIsBuiltAndAnnouncedByT
     EXPECT_FALSE(Slot(1, 0)->GetBool("ShowAchive"));
     EXPECT_FALSE(Prefs::GetNewAchiveExist(2));
 
+    // The announcement over, the chest shuts by itself: the portrait shows again, and a tap opens the chest.
+    Chest* box = Element(1)->FindChild("Chest")->GetComponent<Chest>();
+    Wait(DataAchives::kAnnouncementSeconds);
+    EXPECT_FALSE(box->isopen);
+    EXPECT_FALSE(Element(1)->FindChild("Chest/AchivePanel")->ActiveSelf());
+    box->onClick_chest();
+    EXPECT_TRUE(box->isopen);
+    EXPECT_TRUE(Element(1)->FindChild("Chest/AchivePanel")->ActiveSelf());
+
     // Shown again, every earned achievement stands; a rebuilt list grants nothing more.
     SceneObject* panel = Element(1)->FindChild("Chest/AchivePanel");
     panel->SetActive(false);
@@ -540,3 +550,17 @@ TEST_F(PodiumTest, DelayedRevealAndTheHallScene) {
 }
 
 }  // namespace
+
+// The podium hall's steps: the couple dressed last on top, then the newest others; a step without a couple
+// stays empty (its frame hidden, its note shown).
+TEST(HallPlace, TheLastDressedOnTopThenTheNewestOthers) {
+    const std::vector<int> ids = {1, 4, 6, 9};
+    struct Case {
+        int rank, last, couple;
+    } cases[] = {{0, 4, 4}, {1, 4, 9}, {2, 4, 6}, {0, 9, 9}, {1, 9, 6}, {2, 9, 4},
+                 // the couple last started was deleted: the newest take the steps
+                 {0, 5, 9}, {1, 5, 6}, {3, 4, 1}, {4, 4, 0}, {-1, 4, 0}};
+    for (const Case& c : cases) EXPECT_EQ(HallPlace::CoupleFor(c.rank, ids, c.last), c.couple) << c.rank << " " << c.last;
+    EXPECT_EQ(HallPlace::CoupleFor(0, {}, 1), 0);
+    EXPECT_EQ(HallPlace::CoupleFor(1, {3}, 3), 0);
+}

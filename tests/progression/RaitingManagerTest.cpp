@@ -36,6 +36,7 @@ TEST(RaitingManagerDraw, FourRatingsWithinOneToFiveSummingToTheHeldScore) {
                 EXPECT_LE(r, 5);
             }
             EXPECT_EQ(std::accumulate(show.raitings_jury.begin(), show.raitings_jury.end(), 0), c.sum);
+            EXPECT_EQ(RaitingManager::JuryTotalFor(c.amount), c.sum);  // what the rate panel and the spread tool quote
         }
     }
 }

@@ -9,6 +9,8 @@
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Image.h"
+#include "platform/Localization.h"
+#include "platform/Text.h"
 #include "progression/ItemForStars.h"
 #include "progression/MotionEventHangler.h"
 #include "progression/Rate.h"
@@ -77,6 +79,14 @@ protected:
         for (auto* s : outlines) rate->stars_r.emplace_back(s);
         rate->itemComplect = check;
         rate->itemForStars = bar;
+        allOpen = Make("AllOpen", panel, false, true);
+        bar->allOpenNote = allOpen;
+        SceneObject* hintObject = Make("Hint", panel, true, true);
+        hintObject->AddComponent<Text>();
+        hint = hintObject->AddComponent<LocalizedText>();
+        rate->hint = hint;
+        scoreText = Make("Score", panel, true, true)->AddComponent<Text>();
+        rate->scoreText = scoreText;
         ctrl->SetActive(true);
     }
 
@@ -121,6 +131,9 @@ protected:
     CheckItemComplect* check = nullptr;
     ItemForStars* bar = nullptr;
     Rate* rate = nullptr;
+    SceneObject* allOpen = nullptr;
+    LocalizedText* hint = nullptr;
+    Text* scoreText = nullptr;
 };
 
 TEST_F(RatingTest, ScoresBecomeStarsWithHalvesToEvenThenTheCap) {
@@ -344,11 +357,57 @@ TEST_F(RatingTest, WithEveryItemOpenARatingStoresNothingAndStartsNoBar) {
         Judge(5.2f);
         Frames(90);
         EXPECT_FALSE(unlockPanel->ActiveSelf());
+        // No bar standing half full under "Stars open new items": the panel says everything is open.
+        EXPECT_TRUE(allOpen->ActiveSelf());
+        EXPECT_FALSE(barAnim->Owner()->ActiveSelf());
         EXPECT_FALSE(bar->HaveItems());
         EXPECT_FALSE(barAnim->GetBool("AddStarToProgressBar"));
         EXPECT_EQ(Preferences::GetInt(PrefKeys::alreadyOpen, -1), -1);
         EXPECT_EQ(Preferences::GetFloat(PrefKeys::progessOpen, -1.0f), -1.0f);
     }
+}
+
+// The rate panel tells the player what held the stars back or what would raise them, and the score the jury
+// will see against the crown's 15: through the judge, on the outfit check's own parts and cap.
+TEST_F(RatingTest, TheHintNamesWhatCappedOrWouldRaiseTheStars) {
+    Build();
+    Localization::LoadTableFromText("en", R"({"rate/score": "Outfit score: {score} · a crown at 15"})");
+    struct Case {
+        const char* name;
+        float score;
+        bool upper, middle, bottom;
+        int maxStar;
+        const char* term;
+        int stars;
+    } cases[] = {
+        {"no skirt, trousers or dress", 6.0f, true, false, true, 2, "rate/hint_need_middle", 2},
+        {"no top", 6.0f, false, true, true, 3, "rate/hint_need_top", 3},
+        {"no shoes", 6.0f, true, true, false, 4, "rate/hint_need_shoes", 4},
+        {"five colours", 6.0f, true, true, true, 4, "rate/hint_colours", 4},
+        {"complete but plain", 3.5f, true, true, true, 5, "rate/hint_accessories", 3},
+        {"incomplete and under its cap", 1.5f, true, true, false, 4, "rate/hint_complete", 1},
+        {"five stars, short of a crown", 8.0f, true, true, true, 5, "rate/hint_jury", 5},
+        {"five stars, a crown in reach", 15.25f, true, true, true, 5, "rate/hint_crown", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        check->girl_up = c.upper;
+        check->girl_midle = c.middle;
+        check->girl_bottom = c.bottom;
+        Judge(c.score, c.maxStar);
+        EXPECT_EQ(rate->Count(), c.stars);
+        EXPECT_EQ(hint->term.term, c.term);
+        EXPECT_EQ(scoreText->text, "Outfit score: " + std::to_string(std::max(4, static_cast<int>(c.score))) + " · a crown at 15");
+        rate->BtnCloseRate();
+        Preferences::DeleteKey(PrefKeys::GirlItems(kCouple));
+    }
+    // The welcome rating says so, and shows the score the jury will read (the welcome's own 10).
+    Preferences::SetInt(PrefKeys::First_L, 0);
+    Prefs::amountrate(2.0f);
+    rate->BtnRate();
+    EXPECT_EQ(hint->term.term, "rate/hint_first");
+    EXPECT_EQ(scoreText->text, "Outfit score: 10 · a crown at 15");
+    Localization::Reset();
 }
 
 TEST_F(RatingTest, DamagedStoredProgressStartsFromAnEmptyBar) {

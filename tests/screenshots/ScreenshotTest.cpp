@@ -1,5 +1,10 @@
 // The photo button, the result popup, the capture-and-export package and the portrait preview, on a headless
 // renderer with a small scene: a world camera and a canvas that must stay out of the picture.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -144,6 +149,45 @@ TEST_F(ScreenshotTest, WritingANewPictureNeverReplacesOneAndLeavesNothingHalfWri
     DecodedImage broken{4, 4, std::vector<uint8_t>(3)};  // fewer pixels than its size says
     EXPECT_FALSE(ScreenCapture::WriteNewPNG(broken, pictures.string(), "Broken", a, error));
     EXPECT_EQ(Pictures().size(), 2u);
+}
+
+// A photo is put together in the game's work folder and linked into the album whole; with the work folder on
+// another file system (no link across) it is written again in the album under a hidden name of its own. Either
+// way the album ends with the picture alone and the work folder empty; a stale temporary of the game's naming is
+// removed at start, one that a running write holds is kept, and the player's own files are never touched.
+TEST_F(ScreenshotTest, PhotoTemporariesStayOutOfTheAlbumAndOnlyTheGamesOwnAreCleared) {
+    DecodedImage img{2, 2, std::vector<uint8_t>(16, 200)};
+    const fs::path shm = fs::path("/dev/shm") / ("atelier-work-" + std::to_string(::getpid()));
+    struct stat here {}, there {};
+    const bool otherFs = ::stat(dir.c_str(), &here) == 0 && fs::create_directories(shm) && ::stat(shm.c_str(), &there) == 0 &&
+                         here.st_dev != there.st_dev;
+    for (const fs::path& work : {dir / "work", otherFs ? shm : dir / "work"}) {
+        SCOPED_TRACE(work.string());
+        ScreenCapture::SetWorkFolder(work.string());
+        std::string path, error;
+        ASSERT_TRUE(ScreenCapture::WriteNewPNG(img, pictures.string(), "Shot", path, error)) << error;
+        EXPECT_TRUE(fs::is_empty(work));
+        fs::remove(path);
+        EXPECT_TRUE(Pictures().empty());
+    }
+    ScreenCapture::SetWorkFolder((dir / "work").string());
+    const std::string stale = ".Atelier Duo 2026-12-30 10-00-00-42.part.png.Ab12Cd.tmp";
+    for (const char* name : {".notes", ".Holiday-1.part.png.Ab12Cd.tmp", "Atelier Duo 2026-12-30 10-00-00.png"})
+        std::ofstream(pictures / name) << "the player's";
+    std::ofstream(pictures / stale) << "half";
+    std::ofstream(dir / "work" / "photo-Zz99Yy.tmp") << "half";
+    const std::string held = (pictures / ".Atelier Duo 2026-12-30 10-00-01-43.part.png.Xx11Ww.tmp").string();
+    std::ofstream(held) << "being written";
+    const int fd = ::open(held.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    ScreenCapture::RemoveStaleTemporaries(pictures.string());
+    ::close(fd);
+    EXPECT_FALSE(fs::exists(pictures / stale));
+    EXPECT_TRUE(fs::is_empty(dir / "work"));
+    EXPECT_TRUE(fs::exists(held)) << "a write in progress keeps its temporary";
+    EXPECT_EQ(Pictures().size(), 4u);
+    ScreenCapture::SetWorkFolder("");
+    fs::remove_all(shm);
 }
 
 TEST_F(ScreenshotTest, EnlargingKeepsFlatAreasAndBlendsOnlyAtEdges) {

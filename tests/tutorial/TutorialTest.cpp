@@ -113,7 +113,9 @@ TEST_F(TutorialTest, ScrollStepsMoveAFifthOfTheRangePerSecondAtSpeedOneThenRepor
         bool horizontal;
         float start, target, speed, seconds;
     };
-    for (const Case& c : {Case{true, 0.0f, 0.6f, 1, 3.0f}, Case{false, 1.0f, 0.3f, 1, 3.5f}, Case{true, 0.0f, 0.6f, 2, 1.5f}}) {
+    // The last two: a list the player has scrolled past the mark moves back to it, at the same rate.
+    for (const Case& c : {Case{true, 0.0f, 0.6f, 1, 3.0f}, Case{false, 1.0f, 0.3f, 1, 3.5f}, Case{true, 0.0f, 0.6f, 2, 1.5f},
+                          Case{true, 0.9f, 0.6f, 1, 1.5f}, Case{false, 0.1f, 0.3f, 1, 1.0f}}) {
         TutorBrain::inst().Reset();
         StartTutorial();
         LoadScene();
@@ -134,12 +136,42 @@ TEST_F(TutorialTest, ScrollStepsMoveAFifthOfTheRangePerSecondAtSpeedOneThenRepor
         const float seconds = static_cast<float>(frames) / 60.0f;
         EXPECT_NEAR(seconds, c.seconds, 3.0f / 60) << (c.horizontal ? "horizontal" : "vertical") << " speed " << c.speed;
         const float pos = c.horizontal ? view->HorizontalNormalizedPosition() : view->VerticalNormalizedPosition();
-        if (c.horizontal) EXPECT_GT(pos, c.target);
+        if (c.start <= c.target) EXPECT_GT(pos, c.target);
         else EXPECT_LT(pos, c.target);
         EXPECT_EQ(Brain().numberStep, 1);
     }
     EXPECT_GT(log.Count(LogLevel::Info, "Horiz pos = "), 100);
     EXPECT_GT(log.CountExact(LogLevel::Info, "need = 0.6"), 50);
+}
+
+TEST_F(TutorialTest, AStepThePlayerCannotDoFromTheScreenGoesBackToTheStepNamedInItsData) {
+    StartTutorial();
+    LoadScene();
+    auto* press = Part<TutoPartPressButton>("PressOK");
+    press->needs = {Obj("Canvas/Panel")};
+    press->backTo = "SlideDolls";
+    Brain().NextStep();
+    ASSERT_TRUE(press->iWork);
+    // Its screen (the closed panel) is not shown: after a moment's grace the scroll step runs again.
+    Frames(12);
+    EXPECT_EQ(Brain().numberStep, 1) << "a screen that is changing is not a stray";
+    int frames = 0;
+    while (Brain().numberStep == 1 && frames++ < 60) Frames(1);
+    EXPECT_EQ(Brain().numberStep, 0);
+    EXPECT_TRUE(Part<TutoPartScroll>("SlideDolls")->iWork);
+    EXPECT_FALSE(press->iWork);
+    EXPECT_EQ(log.CountExact(LogLevel::Info, "Tutorial back to step 0"), 1);
+
+    // With its screen shown, the step stays. Names from the data that are not behind the current step change nothing.
+    Obj("Canvas/Panel")->SetActive(true);
+    frames = 0;
+    while (Brain().numberStep == 0 && frames++ < 600) Frames(1);
+    Frames(60);
+    EXPECT_EQ(Brain().numberStep, 1);
+    for (const char* name : {"NoSuchStep", "PressOK", "PressGo"}) Brain().GoBack(name);
+    EXPECT_EQ(Brain().numberStep, 1);
+    EXPECT_TRUE(press->iWork);
+    EXPECT_EQ(log.Count(LogLevel::Error, "cannot go back to"), 3);
 }
 
 TEST_F(TutorialTest, AScrollStepOverAListThatFitsItsViewStillReports) {

@@ -37,7 +37,8 @@ DOLLS = [
      ["Hair_girl_1/Hair3", "Eyes_girl_1/Eyes2", "Brows_girl_1/Brows1", "Lips_girl_1/Lips5"]),
     ("girl3", "Aiko", "girl", "soft", ("sparkle_cheeks",),
      ["Hair_girl_1/Hair4", "Eyes_girl_1/Eyes3", "Brows_girl_1/Brows2", "Lips_girl_1/Lips4"]),
-    ("boy1", "Leo", "boy", "boy", (), ["Hair_boy_1/BoyHair1"]),
+    # The boy starts in a shirt, trousers and shoes: the couple's first portrait is taken before anyone dresses him.
+    ("boy1", "Leo", "boy", "boy", (), ["Hair_boy_1/BoyHair1", "Shirts_boy_1/BoyShirt1", "Pants_boy_1/BoyPants1", "Shoes_boy_1/BoyShoes1"]),
 ]
 
 # The top each doll wears in her portrait.

@@ -172,6 +172,52 @@ def present(paper, ribbon):
     return s
 
 
+def gift(k):
+    """What present k holds, a keepsake for the trophy shelf: a bouquet, a teddy bear, a perfume, a heart
+    locket, a star wand, a tiara comb."""
+    s = Svg(120, 120)
+    s.add(circle(60, 60, 56, fill=s.rad([(0, "#FFF6C8"), (100, PINK_L)]), opacity="0.9"))
+    if k == 0:
+        for x in (46, 60, 74):
+            s.add(path("M60 104L%s 52" % f(x), fill="none", stroke=MINT_D, stroke_width=4.0))
+        for x, y, c in ((40, 44, PINK), (60, 34, LAV), (80, 44, PINK_D), (50, 58, GOLD), (70, 58, PINK_L)):
+            s.add(circle(x, y, 12, fill=c, **O))
+            s.add(circle(x, y, 4, fill=WHITE, stroke=PLUM, stroke_width=1.5))
+        s.add(path("M46 84L60 96L74 84L70 104L50 104Z", fill=LAV_D, **O))
+    elif k == 1:
+        for x in (38, 82):
+            s.add(circle(x, 32, 11, fill="#D9A97A", **O))
+        s.add(ellipse(60, 84, 28, 26, fill="#D9A97A", **O))
+        s.add(circle(60, 46, 24, fill="#E6BC90", **O))
+        s.add(ellipse(60, 54, 10, 7, fill="#F6DDC0", stroke=PLUM, stroke_width=2.0))
+        for x in (51, 69):
+            s.add(circle(x, 42, 3, fill=PLUM))
+        s.add(path("M48 70L60 76L72 70L72 80L60 76L48 80Z", fill=PINK_D, **O))
+    elif k == 2:
+        s.add(rect(52, 20, 16, 14, 3, fill=GOLD, **O))
+        s.add(path("M34 50Q34 36 60 36Q86 36 86 50L86 92Q86 104 60 104Q34 104 34 92Z", fill=s.lin([(0, WHITE), (100, LAV)]), **O))
+        s.add(rect(46, 60, 28, 24, 5, fill=PINK_L, stroke=PLUM, stroke_width=2.0))
+        s.add(sparkle(60, 72, 7, fill=PINK_D))
+    elif k == 3:
+        s.add(path("M60 24L60 40", fill="none", stroke=GOLD_D, stroke_width=3.0))
+        s.add(circle(60, 22, 5, fill="none", stroke=GOLD_D, stroke_width=3.0))
+        s.add(path("M60 100C20 76 26 40 46 40C54 40 58 46 60 50C62 46 66 40 74 40C94 40 100 76 60 100Z",
+                   fill=s.lin([(0, PINK_L), (100, PINK_D)]), **O))
+        s.add(circle(60, 66, 7, fill=GOLD, stroke=PLUM, stroke_width=2.0))
+    elif k == 4:
+        s.add(path("M44 104L68 54", fill="none", stroke=PLUM, stroke_width=9.0, stroke_linecap="round"))
+        s.add(path("M44 104L68 54", fill="none", stroke=LAV, stroke_width=5.0, stroke_linecap="round"))
+        s.add(poly(star_points(74, 40, 24), fill=GOLD, **O))
+        s.add(sparkle(98, 70, 6, fill=WHITE))
+        s.add(sparkle(30, 40, 5, fill=WHITE))
+    else:
+        s.add(path("M22 78Q60 60 98 78L98 88Q60 70 22 88Z", fill=GOLD, **O))
+        s.add(path("M26 78L36 44L48 70L60 32L72 70L84 44L94 78Z", fill=s.lin([(0, WHITE), (100, GOLD)]), **O))
+        for x, y, c in ((36, 44, PINK_D), (60, 32, MINT_D), (84, 44, LAV_D)):
+            s.add(circle(x, y, 5, fill=c, stroke=PLUM, stroke_width=2.0))
+    return s
+
+
 def present_rays():
     """The unwrapping effect: rays and twinkles behind an opening present."""
     s = Svg(160, 160)
@@ -239,3 +285,4 @@ for _k, (_h, _s, _j) in enumerate(CAVALIERS):
     JOBS["cavalier_%d" % _k] = (lambda h, s, j, k: lambda: cavalier(h, s, j, k))(_h, _s, _j, _k)
 for _k, (_p, _r2) in enumerate(PRESENTS):
     JOBS["present_%d" % _k] = (lambda p, r: lambda: present(p, r))(_p, _r2)
+    JOBS["gift_%d" % _k] = (lambda k: lambda: gift(k))(_k)

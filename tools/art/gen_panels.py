@@ -43,14 +43,14 @@ NO_TINT_END = 0.08
 
 
 def hue_track():
-    """The hue bar: an untinted white stretch at the left end (a "no colour" mark on it), then the hues as the
-    slider gives them, each at its own place along the bar."""
+    """The hue bar: an untinted white stretch at the left end (a "no colour" mark on it), then the circle of hues
+    in the soft tones of the art: the slider turns an item's own colours round it, keeping their softness."""
     import colorsys
     s = Svg(420, 36)
     cut = 420 * NO_TINT_END
     hues = [NO_TINT_END] + [i / 6 for i in range(1, 7)]
     stops = [((h - NO_TINT_END) * 100 / (1 - NO_TINT_END),
-              "#%02X%02X%02X" % tuple(int(round(c * 255)) for c in colorsys.hsv_to_rgb(h % 1.0, 1, 1))) for h in hues]
+              "#%02X%02X%02X" % tuple(int(round(c * 255)) for c in colorsys.hls_to_rgb(h % 1.0, 0.8, 0.75))) for h in hues]
     s.add(rect(2, 6, 416, 24, 12, fill=WHITE, stroke=PLUM, stroke_width=3.0))
     s.add(path("M%.1f 7.5H406A10.5 10.5 0 0 1 406 28.5H%.1fZ" % (cut, cut), fill=s.lin(stops, 0, 0, 100, 0)))
     s.add(path("M%.1f 7.5V28.5" % cut, stroke=PLUM, stroke_width=2.0))
@@ -73,6 +73,16 @@ def icon_lock():
     s.add(rect(9, 21, 30, 23, 6, fill=s.lin([(0, GOLD), (100, GOLD_D)]), stroke=PLUM, stroke_width=3.0))
     s.add(circle(24, 31, 3.5, fill=PLUM))
     s.add(rect(22.5, 32, 3, 7, 1.5, fill=PLUM))
+    return s
+
+
+def select_ring():
+    """The mark of the chosen one among buttons of a kind (an eye variant, the doll whose tabs show): a pink
+    frame with a star at its corner."""
+    s = Svg(64, 64)
+    s.add(rect(3, 3, 58, 58, 14, fill="none", stroke=PINK_D, stroke_width=5.0))
+    s.add(rect(3, 3, 58, 58, 14, fill="none", stroke=WHITE, stroke_width=1.5, opacity="0.8"))
+    s.add(circle(54, 10, 9, fill=GOLD, stroke=PLUM, stroke_width=2.0))
     return s
 
 
@@ -125,7 +135,7 @@ def build(out_dir):
         "item_bg": lambda: item_bg("plain"), "item_bg_equipped": lambda: item_bg("equipped"),
         "item_bg_progress": lambda: item_bg("progress"), "row_bg": row_bg, "hue_track": hue_track,
         "slider_handle": slider_handle, "icon_lock": icon_lock,
-        "select_icon_1": select_icon, "city_glow": city_glow, "add_couple": add_couple,
+        "select_icon_1": select_icon, "select_ring": select_ring, "city_glow": city_glow, "add_couple": add_couple,
         "airplane": airplane,
     }
     import gen_podium  # the couple list's podium, chest and achievements, and the podium hall

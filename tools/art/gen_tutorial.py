@@ -6,27 +6,40 @@ import gen_ui
 
 
 def hand():
-    """A hand pointing up; the fingertip is at (50, 8), the top centre of the picture."""
+    """A hand pointing up, seen from the palm: the index finger stands at the left edge of a closed fist, the
+    other three fingers lie folded across the palm to its right, one above the other, and the thumb is tucked
+    over their tips. The fingertip is at (50, 8), the top centre of the picture, where the hand points.
+
+    The picture is for children and has to read at a glance as "tap here" at 60 pixels tall: the one raised
+    finger sits at the side of the fist, never in its middle, and each folded finger is drawn whole, so no
+    other gesture can be read into it."""
     s = Svg(100, 128)
     skin = s.lin([(0, "#FFEDE3"), (100, SKIN_D)])
+    fold = s.lin([(0, "#FFE6DA"), (100, "#F7CDB9")])
     sw = 3.5
     st = dict(stroke=PLUM, stroke_width=sw, stroke_linejoin="round")
     s.add(
         # sleeve cuff
-        rect(26, 106, 54, 18, 7, fill=s.lin([(0, PINK_L), (100, PINK_D)]), **st),
-        # thumb, then the palm over its root
-        path("M34 74Q16 66 14 78Q13 88 30 96Z", fill=skin, **st),
-        path("M30 60Q28 54 34 52H74Q82 52 82 62V92Q82 108 66 108H42Q30 108 30 94Z", fill=skin, **st),
-        # the three curled fingers on the palm
-        rect(56, 50, 14, 22, 7, fill=skin, **st),
-        rect(68, 54, 14, 20, 7, fill=skin, **st),
-        # the index finger, drawn last so its outline stays whole
-        path("M41 14Q41 6 50 6Q59 6 59 14V72Q59 78 50 78Q41 78 41 72Z", fill=skin, **st),
-        # nail and shine
+        rect(30, 106, 52, 18, 7, fill=s.lin([(0, PINK_L), (100, PINK_D)]), **st),
+        # the palm of the closed fist, wider than the raised finger and reaching to its right
+        path("M36 66Q36 56 46 56H76Q88 56 88 68V94Q88 110 70 110H50Q36 110 36 96Z", fill=skin, **st),
+        # the three folded fingers, top to bottom (middle, ring, little), each a whole rounded band with its
+        # knuckle at the right edge of the fist
+        rect(52, 56, 38, 15, 7.5, fill=fold, **st),
+        rect(52, 70, 37, 15, 7.5, fill=fold, **st),
+        rect(52, 84, 33, 14, 7, fill=fold, **st),
+        # the thumb, tucked across the folded fingertips from the heel of the hand
+        path("M40 101L66 88", fill="none", stroke=PLUM, stroke_width=17, stroke_linecap="round"),
+        path("M40 101L66 88", fill="none", stroke="#FFE4D6", stroke_width=10, stroke_linecap="round"),
+        path("M62 86Q67 85 68 89", fill="none", stroke=SKIN_D, stroke_width=1.6, stroke_linecap="round"),
+        # the index finger, raised at the left edge, drawn last so its outline stays whole
+        path("M41 14Q41 6 50 6Q59 6 59 14V70Q59 76 50 76Q41 76 41 70Z", fill=skin, **st),
+        # nail, knuckle crease and shine
         path("M45 16Q45 11 50 11Q55 11 55 16V22Q50 24 45 22Z", fill="#FFF6F1", stroke=SKIN_D, stroke_width=1.5),
-        path("M38 60Q36 70 40 80", fill="none", stroke=WHITE, stroke_width=2.5, stroke_linecap="round", opacity="0.6"),
-        sparkle(86, 26, 7, fill=GOLD),
-        sparkle(16, 40, 5, fill=WHITE),
+        path("M45 44Q50 46 55 44", fill="none", stroke=SKIN_D, stroke_width=1.6, stroke_linecap="round"),
+        path("M44 30V62", fill="none", stroke=WHITE, stroke_width=2.5, stroke_linecap="round", opacity="0.6"),
+        sparkle(84, 30, 7, fill=GOLD),
+        sparkle(18, 40, 5, fill=WHITE),
     )
     return s
 

@@ -102,6 +102,37 @@ OUTFIT_PARTS = {
 # "<group>/<item>" of the items earned with stars; plugins name them (see main).
 STAR_LOCKED = set()
 
+# What each kind of item adds to the outfit's score (its "value_for_rate"), from the plainest to the finest item
+# of the group; the art's own values order the items within their group, and an item earned with stars is the
+# finest. The stars are the score less a half, rounded: a face and backdrop make about 1.5, a minimal complete
+# outfit about 3 (two or three stars), better garments 4, and every accessory two or so more, so five stars want
+# a complete outfit with an accessory in at most four colours; the jury's crown (a total of 15) wants five
+# accessories or more on a complete outfit. tools/rating/RatingSpread.cpp prints the spread.
+RATE_RANGE = {
+    "Hair": (0.5, 0.75), "Brows": (0.25, 0.25), "Eyes": (0.25, 0.5), "Lips": (0.25, 0.5),
+    "Tops": (0.5, 1.0), "Shirts": (0.5, 1.0), "Skirts": (0.5, 1.0), "Pants": (0.5, 1.0), "Dresses": (1.0, 2.0),
+    "Shoes": (0.5, 1.0),
+    "EarRings": (1.5, 3.0), "Necklace": (1.5, 3.0), "Jackets": (1.5, 3.0), "Hats": (1.5, 3.0), "Glasses": (1.5, 3.0),
+    "Bags": (1.5, 3.0), "Pets": (2.0, 3.0), "Tattoos": (1.5, 2.0),
+}
+BACKDROP_VALUE = {"Atelier": 0.25}  # a city backdrop: CITY_BACKDROP_VALUE
+CITY_BACKDROP_VALUE = 0.5
+
+
+def rate_values(group):
+    """Each item's "value_for_rate" in the group: RATE_RANGE spread over the art's order of the items."""
+    base = group["name"].split("_")[0]
+    if base not in RATE_RANGE:
+        return {}
+    lo, hi = RATE_RANGE[base]
+    art = {i["name"]: float(i.get("value_for_rate", 1)) for i in group["items"]}
+    vmin, vmax = min(art.values()), max(art.values())
+    out = {}
+    for name, v in art.items():
+        t = 1.0 if f"{group['name']}/{name}" in STAR_LOCKED else (v - vmin) / (vmax - vmin) if vmax > vmin else 0.0
+        out[name] = round((lo + (hi - lo) * t) * 4) / 4
+    return out
+
 
 def item_components(item, group, kind):
     parts = OUTFIT_PARTS.get(group.split("_")[0], ())
@@ -148,7 +179,9 @@ def item_node(item, group, doll_kind, head_anchor, name=None):
         # A set: an empty parent whose children are the items really worn.
         node["transform"] = {"position": [0, 0, 0]}
         node["components"] = item_components(dict(item, svg=None), group, doll_kind)
-        node["children"] = [item_node(c, group, doll_kind, head_anchor) for c in children]
+        # The parts share the set's value: worn together they score as one dress.
+        share = round(float(item.get("value_for_rate", 1)) / max(1, len(children)) * 8) / 8
+        node["children"] = [item_node(dict(c, value_for_rate=share), group, doll_kind, head_anchor) for c in children]
         return node
     own = dict(item)
     if item.get("colourChild") and not item.get("svg") and children:
@@ -205,7 +238,10 @@ def build_templates(manifest):
         kind = g.get("doll", "girl")
         anchor = girl_anchor if kind == "girl" else boy_anchor
         refs = []
+        values = rate_values(g)
         for item in g["items"]:
+            if item["name"] in values:
+                item = dict(item, value_for_rate=values[item["name"]])
             node = item_node(item, g["name"], kind, anchor)
             if g["name"].startswith("Eyes_") and lids:
                 eye_extras(node, lids, anchor, item.get("center", [130, 150]))
@@ -273,7 +309,7 @@ def background_template(name, art, reaction):
         {"type": "SpriteRenderer", "sprite": art, "sortingOrder": -100},
         {"type": "BoxCollider2D", "size": [5.4, 9.6]},
         {"type": "EquippableItem", "neededSlots": ["BackgroundPicture"], "iconSprite": art.replace("cities/", "cities/city_icon_") if "cities/" in art else art,
-         "value_for_rate": 1.0},
+         "value_for_rate": BACKDROP_VALUE.get(name, CITY_BACKDROP_VALUE)},
     ]
     children = []
     b = {"type": "backg", "timerPauseAnimation": 10}
@@ -408,6 +444,13 @@ def label(name, t, size, r, color="#ffffff", term=None):
 
 
 CAM = "Main Camera"
+TAP = bind("Canvas/TapSound", "AudioSource", "Play")
+
+
+def tab_mark():
+    """The mark of the doll whose tabs show (DollTabMarks switches it)."""
+    return {"name": "Selected", "active": False, "rect": rect((0, 0), (1, 1), (0, 0), (10, 10)),
+            "components": [image("art/ui/select_ring.svg", raycast=False)]}
 
 
 def build_scene(groups_out, manifest):
@@ -434,10 +477,16 @@ def build_scene(groups_out, manifest):
 
     ui = []
     # Top bar
-    ui.append({"name": "TopBar", "rect": rect((0, 1), (1, 1), (0, -30), (0, 60)), "components": [image(None, [1, 1, 1, 0], raycast=False)],
+    ui.append({"name": "TopBar", "rect": rect((0, 1), (1, 1), (0, -30), (0, 60)),
+               "components": [image(None, [1, 1, 1, 0], raycast=False),
+                              # The doll whose tabs show: its button marked and bright, the other faded.
+                              {"type": "DollTabMarks", "marks": ["Canvas/TopBar/BtnGirl/Selected", "Canvas/TopBar/BtnBoy/Selected"],
+                               "buttons": ["Canvas/TopBar/BtnGirl", "Canvas/TopBar/BtnBoy"], "fadedAlpha": 0.45}],
                "children": [
-                   button("BtnGirl", rect((0, 0.5), (0, 0.5), (34, 0), (50, 50)), "art/ui/icon_girl.svg", [bind(CAM, "GameDressUp", "BtnEnumGirl")]),
-                   button("BtnBoy", rect((0, 0.5), (0, 0.5), (90, 0), (50, 50)), "art/ui/icon_boy.svg", [bind(CAM, "GameDressUp", "BtnEnumBoy")]),
+                   button("BtnGirl", rect((0, 0.5), (0, 0.5), (34, 0), (50, 50)), "art/ui/icon_girl.svg",
+                          [bind(CAM, "GameDressUp", "BtnEnumGirl"), TAP], [tab_mark()]),
+                   button("BtnBoy", rect((0, 0.5), (0, 0.5), (90, 0), (50, 50)), "art/ui/icon_boy.svg",
+                          [bind(CAM, "GameDressUp", "BtnEnumBoy"), TAP], [tab_mark()]),
                    {"name": "BtnSound", "rect": rect((1, 0.5), (1, 0.5), (-90, 0), (44, 44)),
                     "components": [image("art/ui/icon_sound_on.svg"), {"type": "Button", "onClick": [bind("Canvas/TopBar/BtnSound", "BtnMusic", "onClick")]},
                                    {"type": "BtnMusic", "onIcon": "./On", "offIcon": "./Off"}],
@@ -466,7 +515,10 @@ def build_scene(groups_out, manifest):
                              "components": [{"type": "HorizontalLayout", "spacing": 6, "padding": [4, 4, 2, 2], "childAlignment": "MiddleLeft"}],
                              "children": [
                    {"name": "BtnVariant", "active": False, "rect": rect((0, 0.5), (0, 0.5), (0, 0), (42, 42)),
-                    "components": [image("art/ui/item_bg.svg"), {"type": "Button"}]}]}]})
+                    "components": [image("art/ui/item_bg.svg"), {"type": "Button", "onClick": [TAP]}],
+                    # The variant on show.
+                    "children": [{"name": "Selected", "active": False, "rect": rect((0, 0), (1, 1), (0, 0), (8, 8)),
+                                  "components": [image("art/ui/select_ring.svg", raycast=False)]}]}]}]})
     # Group row and item row
     ui.append({"name": "ScrollRectItemGroups", "rect": rect((0, 0), (1, 0), (0, 112), (-8, 52)),
                "components": [image("art/ui/row_bg.svg"), {"type": "RectMask"},
@@ -474,7 +526,7 @@ def build_scene(groups_out, manifest):
                "children": [{"name": "PanelItemGroups", "rect": rect((0, 0), (0, 1), (0, 0), (0, 0), (0, 0.5)),
                              "components": [{"type": "HorizontalLayout", "spacing": 2.5, "padding": [1, 1, 3, 3], "childAlignment": "MiddleLeft"}],
                              "children": [button("BtnItemGroup0", rect((0, 0.5), (0, 0.5), (0, 0), (46, 46)), "art/ui/tab_bg.svg",
-                                                 [bind(CAM, "GameDressUp", "OnItemGroupBtnPressed", ".")],
+                                                 [bind(CAM, "GameDressUp", "OnItemGroupBtnPressed", "."), TAP],
                                                  [icon_child("art/groups/hair.svg", 36)])]}]})
     ui.append({"name": "ScrollRectItems", "rect": rect((0, 0), (1, 0), (0, 48), (-8, 70)),
                "components": [image("art/ui/row_bg.svg"), {"type": "RectMask"},
@@ -482,7 +534,7 @@ def build_scene(groups_out, manifest):
                "children": [{"name": "PanelItems", "rect": rect((0, 0), (0, 1), (0, 0), (0, 0), (0, 0.5)),
                              "components": [{"type": "HorizontalLayout", "spacing": 2.5, "padding": [1, 1, 4, 4], "childAlignment": "MiddleLeft"}],
                              "children": [{"name": "BtnItem0", "rect": rect((0, 0.5), (0, 0.5), (0, 0), (46, 62)),
-                                           "components": [image("art/ui/item_bg.svg"), {"type": "Button", "onClick": [bind(CAM, "GameDressUp", "OnItemBtnPressed", ".")]},
+                                           "components": [image("art/ui/item_bg.svg"), {"type": "Button", "onClick": [bind(CAM, "GameDressUp", "OnItemBtnPressed", "."), TAP]},
                                                           {"type": "BtnItem", "icon": "./Icon", "lockGameProgres": "./Lock", "backGameProgres": "./ProgressBack", "breakGlass": "./BreakGlass"}],
                                            "children": [
                                                {"name": "ProgressBack", "active": False, "rect": rect((0, 0), (1, 1)), "components": [image("art/ui/item_bg_progress.svg", raycast=False)]},
@@ -499,6 +551,8 @@ def build_scene(groups_out, manifest):
                                                  [bind(CAM, "GameDressUp", "OnUnequipItemA", True)], [label("Label", "Yes", 18, rect((0, 0), (1, 1)), term="ui/yes")]),
                                           button("BtnNo", rect((0.5, 0), (0.5, 0), (56, 30), (96, 40)), "art/ui/button_lavender.svg",
                                                  [bind(CAM, "GameDressUp", "OnUnequipItemA", False)], [label("Label", "No", 18, rect((0, 0), (1, 1)), term="ui/no")])]}]})
+    # Every tap on a tab, a group, an item or a variant is heard.
+    ui.append({"name": "TapSound", "rect": rect((0, 0), (0, 0)), "components": [{"type": "AudioSource", "clip": "audio/sfx/click.ogg", "volume": 0.7}]})
     # Screenshot result popup (the screenshot feature fills it)
     ui.append({"name": "PopupScreenshot", "active": False, "rect": rect((0.5, 0.5), (0.5, 0.5), (0, 0), (240, 120)), "components": [image("art/ui/panel.svg")]})
     ctx = {"ui": ui, "roots": [], "gdu_fields": {}, "controller": [], "girls": girls, "boy": boy,

@@ -146,7 +146,14 @@ def jury(h):
                      "components": [h.image(f"art/ui/juror_{k}.svg", raycast=False)], "children": faces})
     desk = {"name": "Desk", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, -222), (350, 117)),
             "components": [h.image("art/ui/jury_desk.svg", raycast=False)]}
-    return {"name": "Jury", "rect": full(h), "children": avas + [desk]}
+    # Each juror's stars, on the desk in front of the juror, shown with the juror's face.
+    scores = [{"name": f"Score{k}", "active": False, "rect": h.rect((0.5, 0.5), (0.5, 0.5), (-123 + 82 * k, -194), (62, 30)),
+               "components": [h.image("art/ui/panel.svg", raycast=False)],
+               "children": [{"name": "Star", "rect": h.rect((0, 0.5), (0, 0.5), (16, 0), (22, 22)),
+                             "components": [h.image("art/ui/icon_star.svg", raycast=False)]},
+                            {"name": "Value", "rect": h.rect((0, 0), (1, 1), (14, 0), (-28, 0)), "components": [h.text("5", 18, PLUM, True)]}]}
+              for k in range(JURORS)]
+    return {"name": "Jury", "rect": full(h), "children": avas + [desk] + scores}
 
 
 def star_row(h):
@@ -185,21 +192,30 @@ def show_scene(h, ctx, write):
     message = {"name": "DiademMessage", "active": False, "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, -80), (300, 54)),
                "components": [h.image("art/ui/panel.svg", raycast=False), clip_states([], [("Pop", "message_pop", False)], [], "Pop")],
                "children": [loc_label(h, "Text", "jury/diadem_full", "The diadem is full: a crown!", 18, h.rect((0, 0), (1, 1), (0, 0), (-20, -8)), PLUM)]}
-    end_panel = {"name": "PanelUI", "active": False, "rect": h.rect((0.5, 0), (0.5, 0), (0, 112), (310, 196)),
+    end_panel = {"name": "PanelUI", "active": False, "rect": h.rect((0.5, 0), (0.5, 0), (0, 126), (310, 232)),
                  "components": [h.image("art/ui/panel.svg")],
                  "children": [loc_label(h, "Title", "jury/verdict", "The jury has spoken!", 18, h.rect((0.5, 1), (0.5, 1), (0, -32), (290, 34)), PLUM),
+                              # Filled in by the show: the total and what it won, or what a crown wants.
+                              {"name": "Verdict", "rect": h.rect((0.5, 1), (0.5, 1), (0, -74), (284, 44)),
+                               "components": [h.text("", 14, "#8a4f7d", True)]},
                               wide_button(h, "BtnArea", (0, 86), "art/ui/button_pink.svg", [call("BtnGoPersonalArea_Diadem")],
                                           "jury/to_area", "My trophies"),
                               wide_button(h, "BtnCouples", (0, 34), "art/ui/button_lavender.svg", [call("BtnBackInDollSelection")],
                                           "jury/to_couples", "Back to the couples")]}
-    cavaliers = [{"name": f"Cavalier{k}", "active": False, "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 40), (150, 166)),
+    cavaliers = [{"name": f"Cavalier{k}", "active": False, "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 52), (150, 166)),
                   "components": [h.image(f"art/ui/cavalier_{k}.svg", raycast=False)]} for k in range(CAVALIERS)]
     dialog = dim(h, "CabalerosDialog", [
-        {"name": "Window", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 0), (320, 390)), "components": [h.image("art/ui/panel.svg")],
+        {"name": "Window", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 0), (320, 450)), "components": [h.image("art/ui/panel.svg")],
          "children": [loc_label(h, "Title", "jury/cavalier", "A cavalier invites your couple!", 15,
                                 h.rect((0.5, 1), (0.5, 1), (0, -34), (312, 40)), PLUM)] + cavaliers + [
-             wide_button(h, "BtnArea", (0, 74), "art/ui/button_pink.svg", [call("BtnGoPersonalArea_Cabaleros")], "jury/to_area", "My trophies"),
-             wide_button(h, "BtnCouples", (0, 24), "art/ui/button_lavender.svg", [call("BtnBackInDollSelection")],
+             # What he brings: the present just won, waiting in the personal area.
+             {"name": "Gift", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, -72), (292, 60)), "children": [
+                 {"name": "Present", "rect": h.rect((0, 0.5), (0, 0.5), (30, 0), (56, 56)),
+                  "components": [h.image("art/ui/present_0.svg", raycast=False, aspect=True)]},
+                 loc_label(h, "Text", "jury/cavalier_gift", "He brings you a present: open it in My trophies!", 13,
+                           h.rect((0, 0), (1, 1), (32, 0), (-68, 0)), PLUM)]},
+             wide_button(h, "BtnArea", (0, 92), "art/ui/button_pink.svg", [call("BtnGoPersonalArea_Cabaleros")], "jury/to_area", "My trophies"),
+             wide_button(h, "BtnCouples", (0, 40), "art/ui/button_lavender.svg", [call("BtnBackInDollSelection")],
                          "jury/to_couples", "Back to the couples")]}], alpha=0.35)
     go = {"name": "BtnGo", "active": False, "rect": h.rect((0.5, 0), (0.5, 0), (0, 40), (262, 52)),
           "components": [h.image("art/ui/button_pink.svg"), {"type": "Button", "onClick": [call("BtnGO_Rate", ".")]},
@@ -207,6 +223,9 @@ def show_scene(h, ctx, write):
           "children": [{"name": "Icon", "rect": h.rect((0, 0.5), (0, 0.5), (26, 0), (36, 36)),
                         "components": [h.image("art/ui/icon_go.svg", raycast=False, aspect=True)]},
                        loc_label(h, "Label", "jury/go", "Jury, your verdict!", 17, h.rect((0, 0), (1, 1), (20, 0), (-44, 0)))]}
+    total = {"name": "Total", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, DIADEM_Y - 66), (250, 24)),
+             "components": [h.image("art/ui/panel.svg", raycast=False)],
+             "children": [{"name": "Text", "rect": full(h), "components": [h.text("0 of 15 for a crown", 13, PLUM, True)]}]}
     hud = {"name": "CrownCount", "rect": h.rect((0, 1), (0, 1), (34, -74), (44, 36)), "components": [h.image("art/ui/crown_0.svg", raycast=False)]}
 
     turns = [(f"Turn{k}", f"jury_turn_{k}", False) for k in range(JURORS)]
@@ -228,16 +247,22 @@ def show_scene(h, ctx, write):
                  "speedStars": SPEED,
                  "cabaleros": [f"{SHOW}/CabalerosDialog/Window/Cavalier{k}" for k in range(CAVALIERS)],
                  "cities": [f"{SHOW}/City{name}" for name, _a, _r in ctx["cities"]],
-                 "btn_GO_rate": f"{SHOW}/BtnGo"},
+                 "btn_GO_rate": f"{SHOW}/BtnGo",
+                 "jurorScores": [f"{SHOW}/Jury/Score{k}" for k in range(JURORS)],
+                 "totalText": f"{SHOW}/Total/Text", "verdictText": f"{SHOW}/PanelUI/Verdict",
+                 "cabalerosGift": f"{SHOW}/CabalerosDialog/Window/Gift/Present",
+                 "presentPictures": [f"art/ui/present_{k}.svg" for k in range(PRESENTS)]},
                 clip_states(["RaitingGo"], [("Idle", "jury_idle", True)] + turns + [("Final", "jury_final", False), ("Done", "jury_done", True)],
                             transitions, "Idle"),
+                # Indexed by the crowns won: the c-th crown is crown picture c - 1 here, on the counter and on its
+                # place in the personal area; no crown yet shows the empty cushion.
                 {"type": "CheckDiadem", "i_diadem": f"{SHOW}/CrownCount",
-                 "iconsDiadem": [f"art/ui/crown_{c}.svg" for c in range(CROWN_PICTURES)],
-                 "diadems": [f"{SHOW}/Model/Crowns/Crown{c}" for c in range(CROWN_PICTURES)]},
+                 "iconsDiadem": ["art/ui/crown_place.svg"] + [f"art/ui/crown_{(c - 1) % CROWN_PICTURES}.svg" for c in range(1, CROWN_PLACES + 1)],
+                 "diadems": [f"{SHOW}/Model/Crowns/Crown{(c - 1) % CROWN_PICTURES}" for c in range(CROWN_PLACES + 1)]},
                 {"type": "AudioSource", "clip": "audio/sfx/music_loop.ogg", "loop": True, "playOnAwake": True, "volume": 1}],
             "children": cities + [
                 {"name": "Stage", "rect": full(h), "components": [h.image("art/ui/jury_stage.svg", raycast=False)]},
-                model(h), diadem(h), jury(h), star_row(h)] + cavalier_path(h) + [go, message, hud, end_panel, dialog]}
+                model(h), diadem(h), jury(h), star_row(h)] + cavalier_path(h) + [go, message, total, hud, end_panel, dialog]}
     write(f"scenes/{SHOW_SCENE}.json", {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [{"type": "Camera", "orthographicSize": 4.8, "backgroundColor": "#3e2451"}]},
@@ -259,17 +284,40 @@ def area_scene(h, write):
         row, col = divmod(k, 3)
         presents.append({"name": f"Present{k}", "active": False,
                          "rect": h.rect((0.5, 0.5), (0.5, 0.5), (-100 + 100 * col + (0 if row == 0 else 0), -150 - 82 * row), (76, 76)),
-                         "components": [h.image(f"art/ui/present_{k}.svg", raycast=False),
+                         # A tap opens it: the gift panel shows what it holds.
+                         "components": [h.image(f"art/ui/present_{k}.svg"),
+                                        {"type": "Button", "onClick": [h.bind(f"Canvas/{AREA}", "UnLockPresents_Crown", "BtnOpenPresent",
+                                                                              f"Canvas/{AREA}/Presents/Present{k}"),
+                                                                       h.bind(f"Canvas/{AREA}/GiftPanel/Sound", "AudioSource", "Play")]},
                                         clip_states([], [("Unwrap", "present_unwrap", False)], [], "Unwrap")],
                          "children": [{"name": "Rays", "active": False, "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 0), (124, 124)),
                                        "components": [h.image("art/ui/present_rays.svg", raycast=False),
                                                       {"type": "ParticleEffect", "sprite": "art/ui/icon_star.svg", "count": 18, "lifetime": 1.1,
                                                        "speed": [40, 110], "spread": 360, "gravity": 30, "size": [14, 14], "endScale": 0.2,
                                                        "fadeOut": True, "playOnAwake": True}]}]})
+    gift_panel = {"name": "GiftPanel", "active": False, "rect": full(h),
+                  "components": [h.image(None, [0.2, 0.08, 0.18, 0.45]),
+                                 {"type": "Button", "onClick": [h.bind(f"Canvas/{AREA}", "UnLockPresents_Crown", "BtnCloseGift")]}],
+                  "children": [
+                      {"name": "Window", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 10), (280, 300)), "components": [h.image("art/ui/panel.svg")],
+                       "children": [
+                           loc_label(h, "Title", "area/gift_title", "In your present:", 18, h.rect((0.5, 1), (0.5, 1), (0, -34), (250, 30)), PLUM),
+                           {"name": "Rays", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 18), (190, 190)),
+                            "components": [h.image("art/ui/present_rays.svg", raycast=False)]},
+                           {"name": "Gift", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 18), (130, 130)),
+                            "components": [h.image("art/ui/gift_0.svg", raycast=False, aspect=True),
+                                           clip_states([], [("Pop", "message_pop", False)], [], "Pop")]},
+                           loc_label(h, "Text", "area/gift_0", "A bouquet", 15, h.rect((0.5, 0), (0.5, 0), (0, 52), (250, 44)), PLUM),
+                           h.button("BtnClose", h.rect((1, 1), (1, 1), (-22, -22), (34, 34)), "art/ui/icon_close.svg",
+                                    [h.bind(f"Canvas/{AREA}", "UnLockPresents_Crown", "BtnCloseGift")])]},
+                      {"name": "Sound", "components": [{"type": "AudioSource", "clip": "audio/sfx/sparkle.ogg", "playOnAwake": False, "volume": 0.8}]}]}
     area = {"name": AREA, "rect": full(h),
             "components": [{"type": "UnLockPresents_Crown",
                             "crowns": [f"Canvas/{AREA}/Crowns/Place{i}/Crown" for i in range(CROWN_PLACES)],
-                            "presents": [f"Canvas/{AREA}/Presents/Present{k}" for k in range(PRESENTS)]},
+                            "presents": [f"Canvas/{AREA}/Presents/Present{k}" for k in range(PRESENTS)],
+                            "giftPanel": f"Canvas/{AREA}/GiftPanel", "giftImage": f"Canvas/{AREA}/GiftPanel/Window/Gift",
+                            "giftText": f"Canvas/{AREA}/GiftPanel/Window/Text",
+                            "giftPictures": [f"art/ui/gift_{k}.svg" for k in range(PRESENTS)]},
                            {"type": "AudioSource", "clip": "audio/sfx/music_loop.ogg", "loop": True, "playOnAwake": True, "volume": 1}],
             "children": [
                 {"name": "Background", "rect": full(h), "components": [h.image("art/ui/area_bg.svg", raycast=False)]},
@@ -278,6 +326,12 @@ def area_scene(h, write):
                 {"name": "Crowns", "rect": full(h), "children": places},
                 loc_label(h, "PresentsTitle", "area/presents", "Presents", 16, h.rect((0.5, 0.5), (0.5, 0.5), (0, -92), (200, 24)), PLUM),
                 {"name": "Presents", "rect": full(h), "children": presents},
+                # How the empty places fill.
+                loc_label(h, "CrownsHint", "area/crowns_hint", "15 jury stars win a crown", 12, h.rect((0.5, 0.5), (0.5, 0.5), (0, -12), (300, 20)),
+                          "#8a4f7d"),
+                loc_label(h, "PresentsHint", "area/presents_hint", "More than 15 jury stars: a present. Tap one to open it!", 12,
+                          h.rect((0.5, 0), (0.5, 0), (0, 26), (310, 30)), "#8a4f7d"),
+                gift_panel,
                 h.button("BtnHome", h.rect((0, 1), (0, 1), (34, -44), (44, 44)), "art/ui/icon_back.svg",
                          [h.bind(f"Canvas/{AREA}", "UnLockPresents_Crown", "BtnHome")])]}
     write("scenes/PersonalArea.json", {"objects": [

@@ -216,6 +216,10 @@ def rewards_panel(h, cities):
                                "components": [{"type": "HorizontalLayout", "spacing": 14, "padding": [16, 16, 10, 10],
                                                "childAlignment": "MiddleLeft", "fitWidth": True}],
                                "children": cells}]},
+                # How a locked city is won.
+                {"name": "Hint", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, -140), (316, 64)), "components": [h.image("art/ui/panel.svg", raycast=False)],
+                 "children": [h.label("Text", "Rate four stars or more, then fly: every sixth visit wins the next city", 12,
+                                      h.rect((0, 0), (1, 1), (0, 0), (-20, -8)), "#6b2d5c", "rewards/how_to")]},
                 h.button("BtnClose", h.rect((1, 0.5), (1, 0.5), (-30, 140), (40, 40)), "art/ui/icon_close.svg",
                          [h.bind(me, "Panel_BG_Rewards", "ClosePanelBGReward")])]}
 
@@ -256,6 +260,18 @@ def awards_button(h, path):
                           "components": [h.image("art/ui/icon_star.svg", raycast=False)]}]}
 
 
+def trophies_button(h):
+    """The way to "My trophies" (the crowns and presents of the jury) from the couple list."""
+    return {"name": "BtnTrophies", "rect": h.rect((0, 1), (0, 1), (102, -40), (56, 56)),
+            "components": [h.image("art/ui/crown_place.svg", aspect=True),
+                           {"type": "Button", "onClick": [h.bind("GameController", "SceneSwitch", "Load", "PersonalArea")]}],
+            "children": [{"name": "Crown", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 10), (40, 32)),
+                          "components": [h.image("art/ui/crown_0.svg", raycast=False, aspect=True)]},
+                         {"name": "Caption", "rect": h.rect((0.5, 0), (0.5, 0), (0, -6), (76, 16)),
+                          "components": [h.image("art/ui/panel.svg", raycast=False)],
+                          "children": [h.label("Label", "My trophies", 10, h.rect((0, 0), (1, 1)), "#6b2d5c", "jury/to_area")]}]}
+
+
 def hall_button(h):
     return {"name": "BtnHall", "rect": h.rect((0, 1), (0, 1), (40, -40), (56, 56)),
             "components": [h.image("art/ui/icon_hall.svg"),
@@ -289,26 +305,43 @@ def mark_city_buttons(h, panel, cities):
 
 # ------------------------------------------------------------------ the podium hall
 
+# The hall's three steps (canvas units from the middle, 360 x 640): centre x and the height of the step's top.
+HALL_STEPS = [(0, -80, (120, 150)), (-97, -113, (88, 108)), (97, -127, (88, 108))]
+
+
+def hall_place(h, rank):
+    x, top, (w, hgt) = HALL_STEPS[rank]
+    me = f"Canvas/Place{rank}"
+    frame = f"{me}/Frame"
+    return {"name": f"Place{rank}", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (x, top + hgt / 2 + 2), (w, hgt)),
+            "components": [{"type": "HallPlace", "rank": rank, "frame": frame, "emptyNote": f"{me}/Empty"}],
+            "children": [
+                {"name": "Frame", "rect": h.rect((0, 0), (1, 1)),
+                 "components": [h.image("art/ui/gold_frame.svg", raycast=False),
+                                {"type": "DollImgLoading", "imagePrg": f"{frame}/Portrait", "imageDef": f"{frame}/PortraitDefault"}]
+                               + ([{"type": "ParticleEffect", "sprite": "art/ui/icon_star.svg", "count": 16, "lifetime": 1.4,
+                                    "speed": [30, 90], "spread": 360, "size": [14, 14], "endScale": 0.2, "playOnAwake": True}] if rank == 0 else []),
+                 "children": [{"name": "PortraitDefault", "rect": h.rect((0, 0), (1, 1), (0, 0), (-18, -18)),
+                               "components": [h.image("art/ui/portrait_default.svg", raycast=False, aspect=True)]},
+                              {"name": "Portrait", "active": False, "rect": h.rect((0, 0), (1, 1), (0, 0), (-18, -18)),
+                               "components": [h.image(None, raycast=False, aspect=True)]}]},
+                # No couple for this step yet: how to fill it.
+                {"name": "Empty", "active": False, "rect": h.rect((0.5, 0), (0.5, 0), (0, 34), (w + 16, 62)),
+                 "components": [h.image("art/ui/panel.svg", raycast=False)],
+                 "children": [h.label("Text", "Your next couple stands here", 12, h.rect((0, 0), (1, 1), (0, 0), (-12, -8)),
+                                      "#6b2d5c", "hall/empty_step")]}]}
+
+
 def podium_scene(h, write):
-    frame = "Canvas/Frame"
     write("scenes/Podium.json", {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [{"type": "Camera", "orthographicSize": 4.8, "backgroundColor": "#3e2451"}]},
         {"name": "PodiumHall", "components": [{"type": "Game"}, {"type": "MainActivity"}]},
         {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas", "referenceResolution": [360, 640]}], "children": [
             {"name": "Background", "rect": h.rect((0, 0), (1, 1)), "components": [h.image("art/ui/hall_bg.svg", raycast=False)]},
-            # The couple dressed last stands on the podium: its portrait file, else the default picture. (The
-            # portrait kept in memory would be gone in every later run of the game.)
-            {"name": "Frame", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 34), (150, 180)),
-             "components": [h.image("art/ui/gold_frame.svg", raycast=False),
-                            {"type": "DollImgLoading", "lastStartedCouple": True,
-                             "imagePrg": f"{frame}/Portrait", "imageDef": f"{frame}/PortraitDefault"},
-                            {"type": "ParticleEffect", "sprite": "art/ui/icon_star.svg", "count": 16, "lifetime": 1.4,
-                             "speed": [30, 90], "spread": 360, "size": [14, 14], "endScale": 0.2, "playOnAwake": True}],
-             "children": [{"name": "PortraitDefault", "rect": h.rect((0, 0), (1, 1), (0, 0), (-22, -22)),
-                           "components": [h.image("art/ui/portrait_default.svg", raycast=False, aspect=True)]},
-                          {"name": "Portrait", "active": False, "rect": h.rect((0, 0), (1, 1), (0, 0), (-22, -22)),
-                           "components": [h.image(None, raycast=False, aspect=True)]}]},
+            # The couple dressed last on the top step, the two made before it beside: their portrait files, else
+            # the default picture. (The portrait kept in memory would be gone in every later run of the game.)
+            hall_place(h, 0), hall_place(h, 1), hall_place(h, 2),
             h.button("BtnBack", h.rect((0, 1), (0, 1), (34, -70), (44, 44)), "art/ui/icon_back.svg",
                      [h.bind("PodiumHall", "MainActivity", "BtnPlay")])]}]})
 
@@ -356,6 +389,8 @@ def extend(ctx):
     children = panel["children"]
     at = next(i for i, c in enumerate(children) if c["name"] == "GirlsList") + 1
     children[at:at] = [awards_button(h, awards_path), hall_button(h)]
+    # The trophies belong with the couples: shown with their list, not over a new couple's girl list.
+    h.find(children, "CouplesList")["children"].append(trophies_button(h))
 
     # Above the whole selection: the rewards panel, then the fly-in over everything.
     ctx["ui"].append(rewards_panel(h, ctx["cities"]))

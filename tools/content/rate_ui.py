@@ -145,7 +145,9 @@ def rate_panel(h):
     close = [h.bind(CTRL, "Rate", "BtnCloseRate"), h.bind(CTRL, "ItemForStars", "EndAnim"), h.bind(PANEL, "ObjectActivator", "Hide")]
     to_couples = close + [h.bind(CAM, "GameDressUp", "BtnEndOfRate")]
     to_jury = close + [h.bind(CTRL, "Rate", "BtnGoJury")]
-    window = {"name": "Window", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 24), (318, 330)), "components": [h.image("art/ui/panel.svg")],
+    # Taller than the stars and the bar need: the line under the stars gives the outfit's score against the
+    # jury's crown, the one over the buttons what raised or capped the stars.
+    window = {"name": "Window", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 24), (318, 388)), "components": [h.image("art/ui/panel.svg")],
               "children": [
                   {"name": "Rays", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 92), (250, 250)),
                    "components": [h.image("art/ui/rate_rays.svg", [1, 1, 1, 0.7], raycast=False),
@@ -156,8 +158,13 @@ def rate_panel(h):
                    "children": [h.label("Title", "Your rating", 19, h.rect((0, 0), (1, 1), (0, 3), (0, 0)), "#5b2a4e", "ui/rate_title")]},
                   h.button("BtnClose", h.rect((1, 1), (1, 1), (-27, -27), (34, 34)), "art/ui/icon_close.svg", close),
               ] + [star_slot(h, i) for i in range(5)] + [
+                  h.label("Score", "Outfit score: 5 · a crown at 15", 13, h.rect((0.5, 0.5), (0.5, 0.5), (0, 44), (290, 20)), "#8a4f7d"),
                   unlock_panel(h),
                   progress_bar(h),
+                  dict(h.label("AllOpen", "Every item is open!", 15, h.rect((0.5, 0.5), (0.5, 0.5), (44, -18), (170, 40)), "#d0527e",
+                               "ui/rate_all_open"), active=False),
+                  h.label("Hint", "Add accessories for more stars", 14, h.rect((0.5, 0), (0.5, 0), (0, 84), (296, 36)), "#6b2d5c",
+                          "rate/hint_accessories"),
                   h.button("BtnCouples", h.rect((0.5, 0), (0.5, 0), (-74, 40), (132, 44)), "art/ui/button_lavender.svg", to_couples,
                            [h.label("Label", "Couples", 16, h.rect((0, 0), (1, 1)), term="ui/rate_to_couples")]),
                   h.button("BtnJury", h.rect((0.5, 0), (0.5, 0), (74, 40), (132, 44)), "art/ui/button_pink.svg", to_jury,
@@ -184,9 +191,9 @@ def extend(ctx):
     slots = [f"{WINDOW}/StarSlot{i}" for i in range(5)]
     ctx["controller"].append({"type": "Rate", "panel_RATE": PANEL,
                               "stars": [s + "/Star" for s in slots], "stars_r": [s + "/Outline" for s in slots],
-                              "itemComplect": CTRL, "itemForStars": CTRL})
+                              "itemComplect": CTRL, "itemForStars": CTRL, "hint": f"{WINDOW}/Hint", "scoreText": f"{WINDOW}/Score"})
     ctx["controller"].append({"type": "ItemForStars", "openAll": False, "fill": f"{WINDOW}/ProgressBar/Fill",
                               "unlockItemPanel": f"{WINDOW}/UnlockItemPanel", "lockItemImage": f"{WINDOW}/UnlockItemPanel/ItemIcon",
                               "lockedItems": [f"template:items/{x}" for x in STAR_LOCKED],
-                              "myanim": f"{WINDOW}/ProgressBar"})
+                              "myanim": f"{WINDOW}/ProgressBar", "allOpenNote": f"{WINDOW}/AllOpen"})
     ctx["gdu_fields"]["itemForStars"] = CTRL

@@ -10,9 +10,7 @@ PANEL = "Canvas/PanelDollSelection"
 OVERLAY = "Canvas/TutorDressing"
 PLUM = "#6b2d5c"
 
-# The tutorial picks the last girl of the list (the list scrolls to its end for her): her avatar's spot in the
-# girl list, in canvas units from the list's centre, and the items it puts on.
-GIRL_SPOT = (0, 5)
+# The tutorial picks the last girl of the list (the list scrolls to its end for her), this city and these items.
 CITY = "Paris"
 DRESS_ITEM = 2
 SHOES_ITEM = 1
@@ -96,20 +94,27 @@ def pointer_parts(h, ring_size, cap):
     return parts
 
 
-def fake_button(h, name, r, step, holder, kind, cap):
+def pointer(target):
+    """The pointer follows its target and shows only while the target can be pressed; a step that finds its
+    control at run time (an item of a panel) sets the target itself."""
+    return {"type": "TutorPointer", **({"target": target} if target else {})}
+
+
+def fake_button(h, name, r, step, holder, kind, cap, target=None):
     """A see-through button exactly over a real one, with the hand and ring; its click goes to the step."""
     ring = max(r["size"][0], r["size"][1]) + 26
     return {"name": name, "active": False, "rect": r,
             "components": [h.image(None, [1, 1, 1, 0]), {"type": "Button", "onClick": [h.bind(holder, kind, "PressFackeButton")]},
-                           animator(step, "tutor_tap")],
+                           animator(step, "tutor_tap"), pointer(target)],
             "children": pointer_parts(h, ring, cap)}
 
 
-def hint_hand(h, name, pos, ring_size, cap):
+def hint_hand(h, name, target, ring_size, cap):
     """A hand over a real control that the player taps through (the hand takes no taps)."""
-    return {"name": name, "active": False, "rect": h.rect((0.5, 0.5), (0.5, 0.5), pos, (10, 10)),
+    return {"name": name, "active": False, "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 0), (10, 10)),
             "components": [h.image(None, [1, 1, 1, 0], raycast=False),
-                           {"type": "Animator", "states": [{"name": "Hint", "clip": "animations/tutor_hint.json", "loop": True}]}],
+                           {"type": "Animator", "states": [{"name": "Hint", "clip": "animations/tutor_hint.json", "loop": True}]},
+                           pointer(target)],
             "children": pointer_parts(h, ring_size, cap)}
 
 
@@ -148,7 +153,7 @@ def skip_button(h, name, r, holders, hide=()):
             "components": [h.image("art/ui/tutor_skip.svg"), {"type": "Button", "onClick": [h.bind(me_path, "SkipTutorButton", "ClickButton")]},
                            {"type": "SkipTutorButton", "deactivateObjects": holders["objects"], "hideObjects": list(hide)}],
             "children": [{"name": "Label", "rect": h.rect((0, 0), (1, 1), (-16, 0), (-36, 0)),
-                          "components": [h.text("Skip tutorial", 12, PLUM), {"type": "LocalizedText", "term": "tutorial/skip"}]}]}
+                          "components": [dict(h.text("Skip tutorial", 12, PLUM), wrap=False), {"type": "LocalizedText", "term": "tutorial/skip"}]}]}
 
 
 def group_scroll_target(index, count):
@@ -171,7 +176,8 @@ def selection_steps(h, ui):
     # Outside the list's mask, so the caption shows whole: where the entry sits while the list holds no couple.
     couples = find(ui, "PanelDollSelection/CouplesList")
     # The caption leans right of the hand: centred on it, its left end would run off the screen.
-    couples["children"].append(hint_hand(h, "TutorPlus", (-106, 0), 96, caption(h, "tutorial/plus", "Tap to start your first couple", (34, 118), 190)))
+    couples["children"].append(hint_hand(h, "TutorPlus", f"{PANEL}/CouplesList/ScrollCouples/Content/Plus", 96,
+                                         caption(h, "tutorial/plus", "Tap to start your first couple", (34, 118), 190)))
     girls = find(ui, "PanelDollSelection/GirlsList")
     girls["children"].append(swipe_hand(h, "TutorSwipeGirls", h.rect((0, 0.5), (1, 0.5), (0, -10), (0, 200)), "SlideDolls",
                                         caption(h, "tutorial/slide_dolls", "Meet the girls", (0, 126))))
@@ -182,7 +188,9 @@ def selection_steps(h, ui):
 
     # 1 PressOK: tap the girl (a hand over her entry), then confirm her in the preview.
     # Over her avatar once the list has scrolled to its end, outside the list's mask like the one above.
-    girls["children"].append(hint_hand(h, "TutorGirl", GIRL_SPOT, 100, caption(h, "tutorial/tap_girl", "Tap her to say hello", (0, 104), 170)))
+    last_girl = find(girls["children"], "ScrollGirls/Content")["children"][-1]["name"]
+    girls["children"].append(hint_hand(h, "TutorGirl", f"{PANEL}/GirlsList/ScrollGirls/Content/{last_girl}", 100,
+                                       caption(h, "tutorial/tap_girl", "Tap her to say hello", (0, 104), 170)))
     window = find(ui, "PanelDollSelection/WinPreview/Window")
     yes = find(window["children"], "BtnYes")
     window["children"].append(fake_button(h, "TutorBtnYes", yes["rect"], "PressOK", f"{base}/PressOK", "TutoPartPressButton",
@@ -190,14 +198,16 @@ def selection_steps(h, ui):
     holders.append(step_holder("PressOK", part("TutoPartPressButton", "PressOK",
                                                [f"{PANEL}/GirlsList/TutorGirl", f"{PANEL}/WinPreview/Window/TutorBtnYes"],
                                                f"{PANEL}/WinPreview/Window/TutorBtnYes",
-                                               fakeButton=f"{PANEL}/WinPreview/Window/TutorBtnYes", originalButton=f"{PANEL}/WinPreview/Window/BtnYes")))
+                                               fakeButton=f"{PANEL}/WinPreview/Window/TutorBtnYes", originalButton=f"{PANEL}/WinPreview/Window/BtnYes",
+                                               needs=[f"{PANEL}/GirlsList"], backTo="SlideDolls")))
 
     # 2 PressGo: the Go button opens the city panel.
     go = find(panel["children"], "BtnGo")
     insert_after(panel, "AreaForClickOnButtonGo", fake_button(h, "TutorBtnGo", go["rect"], "PressGo", f"{base}/PressGo", "TutoPartPressButton",
                                                               caption(h, "tutorial/press_go", "Now let's pick a city", (0, -62))))
     holders.append(step_holder("PressGo", part("TutoPartPressButton", "PressGo", [f"{PANEL}/TutorBtnGo"], f"{PANEL}/TutorBtnGo",
-                                               fakeButton=f"{PANEL}/TutorBtnGo", originalButton=f"{PANEL}/BtnGo")))
+                                               fakeButton=f"{PANEL}/TutorBtnGo", originalButton=f"{PANEL}/BtnGo",
+                                               needs=[f"{PANEL}/BtnGo"], backTo="SlideDolls")))
 
     # 3 SelectCity, 4 SelectCityOk: in the city panel.
     cwin = find(ui, "PanelDollSelection/PanelEnumCityes/Window")
@@ -209,15 +219,17 @@ def selection_steps(h, ui):
     cwin["children"].append(fake_button(h, "TutorBtnOkCity", ok["rect"], "SelectCityOk", f"{base}/SelectCityOk", "TutoPartPressButton",
                                         caption(h, "tutorial/select_city_ok", "Confirm the city", (0, -50), 130)))
     holders.append(step_holder("SelectCity", part("TutoPartPressButton", "SelectCity", [f"{cbase}/TutorBtnCity"], f"{cbase}/TutorBtnCity",
-                                                  fakeButton=f"{cbase}/TutorBtnCity", originalButton=f"{cbase}/BtnCity{CITY}")))
+                                                  fakeButton=f"{cbase}/TutorBtnCity", originalButton=f"{cbase}/BtnCity{CITY}",
+                                                  needs=[f"{PANEL}/PanelEnumCityes"], backTo="PressGo")))
     holders.append(step_holder("SelectCityOk", part("TutoPartPressButton", "SelectCityOk", [f"{cbase}/TutorBtnOkCity"], f"{cbase}/TutorBtnOkCity",
-                                                    fakeButton=f"{cbase}/TutorBtnOkCity", originalButton=f"{cbase}/BtnOkCity")))
+                                                    fakeButton=f"{cbase}/TutorBtnOkCity", originalButton=f"{cbase}/BtnOkCity",
+                                                    needs=[f"{PANEL}/PanelEnumCityes"], backTo="PressGo")))
 
     panel["children"].append({"name": steps, "rect": {}, "children": holders})
     panel["children"].append(skip_button(h, "BtnSkipTutor", h.rect((0.5, 1), (0.5, 1), (0, -40), (128, 40)),
                                          {"_path": f"{PANEL}/BtnSkipTutor", "objects": [base]}, kept_away(ui, SELECTION_KEPT_AWAY)))
 
-    # The hint window of the couple list: the second time the list shows (back from the first couple).
+    # The hint window of the couple list: the first time the list shows a couple (back from the first one).
     hint = {"name": "TutorHintCouples", "active": False, "rect": h.rect((0.5, 0), (0.5, 0), (0, 150), (300, 96)),
             "components": [h.image("art/ui/tutor_caption.svg"), {"type": "Button", "onClick": [h.bind(f"{PANEL}/CouplesList/TutorHintCouples", "ObjectActivator", "Hide")]},
                            {"type": "ObjectActivator"}],
@@ -225,8 +237,11 @@ def selection_steps(h, ui):
                           "components": [dict(h.text("Your couples wait here. Tap one to dress them again!", 14, PLUM), wrap=True),
                                          {"type": "LocalizedText", "term": "tutorial/hint_couples"}]}]}
     couples["children"].append(hint)
+    # A list with no couple yet (back from the girls before the first one) is not a showing: the hint would
+    # speak of couples that are not there. The list's content always holds the "new couple" entry.
     couples.setdefault("components", []).append({"type": "TutoPartShowOneTimeInCount", "tutorWindow": f"{PANEL}/CouplesList/TutorHintCouples",
-                                                 "startAfterCount": 2})
+                                                 "startAfterCount": 1, "entries": f"{PANEL}/CouplesList/ScrollCouples/Content",
+                                                 "minEntries": 2})
 
 
 def dressing_steps(h, ui, ctx):
@@ -243,35 +258,39 @@ def dressing_steps(h, ui, ctx):
                                                        scrollRect="Canvas/ScrollRectItemGroups", ItemPosOnRect=group_scroll_target(dress, count),
                                                        waitTime=0.8, horisontal=True, speed=1)))
 
-    def on_scroll(step, fake, size, panel, index, term, english):
+    def on_scroll(step, fake, size, panel, index, term, english, back, group=None):
         r = h.rect((0, 0), (0, 0), (0, 0), size)
         # Captions sit above both rows and the colour slider; an item's one leans right, off the screen's edge.
         where = (0, 124) if size[1] < 50 else (50, 188)
         children.append(fake_button(h, fake, r, step, f"{OVERLAY}/Steps/{step}", "TutoPartPressButtonOnScroll",
                                     caption(h, term, english, where, 160)))
         holders.append(step_holder(step, part("TutoPartPressButtonOnScroll", step, [f"{OVERLAY}/{fake}"], f"{OVERLAY}/{fake}",
-                                              fakeButton=f"{OVERLAY}/{fake}", panellItems=panel, numberItem=index, waitTime=0.4)))
+                                              fakeButton=f"{OVERLAY}/{fake}", panellItems=panel, numberItem=index, waitTime=0.4,
+                                              backTo=back, **({"itemsOf": f"ItemGroups/{group}"} if group else {}))))
 
     on_scroll("PressItemInGroupsDress", "FakeGroupDress", (46, 46), "Canvas/ScrollRectItemGroups/PanelItemGroups", dress,
-              "tutorial/open_dresses", "Open the dresses")
+              "tutorial/open_dresses", "Open the dresses", "SlideGroupsGirl")
     children.append(swipe_hand(h, "SwipeItems", row(48, 70), "SlideItems", cap("tutorial/slide_items", "Here are the dresses", 118)))
     holders.append(step_holder("SlideItems", part("TutoPartScroll", "SlideItems", [f"{OVERLAY}/SwipeItems"], f"{OVERLAY}/SwipeItems",
                                                   scrollRect="Canvas/ScrollRectItems", ItemPosOnRect=0.3, waitTime=0.5, horisontal=True, speed=1)))
-    on_scroll("PressOnItemDress", "FakeItemDress", (46, 62), "Canvas/ScrollRectItems/PanelItems", DRESS_ITEM, "tutorial/put_on_dress", "Put this dress on!")
+    on_scroll("PressOnItemDress", "FakeItemDress", (46, 62), "Canvas/ScrollRectItems/PanelItems", DRESS_ITEM, "tutorial/put_on_dress", "Put this dress on!",
+              "PressItemInGroupsDress", "Dresses_girl_1")
     children.append(swipe_hand(h, "SwipeGroups2", row(112, 52), "SlideGroups2", cap("tutorial/slide_groups2", "Now find the shoes")))
     holders.append(step_holder("SlideGroups2", part("TutoPartScroll", "SlideGroups2", [f"{OVERLAY}/SwipeGroups2"], f"{OVERLAY}/SwipeGroups2",
                                                     scrollRect="Canvas/ScrollRectItemGroups", ItemPosOnRect=group_scroll_target(shoes, count),
                                                     waitTime=0.3, horisontal=True, speed=1)))
     on_scroll("PressItemInGroupsShoes", "FakeGroupShoes", (46, 46), "Canvas/ScrollRectItemGroups/PanelItemGroups", shoes,
-              "tutorial/open_shoes", "Open the shoes")
-    on_scroll("PressOnItemShoes", "FakeItemShoes", (46, 62), "Canvas/ScrollRectItems/PanelItems", SHOES_ITEM, "tutorial/put_on_shoes", "And these shoes!")
+              "tutorial/open_shoes", "Open the shoes", "SlideGroups2")
+    on_scroll("PressOnItemShoes", "FakeItemShoes", (46, 62), "Canvas/ScrollRectItems/PanelItems", SHOES_ITEM, "tutorial/put_on_shoes", "And these shoes!",
+              "PressItemInGroupsShoes", "Shoes_girl_1")
 
     # 12 PressRateBtn: the rate button shows once the outfit is complete.
     rate = h.find(ui, "BtnRate")
     children.append(fake_button(h, "FakeBtnRate", rate["rect"], "PressRateBtn", f"{OVERLAY}/Steps/PressRateBtn", "TutoPartPressButton",
                                 caption(h, "tutorial/press_rate", "Ready? Ask for stars!", (-40, 56), 170)))
     holders.append(step_holder("PressRateBtn", part("TutoPartPressButton", "PressRateBtn", [f"{OVERLAY}/FakeBtnRate"], f"{OVERLAY}/FakeBtnRate",
-                                                    fakeButton=f"{OVERLAY}/FakeBtnRate", originalButton="Canvas/BtnRate")))
+                                                    fakeButton=f"{OVERLAY}/FakeBtnRate", originalButton="Canvas/BtnRate",
+                                                    needs=["Canvas/BtnRate"], backTo="PressItemInGroupsDress")))
 
     overlay = {"name": "TutorDressing", "rect": h.rect((0, 0), (1, 1)), "children": children + [{"name": "Steps", "rect": {}, "children": holders}]}
     return overlay
@@ -292,7 +311,7 @@ def end_of_rate_step(h, ui):
     insert_after(parent, name, fake)
     return step_holder("PressEndRateBtn", part("TutoPartPressButton", "PressEndRateBtn", [f"{full_parent}/TutorBtnEndOfRate"],
                                                f"{full_parent}/TutorBtnEndOfRate", fakeButton=f"{full_parent}/TutorBtnEndOfRate",
-                                               originalButton=f"Canvas/{path}"))
+                                               originalButton=f"Canvas/{path}", needs=["Canvas/PanelRate"], backTo="PressRateBtn"))
 
 
 def extend(ctx):
@@ -305,7 +324,9 @@ def extend(ctx):
     if end:
         overlay["children"][-1]["children"].append(end)
     ui.append(overlay)
-    # The dressing screen's skip button, just under the top bar (the selection panel covers it there).
+    # The dressing screen's skip button, in the top bar's left corner where the girl and boy tabs sit (they are
+    # away while the tutorial runs): under the top bar it covered the girl's face whenever a group zoomed in
+    # on her; here it touches at most the edge of her hair, and no step points there.
     top = h.find(ui, "TopBar")
-    top["children"].append(skip_button(h, "BtnSkipTutor", h.rect((0.5, 0.5), (0.5, 0.5), (0, -48), (128, 40)),
+    top["children"].append(skip_button(h, "BtnSkipTutor", h.rect((0, 0.5), (0, 0.5), (68, 0), (124, 38)),
                                        {"_path": "Canvas/TopBar/BtnSkipTutor", "objects": [OVERLAY]}, kept_away(ui, DRESSING_KEPT_AWAY)))

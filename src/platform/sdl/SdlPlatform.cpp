@@ -103,24 +103,70 @@ struct SdlPlatform::Impl {
         return true;
     }
 
-    void Handle(const SDL_Event& e) {
+    void ToggleFullscreen() {
+        if (!window) return;
+        const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+        if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            Log::Warning(std::string("can't switch full screen ") + (full ? "off" : "on") + ": " + SDL_GetError());
+    }
+
+    void Handle(const SDL_Event& e, const std::function<void(AppEvent)>& onAppEvent) {
+        auto tell = [&](AppEvent a) {
+            if (onAppEvent) onAppEvent(a);
+        };
         switch (e.type) {
-        case SDL_QUIT:
-        case SDL_APP_TERMINATING: closed = true; break;
-        case SDL_APP_WILLENTERBACKGROUND: CancelFingers(); break;
+        case SDL_QUIT: closed = true; break;
+        case SDL_APP_TERMINATING:
+            closed = true;
+            tell(AppEvent::Terminating);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            CancelFingers();
+            tell(AppEvent::WillEnterBackground);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND: tell(AppEvent::DidEnterForeground); break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelFingers();
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && FitToOutput())
-                Log::Info("screen " + std::to_string(options.width) + "x" + std::to_string(options.height) + " (the window was resized)");
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_CLOSE: closed = true; break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                CancelFingers();
+                tell(AppEvent::FocusLost);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: tell(AppEvent::FocusGained); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                CancelFingers();
+                tell(AppEvent::Minimised);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                tell(AppEvent::Restored);
+                tell(AppEvent::Exposed);
+                break;
+            case SDL_WINDOWEVENT_EXPOSED: tell(AppEvent::Exposed); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                if (FitToOutput())
+                    Log::Info("screen " + std::to_string(options.width) + "x" + std::to_string(options.height) + " (the window was resized)");
+                tell(AppEvent::Exposed);
+                break;
+            default: break;
+            }
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             // The graphics context was lost (a phone pausing the app): pictures drawn into textures are gone.
             Log::Warning("the renderer lost the contents of its render targets");
+            tell(AppEvent::Exposed);
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat) {
+            if (e.key.repeat) break;
+            // The desktop's full-screen keys belong to the window, not to the game.
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+                ((e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
+                 (e.key.keysym.mod & KMOD_ALT) != 0)) {
+                ToggleFullscreen();
+                break;
+            }
+            {
                 KeyCode key = KeyFromScancode(e.key.keysym.scancode);
                 if (key != KeyCode::None) Input::QueueKey(key);
             }
@@ -268,7 +314,7 @@ void SdlPlatform::FitScreen(int ow, int oh, int shapeW, int shapeH, int& w, int&
 
 RenderBackend& SdlPlatform::Renderer() { return impl_->backend; }
 
-bool SdlPlatform::PumpEvents() {
+bool SdlPlatform::PumpEvents(const std::function<void(AppEvent)>& onAppEvent) {
     Impl& m = *impl_;
     if (!m.initialised) return false;
     if (m.options.headless) {
@@ -277,9 +323,18 @@ bool SdlPlatform::PumpEvents() {
         return true;
     }
     SDL_Event e;
-    while (SDL_PollEvent(&e)) m.Handle(e);
+    while (SDL_PollEvent(&e)) m.Handle(e, onAppEvent);
     return !m.closed;
 }
+
+bool SdlPlatform::WaitForEvent(double seconds) {
+    if (!impl_->initialised || !(seconds > 0)) return SDL_PollEvent(nullptr) == 1;
+    // SDL_WaitEventTimeout leaves the event in the queue for PumpEvents when given no event to fill.
+    const double ms = std::min(seconds, 3600.0) * 1000.0;
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::lround(ms))) == 1;
+}
+
+void SdlPlatform::ToggleFullscreen() { impl_->ToggleFullscreen(); }
 
 double SdlPlatform::NowSeconds() {
     static const Uint64 start = SDL_GetPerformanceCounter();

@@ -5,10 +5,12 @@
 // In a window the game screen is the largest 9:16 area of the window's own pixels (a full screen, a
 // high-density display), and follows the window when it is resized: the game draws at the size it is shown
 // rather than being enlarged after drawing.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/MainLoop.h"
 #include "platform/RenderBackend.h"
 
 struct PlatformOptions {
@@ -37,8 +39,13 @@ public:
     static void FitScreen(int ow, int oh, int shapeW, int shapeH, int& w, int& h);
     RenderBackend& Renderer();
 
-    // Moves pending window events into Input's queue. Returns false once the window was closed.
-    bool PumpEvents();
+    // Moves pending window events into Input's queue, and hands what concerns the app as a whole (the
+    // background, focus, minimising) to `onAppEvent`. F11 and Alt+Enter toggle full screen here. Returns false
+    // once the window was closed.
+    bool PumpEvents(const std::function<void(AppEvent)>& onAppEvent = {});
+    // Sleeps until an event is waiting or `seconds` have passed; true when an event is waiting.
+    bool WaitForEvent(double seconds);
+    void ToggleFullscreen();
     // Seconds since the first call, for the window mode's real-time clock.
     static double NowSeconds();
     static void DelaySeconds(double s);

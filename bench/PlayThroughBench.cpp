@@ -1,0 +1,61 @@
+// Frame times of whole play-throughs, scene by scene: scenario scripts run headless through the automation
+// runner as ctest runs them (frames drawn only where the script reads pixels, or every frame where the script
+// says draw every-frame), every frame timed. Counters per scene: p50/p99/max in ms and the frame count, and
+// over16 for the whole run.
+//
+//   tools/bench.sh --benchmark_filter=PlayThrough
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "FrameTimes.h"
+#include "HeadlessGame.h"
+#include "app/ScriptContext.h"
+#include "app/ScriptRunner.h"
+#include "platform/Random.h"
+
+namespace {
+
+void BM_PlayThroughFrames(benchmark::State& state, const char* script) {
+    for (auto _ : state) {
+        HeadlessGame game;
+        Application::SetPicturesPath(game.dir + "/pictures");
+        Random::Seed(7);
+        ScriptRunner runner(*game.engine, *game.store, game.render.get());
+        std::ostringstream out, err;
+        runner.SetOutput(out, err);
+        std::string error;
+        if (!game.ok || !runner.Load(std::string(ATELIER_SOURCE_DIR) + "/" + script, error)) {
+            state.SkipWithError(("can't run the script: " + error).c_str());
+            return;
+        }
+        std::map<std::string, FrameTimes> scenes;
+        FrameTimes all;
+        runner.GetContext().frameTimed = [&](double ms) {
+            Scene* s = game.engine->ActiveScene();
+            scenes[s ? s->Name() : "(none)"].Add(ms);
+            all.Add(ms);
+        };
+        int code = runner.Run([&] { return game.engine->LoadFirstScene(game.engine->SceneFile("Preloader")); });
+        if (code != 0) {
+            state.SkipWithError(("the script failed: " + err.str()).c_str());
+            return;
+        }
+        for (auto& [name, times] : scenes) times.Report(state, name + "_");
+        state.counters["over16"] = static_cast<double>(all.CountOver(16));
+        state.counters["max_ms"] = all.Max();
+        state.counters["frames"] = static_cast<double>(all.Count());
+    }
+}
+
+BENCHMARK_CAPTURE(BM_PlayThroughFrames, jury_journey, "tests/scenarios/jury_journey.script")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlayThroughFrames, tutorial_whole_drawn, "tests/scenarios/tutorial_whole.script")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlayThroughFrames, personal_area, "tests/scenarios/personal_area.script")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

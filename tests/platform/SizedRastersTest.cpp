@@ -1,0 +1,172 @@
+// Pictures drawn at the size they are shown: a view that holds still is drawn 1:1 once its rasters are made, a
+// size that keeps changing is not chased, the cache stays within its bytes, a picture taken at another size
+// draws its pictures for that size, and a window's game screen fits its pixels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <tuple>
+
+#include "../TestWorld.h"
+#include "platform/Camera.h"
+#include "platform/RenderSystem.h"
+#include "platform/Resources.h"
+#include "platform/SizedRasters.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Transform.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace {
+
+// A 200 x 200 screen under a camera of half-height 5 (20 pixels a unit); the picture is 100 x 50 at 100 pixels a
+// unit (1 x 0.5 units), drawn 20 x 10: a fifth of its own size. Left half red, right half blue.
+class SizedRastersTest : public WorldTest {
+protected:
+    SizedRastersTest() : WorldTest({.store = false, .ui = false, .screen = {200, 200}}) {}
+    void SetUp() override {
+        WorldTest::SetUp();
+        Write(
+            "pic.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">)"
+            R"(<rect x="0" y="0" width="50" height="50" fill="#ff0000"/><rect x="50" y="0" width="50" height="50" fill="#0000ff"/></svg>)");
+        StartScene("Pic", R"({"objects": [
+          {"name": "Cam", "transform": {"position": [0, 0, -10]},
+           "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": [1, 1, 1, 1]}]},
+          {"name": "Pic", "components": [{"type": "SpriteRenderer", "sprite": "pic.svg"}]}
+        ]})");
+    }
+    void Draw(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            engine->RunFrame(1.0f / 60);
+            engine->Render();
+        }
+    }
+    SizedRasters& Sized() { return engine->GetResources().Sized(); }
+    void SetScale(float s) { Find("Pic")->GetTransform().localScale = {s, s, 1}; }
+};
+
+TEST_F(SizedRastersTest, AViewThatHoldsStillIsDrawnOneToOneOnceItsPictureIsMadeForItsSize) {
+    Draw(1);
+    EXPECT_EQ(render->lastDrawCount, 1);
+    EXPECT_EQ(render->lastScaledCount, 1) << "drawn from its own 100 x 50 texture at 20 x 10";
+    Draw(SizedRasters::kSteadyFrames + 1);
+    EXPECT_EQ(render->lastScaledCount, 0);
+    EXPECT_EQ(Sized().Count(), 1u);
+    EXPECT_EQ(Sized().Bytes(), 20u * 10u * 4u);
+
+    // Twice the size on screen (40 x 20), then back: the first size is still there and comes back at once.
+    SetScale(2);
+    Draw(1);
+    EXPECT_EQ(render->lastScaledCount, 1) << "the old raster, enlarged, until the new one is made";
+    Draw(SizedRasters::kSteadyFrames + 1);
+    EXPECT_EQ(render->lastScaledCount, 0);
+    EXPECT_EQ(Sized().Count(), 2u);
+    SetScale(1);
+    Draw(1);
+    EXPECT_EQ(render->lastScaledCount, 0);
+
+    // Sharp edges at the size it is shown: the middle of the 40 x 20 picture goes from red to blue in one pixel.
+    SetScale(2);
+    Draw(1);
+    DecodedImage screen;
+    ASSERT_TRUE(render->Capture(screen));
+    auto px = [&](int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * 200 + static_cast<size_t>(x)) * 4;
+        return std::tuple<int, int, int>{screen.rgba[i], screen.rgba[i + 1], screen.rgba[i + 2]};
+    };
+    EXPECT_EQ(px(99, 100), std::make_tuple(255, 0, 0));
+    EXPECT_EQ(px(100, 100), std::make_tuple(0, 0, 255));
+}
+
+TEST_F(SizedRastersTest, ASizeThatChangesEveryFrameIsNotChased) {
+    for (int i = 0; i < 30; ++i) {
+        SetScale(1.0f + 0.05f * static_cast<float>(i));
+        Draw(1);
+    }
+    EXPECT_EQ(Sized().Count(), 0u);
+    EXPECT_EQ(Sized().Pending(), 0u);
+    // Come to rest: then it is made.
+    Draw(SizedRasters::kSteadyFrames + 1);
+    EXPECT_EQ(Sized().Count(), 1u);
+    EXPECT_EQ(render->lastScaledCount, 0);
+}
+
+TEST_F(SizedRastersTest, TheCacheStaysWithinItsBytesAndOnePictureWithinTwiceTheScreen) {
+    // Sizes of 1300 x 650 and up, each held still in turn: 3.4 MB apiece, past the budget after ten.
+    const size_t budget = Sized().BudgetBytes();
+    for (int i = 0; i < 14; ++i) {
+        SetScale(65.0f + 0.4f * static_cast<float>(i));
+        Draw(SizedRasters::kSteadyFrames + 2);
+        EXPECT_EQ(render->lastScaledCount, 0) << "size " << i;
+        EXPECT_LE(Sized().Bytes(), budget) << "size " << i;
+    }
+    EXPECT_LT(Sized().Count(), 14u) << "the least recently drawn went";
+    // Far past what one picture may hold: it is made as large as allowed, and drawn enlarged from that.
+    SetScale(400);
+    Draw(SizedRasters::kSteadyFrames + 2);
+    EXPECT_EQ(render->lastScaledCount, 1);
+    EXPECT_LE(Sized().Bytes(), budget);
+}
+
+TEST_F(SizedRastersTest, APictureTakenLargerDrawsItsPicturesForItsSizeAndKeepsNoneOfThem) {
+    Draw(SizedRasters::kSteadyFrames + 2);
+    const size_t before = Sized().Count();
+    Camera* cam = Get<Camera>("Cam");
+    DecodedImage photo;
+    std::string error;
+    ASSERT_TRUE(render->CaptureView(*cam, 800, 800, photo, error)) << error;
+    ASSERT_EQ(photo.width, 800);
+    ASSERT_EQ(photo.height, 800);
+    EXPECT_FALSE(cam->targetTexture) << "the camera draws to the screen again";
+    EXPECT_EQ(Sized().Count(), before);
+    // 80 pixels a unit: the picture is 80 x 40 about the centre, red then blue, with a one-pixel seam.
+    auto px = [&](int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * 800 + static_cast<size_t>(x)) * 4;
+        return std::tuple<int, int, int>{photo.rgba[i], photo.rgba[i + 1], photo.rgba[i + 2]};
+    };
+    EXPECT_EQ(px(399, 400), std::make_tuple(255, 0, 0));
+    EXPECT_EQ(px(400, 400), std::make_tuple(0, 0, 255));
+    EXPECT_EQ(px(361, 381), std::make_tuple(255, 0, 0));
+    EXPECT_EQ(px(358, 400), std::make_tuple(255, 255, 255));
+    // The screen carries on as it was.
+    Draw(1);
+    EXPECT_EQ(render->lastScaledCount, 0);
+}
+
+TEST_F(SizedRastersTest, APictureCanHaveItsPicturesMadeOffTheFrameAndDrawnOnceTheyAreReady) {
+    Draw(SizedRasters::kSteadyFrames + 2);
+    const size_t before = Sized().Count();
+    Camera* cam = Get<Camera>("Cam");
+    auto asked = render->PrepareView(*cam, 800, 800);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(Sized().Done(asked)) << "on its way, not made in this frame";
+    // Budgets of later frames (the screen's) do not push it out before it is used.
+    Draw(3);
+    ASSERT_TRUE(Sized().Done(asked));
+    DecodedImage photo;
+    std::string error;
+    ASSERT_TRUE(render->CaptureView(*cam, 800, 800, photo, error, {}, false)) << error;
+    auto px = [&](int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * 800 + static_cast<size_t>(x)) * 4;
+        return std::tuple<int, int, int>{photo.rgba[i], photo.rgba[i + 1], photo.rgba[i + 2]};
+    };
+    EXPECT_EQ(px(399, 400), std::make_tuple(255, 0, 0));
+    EXPECT_EQ(px(400, 400), std::make_tuple(0, 0, 255));
+    Sized().Forget(asked);
+    EXPECT_EQ(Sized().Count(), before);
+}
+
+TEST(SdlPlatformFit, TheGameScreenIsTheLargestNineBySixteenAreaOfTheWindow) {
+    struct Case {
+        int ow, oh, w, h;
+    };
+    for (auto c : {Case{540, 960, 540, 960}, Case{1080, 1920, 1080, 1920}, Case{1280, 2000, 1125, 2000}, Case{1920, 1080, 608, 1080},
+                   Case{1080, 2400, 1080, 1920}, Case{1, 1, 1, 1}}) {
+        int w = 0, h = 0;
+        SdlPlatform::FitScreen(c.ow, c.oh, 9, 16, w, h);
+        EXPECT_EQ(w, c.w) << c.ow << "x" << c.oh;
+        EXPECT_EQ(h, c.h) << c.ow << "x" << c.oh;
+    }
+}
+
+}  // namespace
