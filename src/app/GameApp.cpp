@@ -10,11 +10,13 @@
 #include "app/AppPaths.h"
 #include "app/DesktopServices.h"
 #include "app/Registration.h"
+#include "app/ScriptContext.h"
 #include "app/ScriptRunner.h"
 #include "platform/Application.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
+#include "platform/FloatChars.h"
 #include "platform/FrameRecorder.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
@@ -197,8 +199,46 @@ bool GameApp::Init(std::string& error) {
     EventSystem::Install();
     RegisterComponentTypes();
     StoreNotice::Install(*engine_);
-    if (!headless && WebPage::Active()) WebPage::Attach(*store_);
+    if (!headless && WebPage::Active()) {
+        WebPage::Attach(*store_);
+        WebPage::SetInspector([this](const std::string& request) { return Inspect(request); });
+    }
     return true;
+}
+
+std::string GameApp::Inspect(const std::string& request) {
+    // The automation script's view of the game: where a finger would touch an object, what is on screen, what
+    // is stored.
+    script::Context context(*engine_, *store_, render_.get());
+    const size_t space = request.find(' ');
+    const std::string verb = request.substr(0, space);
+    const std::string argument = space == std::string::npos ? "" : request.substr(space + 1);
+    script::Failure failure;
+    if (verb == "tap") {
+        Vec2 point;
+        if (!context.ScreenPointOf(argument, point, failure)) return "";
+        Vec2 screen = context.ScreenSize();
+        // From the top-left, as the page counts.
+        return FloatChars::Shortest(point.x) + " " + FloatChars::Shortest(screen.y - point.y) + " " +
+               FloatChars::Shortest(screen.x) + " " + FloatChars::Shortest(screen.y);
+    }
+    if (verb == "active") return context.ActiveObject(argument, failure) ? "1" : "0";
+    if (verb == "scene") return engine_->ActiveScene() ? engine_->ActiveScene()->Name() : "";
+    if (verb == "prefs") {
+        std::string out;
+        for (const auto& e : store_->All()) {
+            out += e.key + "\t";
+            switch (e.kind) {
+            case PreferenceStore::Kind::Int: out += "int\t" + std::to_string(e.intValue); break;
+            case PreferenceStore::Kind::Float: out += "float\t" + FloatChars::Shortest(e.floatValue); break;
+            case PreferenceStore::Kind::String: out += "string\t" + e.stringValue; break;
+            case PreferenceStore::Kind::None: out += "none\t"; break;
+            }
+            out += "\n";
+        }
+        return out;
+    }
+    return "";
 }
 
 bool GameApp::StartGame() { return engine_->LoadFirstScene(assetsDir_ + "/scenes/Preloader.json"); }

@@ -40,6 +40,8 @@ private:
     // Readies the script run; false (with the status in `exitCode`) when the script can't run.
     bool BeginScript(int& exitCode);
     bool IterateWindow(double now);
+    // The browser page's questions ("tap PATH", "active PATH", "scene", "prefs").
+    std::string Inspect(const std::string& request);
 
     CommandLineOptions options_;
     std::string assetsDir_, dataDir_;

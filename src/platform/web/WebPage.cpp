@@ -14,6 +14,7 @@
 
 namespace {
 PreferenceStore* attachedStore = nullptr;
+std::function<std::string(const std::string&)> inspector;
 
 // Text from the page, through a buffer of ours (no allocation on the other side).
 std::string PageText(int which) {
@@ -32,6 +33,11 @@ enum PageTextKind { kLanguage = 0, kStorageRefused = 1 };
 extern "C" {
 // The page calls these.
 EMSCRIPTEN_KEEPALIVE void atelier_back() { Input::QueueKey(KeyCode::Escape); }
+EMSCRIPTEN_KEEPALIVE const char* atelier_inspect(const char* request) {
+    static std::string answer;
+    answer = inspector ? inspector(request ? request : "") : std::string();
+    return answer.c_str();
+}
 EMSCRIPTEN_KEEPALIVE void atelier_storage_lost(const char* why) {
     if (attachedStore) attachedStore->MarkNotKept(std::string("the browser stopped keeping the data folder: ") + why);
 }
@@ -77,6 +83,8 @@ void Attach(PreferenceStore& store) {
     });
 }
 
+void SetInspector(std::function<std::string(const std::string&)> fn) { inspector = std::move(fn); }
+
 void GameEnded(int exitCode) {
     EM_ASM({ if (Module.atelierPage) Module.atelierPage.gameEnded($0); }, exitCode);
 }
@@ -91,6 +99,7 @@ std::string DataFolder() { return {}; }
 int ScreenHeight() { return 0; }
 std::string Language() { return {}; }
 void Attach(PreferenceStore&) {}
+void SetInspector(std::function<std::string(const std::string&)>) {}
 void GameEnded(int) {}
 }  // namespace WebPage
 

@@ -3,16 +3,13 @@ set(page ${CMAKE_CURRENT_LIST_DIR})
 set_target_properties(atelier-duo PROPERTIES SUFFIX ".html")
 # Debian's emcc names these with a `$`, which CMake and the shell would eat: they go in through a file.
 file(WRITE ${CMAKE_BINARY_DIR}/library-funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
-set(fonts /usr/share/fonts/truetype/dejavu)
 target_link_options(atelier-duo PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js -sMINIFY_HTML=0
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json
   -sEXPORTED_RUNTIME_METHODS=[FS,ccall]
-  --shell-file ${page}/shell.html --pre-js ${page}/pre.js
-  --preload-file ${CMAKE_SOURCE_DIR}/data@/assets --exclude-file *README.md --exclude-file *desktop*
-  # The font the text renderer opens, at the path it opens it by.
-  --preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf
-  --preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf)
+  "SHELL:--shell-file ${page}/shell.html" "SHELL:--pre-js ${page}/pre.js"
+  # SHELL: keeps each pair whole (CMake folds repeated options into one otherwise).
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/assets" "SHELL:--exclude-file *README.md" "SHELL:--exclude-file *desktop*")
 set_property(TARGET atelier-duo APPEND PROPERTY LINK_DEPENDS ${page}/shell.html ${page}/pre.js)
 
 # The service worker's cache is named after the build, so a new build replaces what a phone keeps offline.

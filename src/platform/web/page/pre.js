@@ -6,6 +6,7 @@
   var args = [];
   if (params.get('lang')) args.push('--lang', params.get('lang'));
   if (params.get('seed')) args.push('--seed', params.get('seed'));
+  if (params.get('verbose')) args.push('--verbose');
   Module['arguments'] = (Module['arguments'] || []).concat(args);
 
   var storageRefused = '';
@@ -113,7 +114,10 @@
       return {commits: commits, syncedCommits: syncedCommits, syncs: syncs, syncing: syncing || scheduled,
               storageRefused: storageRefused, milestones: Module.atelierMilestones || {}};
     },
-    sync: sync
+    sync: sync,
+    inspect: function (request) {
+      return Module.ccall('atelier_inspect', 'string', ['string'], [String(request)]);
+    }
   };
 
   Module['preRun'] = [].concat(Module['preRun'] || [], function () {
