@@ -35,5 +35,5 @@ pass ci
 echo "== kills during a play-through"
 "$root/tools/fault_kill.sh" --build "$root/build" --every 10 --jobs "$jobs"
 if (( sanitizers )); then
-  pass asan --label-exclude 'content|checks'
+  pass asan --label-exclude 'content|checks|install'
 fi
