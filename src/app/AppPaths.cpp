@@ -58,8 +58,7 @@ std::string AppPaths::HomeDir() {
     std::vector<char> buf(16384);
     struct passwd entry {};
     struct passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buf.data(), buf.size(), &found) == 0 && found && found->pw_dir && *found->pw_dir)
-        return found->pw_dir;
+    if (getpwuid_r(getuid(), &entry, buf.data(), buf.size(), &found) == 0 && found && found->pw_dir && *found->pw_dir) return found->pw_dir;
     return {};
 }
 
@@ -77,8 +76,9 @@ bool AppPaths::HasDisplay(std::string& error) {
 #if defined(__linux__) && !defined(__ANDROID__)
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
         if (const char* v = std::getenv(variable); v && *v) return true;
-    error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-            "to play without one, run --headless --script FILE";
+    error =
+        "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+        "to play without one, run --headless --script FILE";
     return false;
 #else
     (void)error;

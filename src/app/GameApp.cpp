@@ -22,9 +22,9 @@
 #include "platform/Log.h"
 #include "platform/MainLoop.h"
 #include "platform/PreferenceStore.h"
-#include "platform/RenderBackend.h"
 #include "platform/Random.h"
 #include "platform/RasterCache.h"
+#include "platform/RenderBackend.h"
 #include "platform/RenderSystem.h"
 #include "platform/Resources.h"
 #include "platform/ScreenCapture.h"
@@ -78,8 +78,7 @@ bool GameApp::Init(std::string& error) {
     }
 
     // Without its font every label would be blank: stop here with the file's name instead.
-    if (!FontRenderer::Open(assetsDir_ + "/fonts/Comfortaa-Regular.ttf", assetsDir_ + "/fonts/Comfortaa-Bold.ttf", error))
-        return false;
+    if (!FontRenderer::Open(assetsDir_ + "/fonts/Comfortaa-Regular.ttf", assetsDir_ + "/fonts/Comfortaa-Bold.ttf", error)) return false;
 
     if (!options_.dataDir.empty()) {
         dataDir_ = options_.dataDir;
@@ -87,12 +86,11 @@ bool GameApp::Init(std::string& error) {
     } else {
         // --fresh without a folder never touches the player's real data.
         // In a browser the page mounts its lasting storage at a folder of its own before the game starts.
-        dataDir_ = options_.fresh         ? AppPaths::MakeTempDataDir()
-                   : WebPage::Active() ? WebPage::DataFolder()
-                                       : services->DataDir();
+        dataDir_ = options_.fresh ? AppPaths::MakeTempDataDir() : WebPage::Active() ? WebPage::DataFolder() : services->DataDir();
         if (dataDir_.empty()) {
-            error = "no home folder (HOME is not set and the password database has none) to keep the game's data in: "
-                    "set XDG_DATA_HOME or use --data-dir DIR";
+            error =
+                "no home folder (HOME is not set and the password database has none) to keep the game's data in: "
+                "set XDG_DATA_HOME or use --data-dir DIR";
             return false;
         }
     }
@@ -164,8 +162,8 @@ bool GameApp::Init(std::string& error) {
     // The window takes the longest to appear; everything that does not need it starts first and runs beside
     // it: the preference store opens on a thread, and a window run reads its first scene and draws that
     // scene's pictures on the loading thread meanwhile.
-    auto store =
-        std::async(WorkerThread::kAvailable ? std::launch::async : std::launch::deferred, [] { return std::make_unique<PreferenceStore>(Application::PersistentFile("prefs.sqlite3")); });
+    auto store = std::async(WorkerThread::kAvailable ? std::launch::async : std::launch::deferred,
+                            [] { return std::make_unique<PreferenceStore>(Application::PersistentFile("prefs.sqlite3")); });
     Resources::globalRasterScale = static_cast<float>(po.height) / 960.0f;
     EngineConfig cfg;
     cfg.assetsDir = assetsDir_;
@@ -219,8 +217,8 @@ std::string GameApp::Inspect(const std::string& request) {
         if (!context.ScreenPointOf(argument, point, failure)) return "";
         Vec2 screen = context.ScreenSize();
         // From the top-left, as the page counts.
-        return FloatChars::Shortest(point.x) + " " + FloatChars::Shortest(screen.y - point.y) + " " +
-               FloatChars::Shortest(screen.x) + " " + FloatChars::Shortest(screen.y);
+        return FloatChars::Shortest(point.x) + " " + FloatChars::Shortest(screen.y - point.y) + " " + FloatChars::Shortest(screen.x) + " " +
+               FloatChars::Shortest(screen.y);
     }
     if (verb == "active") return context.ActiveObject(argument, failure) ? "1" : "0";
     if (verb == "scene") return engine_->ActiveScene() ? engine_->ActiveScene()->Name() : "";

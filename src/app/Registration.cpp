@@ -45,10 +45,10 @@
 #include "platform/BackButton.h"
 #include "platform/ObjectActivator.h"
 #include "platform/SceneCall.h"
-#include "podium/HallPlace.h"
 #include "podium/Chest.h"
 #include "podium/DataAchives.h"
 #include "podium/EndAnimations.h"
+#include "podium/HallPlace.h"
 #include "podium/PodiumManager.h"
 #include "podium/PodiumStarter.h"
 #include "podium/ShowAchiv.h"
@@ -157,15 +157,15 @@ void RegisterComponentTypes() {
         TypeRegistry::Register(*t);
     // Colours, outfit checks, voice, sound and presentation
     for (const TypeInfo* t :
-         {&ClorChange::Type(), &ColorPanelItems::Type(), &DollTabMarks::Type(), &ChangedIcons::Type(), &Eyes_Eyelids::Type(), &CheckItemComplect::Type(),
-          &CheckDiadem::Type(), &DollVoice::Type(), &DollVoice::RunnerType(), &BtnMusic::Type(), &CameraAudioListner::Type(),
-          &AudioS::Type(), &Music::Type(), &PreloaderMusic::Type(), &SoudsStarter::Type(), &backg::Type()})
+         {&ClorChange::Type(), &ColorPanelItems::Type(), &DollTabMarks::Type(), &ChangedIcons::Type(), &Eyes_Eyelids::Type(),
+          &CheckItemComplect::Type(), &CheckDiadem::Type(), &DollVoice::Type(), &DollVoice::RunnerType(), &BtnMusic::Type(),
+          &CameraAudioListner::Type(), &AudioS::Type(), &Music::Type(), &PreloaderMusic::Type(), &SoudsStarter::Type(), &backg::Type()})
         TypeRegistry::Register(*t);
     // Portraits, podium, achievements, background rewards
-    for (const TypeInfo* t :
-         {&CashImageDoll::Type(), &DollImgLoading::Type(), &DataAchives::Type(), &ShowAchiveOnPodium::Type(), &ShowAchiv::Type(),
-          &Chest::Type(), &HallPlace::Type(), &PodiumManager::Type(), &PodiumStarter::Type(), &EndAnimations::Type(), &BGRewardsGetShow::Type(),
-          &CorRunner::Type(), &Panel_BG_Rewards::Type(), &ObjectActivator::Type(), &BackButton::Type(), &SceneCall::Type()})
+    for (const TypeInfo* t : {&CashImageDoll::Type(), &DollImgLoading::Type(), &DataAchives::Type(), &ShowAchiveOnPodium::Type(),
+                              &ShowAchiv::Type(), &Chest::Type(), &HallPlace::Type(), &PodiumManager::Type(), &PodiumStarter::Type(),
+                              &EndAnimations::Type(), &BGRewardsGetShow::Type(), &CorRunner::Type(), &Panel_BG_Rewards::Type(),
+                              &ObjectActivator::Type(), &BackButton::Type(), &SceneCall::Type()})
         TypeRegistry::Register(*t);
     // Rating and the items earned with stars
     for (const TypeInfo* t : {&Rate::Type(), &ItemForStars::Type(), &MotionEventHangler::Type()}) TypeRegistry::Register(*t);

@@ -14,8 +14,7 @@ int Print(const std::string& text) {
     errno = 0;
     std::cout << text << std::flush;
     if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::cerr << "atelier-duo: cannot write to the standard output" << (errno ? std::string(": ") + std::strerror(errno) : "")
-                  << "\n";
+        std::cerr << "atelier-duo: cannot write to the standard output" << (errno ? std::string(": ") + std::strerror(errno) : "") << "\n";
         return 1;
     }
     return 0;

@@ -416,8 +416,8 @@ int GameDressUp::BoyItemGroupListIndex() const {
     }
     // Mend: a number past the lists (damaged or foreign data) was refused by the tabs after the boy had already
     // become the doll dressed, so he was dressed from the girl's tabs still on display.
-    Log::Error("GameDressUp: boy number " + std::to_string(stored) + " names no item group list (there are " +
-               std::to_string(lists) + "); he dresses from list 1");
+    Log::Error("GameDressUp: boy number " + std::to_string(stored) + " names no item group list (there are " + std::to_string(lists) +
+               "); he dresses from list 1");
     return 1;
 }
 

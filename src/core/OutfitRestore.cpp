@@ -14,7 +14,8 @@ std::vector<RestoringDollState::Item> OutfitRestore::LoadPending(int coupleId) {
         try {
             return std::optional<Item>(Item(text));
         } catch (const SplittingError&) {
-            Log::Error("GameDressUp: saved outfit element " + where + " = '" + Log::Excerpt(text) + "' is not <group>/<item>; it is skipped");
+            Log::Error("GameDressUp: saved outfit element " + where + " = '" + Log::Excerpt(text) +
+                       "' is not <group>/<item>; it is skipped");
             return std::optional<Item>();
         }
     };

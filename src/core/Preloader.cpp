@@ -15,9 +15,7 @@ std::function<Sequence(Component& owner)>& TutorialStartSequence() {
     return hook;
 }
 
-void Preloader::Start() {
-    StartSequence(StartUp());
-}
+void Preloader::Start() { StartSequence(StartUp()); }
 
 Sequence Preloader::StartUp() {
     if (Preferences::GetInt(PrefKeys::FirstLaunch, 0) == 1) {

@@ -35,9 +35,7 @@ inline bool ReadInt(const Value& v, int& out, std::string& error) {
     return true;
 }
 // Shortest text that reads back as the same number ("7", "-0.5", "1e+20").
-inline std::string NumberText(double d) {
-    return FloatChars::Shortest(d);
-}
+inline std::string NumberText(double d) { return FloatChars::Shortest(d); }
 inline bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 inline bool ReadFloats(const Value& v, float* out, size_t n, size_t minN, std::string& error) {
     if (!v.IsArray() || v.Size() < minN || v.Size() > n) {

@@ -1,8 +1,8 @@
 #include "platform/SceneLoader.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <iomanip>
 #include <limits>
@@ -283,7 +283,7 @@ public:
         built_ += objects;
         if (built_ > kMaxObjectsPerFile)
             Fail("object '" + path + "'", "the file builds more than " + std::to_string(kMaxObjectsPerFile) +
-                                               " objects (template copies counted with their objects)");
+                                              " objects (template copies counted with their objects)");
     }
 
     // The value a size or scale field is set from, held to its limit; other fields as written.
@@ -298,8 +298,8 @@ public:
         const double range = f.ops.kind == FieldKind::Int ? 2147483647.0 : std::numeric_limits<double>::infinity();
         Value out = Clamped(v, limit, range, worst, clamped);
         if (clamped)
-            Log::Error(file_.path + ": " + where + ": " + JsonNumber(worst) + " is outside -" + JsonNumber(limit) + ".." + JsonNumber(limit) +
-                       "; held to the limit");
+            Log::Error(file_.path + ": " + where + ": " + JsonNumber(worst) + " is outside -" + JsonNumber(limit) + ".." +
+                       JsonNumber(limit) + "; held to the limit");
         return out;
     }
 

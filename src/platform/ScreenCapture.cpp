@@ -133,7 +133,9 @@ bool WriteTemp(const std::string& pattern, const std::vector<uint8_t>& bytes, Te
     return true;
 }
 
-std::string PictureName(const std::string& baseName, int n) { return n == 1 ? baseName + ".png" : baseName + " (" + std::to_string(n) + ").png"; }
+std::string PictureName(const std::string& baseName, int n) {
+    return n == 1 ? baseName + ".png" : baseName + " (" + std::to_string(n) + ").png";
+}
 
 enum class Placed { Yes, NoLinks, Failed };
 

@@ -118,7 +118,9 @@ bool DataAchives::HintInView() const {
 bool DataAchives::AnotherElementHints() const {
     if (SceneObject* content = Owner()->Parent())
         for (const auto& sibling : content->Children())
-            if (DataAchives* other = sibling->GetComponent<DataAchives>(); other && other != this && other->hinting_ && sibling->ActiveInHierarchy()) return true;
+            if (DataAchives* other = sibling->GetComponent<DataAchives>();
+                other && other != this && other->hinting_ && sibling->ActiveInHierarchy())
+                return true;
     return false;
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "platform/Animator.h"
+#include "platform/Application.h"
 #include "platform/AudioSource.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/ScrollView.h"
 #include "platform/Transform.h"
-#include "platform/Application.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 

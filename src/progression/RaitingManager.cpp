@@ -180,7 +180,8 @@ void RaitingManager::GetEmoji() {
     }
     if (static_cast<size_t>(j) < jurorScores.size())
         if (SceneObject* score = jurorScores[static_cast<size_t>(j)].Get()) {
-            if (Text* number = score->GetComponentInChildren<Text>(true)) number->text = std::to_string(raitings_jury[static_cast<size_t>(j)]);
+            if (Text* number = score->GetComponentInChildren<Text>(true))
+                number->text = std::to_string(raitings_jury[static_cast<size_t>(j)]);
             score->SetActive(true);
         }
     fly_stars = true;

@@ -1,6 +1,5 @@
 // Runs the real game binary on copies of the designer data: broken files and a damaged store.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -96,7 +95,8 @@ TEST_F(GameBinaryTest, AStoreThatCannotBeUsedNowIsLeftAloneAndThePlayerIsTold) {
         "wait 4.5\nexpect-scene GameDressUp\nexpect-active //StoreNotice(Clone)/Card\n"
         // Every scene tells the player again while nothing is saved, and the card still fades on its own.
         "call GameController SceneSwitch Load string:PersonalArea\nframes 3\nexpect-scene PersonalArea\n"
-        "expect-active //StoreNotice(Clone)/Card\ntap //StoreNotice(Clone)/Card\nframes 2\ntap Canvas/Area/BtnHome\nframes 3\nexpect-scene GameDressUp\n"
+        "expect-active //StoreNotice(Clone)/Card\ntap //StoreNotice(Clone)/Card\nframes 2\ntap Canvas/Area/BtnHome\nframes 3\nexpect-scene "
+        "GameDressUp\n"
         "expect-active //StoreNotice(Clone)/Card\nwait 9\nexpect-inactive //StoreNotice(Clone)/Card\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("can't survive scene loads"), std::string::npos) << r.output;
@@ -297,23 +297,23 @@ TEST_F(GameBinaryTest, UnratedWorkComesBackAfterBackAndAfterAKill) {
         "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n";
     // A top and other hair, then Back: the game quits at once and the card's portrait is taken.
     ProcessResult quit = Play(start +
-                              "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n"
-                              "tap Canvas/ScrollRectItems/PanelItems/BtnItem5\nframes 2\n"
-                              "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup0\nframes 2\n"
-                              "tap Canvas/ScrollRectItems/PanelItems/BtnItem4\nframes 2\n"
-                              "key Escape\n",
+                                  "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n"
+                                  "tap Canvas/ScrollRectItems/PanelItems/BtnItem5\nframes 2\n"
+                                  "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup0\nframes 2\n"
+                                  "tap Canvas/ScrollRectItems/PanelItems/BtnItem4\nframes 2\n"
+                                  "key Escape\n",
                               {"--verbose"});
     ASSERT_EQ(quit.exitCode, 0) << quit.output;
     EXPECT_NE(quit.output.find("MakePicture 1"), std::string::npos) << quit.output;
     EXPECT_EQ(quit.output.find("error"), std::string::npos) << quit.output;
     ProcessResult back = Play(reenter +
-                              "expect-active //Top6(Clone)\n"
-                              "expect-active //Hair5(Clone)\n"
-                              "expect-pref-absent alst_EquippedItemsList_couple1_cnt\n"
-                              // More work, and a kill right after it is written.
-                              "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n"
-                              "tap Canvas/ScrollRectItems/PanelItems/BtnItem1\nframes 2\n"
-                              "set-pref dressed int 1\ndump-prefs\nwait 600\n",
+                                  "expect-active //Top6(Clone)\n"
+                                  "expect-active //Hair5(Clone)\n"
+                                  "expect-pref-absent alst_EquippedItemsList_couple1_cnt\n"
+                                  // More work, and a kill right after it is written.
+                                  "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n"
+                                  "tap Canvas/ScrollRectItems/PanelItems/BtnItem1\nframes 2\n"
+                                  "set-pref dressed int 1\ndump-prefs\nwait 600\n",
                               {}, "dressed\tint\t1");
     ASSERT_EQ(back.exitCode, 128 + SIGKILL) << back.output;
     ProcessResult killed = Play(reenter +
@@ -479,12 +479,13 @@ TEST_F(GameBinaryTest, WithoutADisplayAWindowRunStopsWithOneLine) {
     const std::vector<std::string> noDisplay = {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="};
     ProcessResult r = RunGame({"--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string()}, "", noDisplay);
     EXPECT_EQ(r.exitCode, 1) << r.output;
-    EXPECT_EQ(r.output, "atelier-duo: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                        "to play without one, run --headless --script FILE\n");
+    EXPECT_EQ(r.output,
+              "atelier-duo: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+              "to play without one, run --headless --script FILE\n");
     Write("quit.script", "quit\n");
     ProcessResult scripted =
-        RunGame({"--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string(), "--script", (dir / "quit.script").string()}, "",
-                noDisplay);
+        RunGame({"--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string(), "--script", (dir / "quit.script").string()},
+                "", noDisplay);
     EXPECT_EQ(scripted.exitCode, 0) << scripted.output;
 }
 
@@ -492,9 +493,9 @@ TEST_F(GameBinaryTest, WithoutADisplayAWindowRunStopsWithOneLine) {
 TEST_F(GameBinaryTest, WithoutHomeNothingIsWrittenToTheWorkingFolder) {
     fs::create_directories(dir / "cwd");
     Write("quit.script", "wait 1\nquit\n");
-    ProcessResult r = RunGame({"--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string(), "--script",
-                               (dir / "quit.script").string()},
-                              (dir / "cwd").string(), {"HOME=", "XDG_CACHE_HOME=", "XDG_PICTURES_DIR="});
+    ProcessResult r =
+        RunGame({"--assets", (dir / "assets").string(), "--data-dir", (dir / "data").string(), "--script", (dir / "quit.script").string()},
+                (dir / "cwd").string(), {"HOME=", "XDG_CACHE_HOME=", "XDG_PICTURES_DIR="});
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(fs::is_empty(dir / "cwd")) << fs::directory_iterator(dir / "cwd")->path();
 }

@@ -100,8 +100,7 @@ protected:
         ASSERT_TRUE(FontRenderer::Render(text.text, pixelSize, text.bold, wrapWidth, raster, error)) << error;
         const float w = static_cast<float>(raster.width) / kScale, h = static_cast<float>(raster.height) / kScale;
         const std::string label = where + " " + o->Path() + " \"" + text.text + "\"";
-        if (w > box.w + 0.5f)
-            faults.push_back(label + ": " + std::to_string(w) + " units wide in a box of " + std::to_string(box.w));
+        if (w > box.w + 0.5f) faults.push_back(label + ": " + std::to_string(w) + " units wide in a box of " + std::to_string(box.w));
         if (h > box.h + kLineGapShare * text.fontSize)
             faults.push_back(label + ": " + std::to_string(h) + " units high (it breaks into lines) in a box of " + std::to_string(box.h));
         // On a pill the label keeps off the rounded ends.

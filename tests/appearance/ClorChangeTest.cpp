@@ -15,10 +15,9 @@
 namespace {
 
 // A pastel garment as the art draws them: a pink body, a deeper trim, a white collar and a grey button.
-const char* kTopSvg =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="28" fill="#f4b6cf"/>)"
-    R"(<rect y="28" width="40" height="12" fill="#d0527e"/><rect x="14" width="12" height="6" fill="#ffffff"/>)"
-    R"(<circle cx="20" cy="18" r="3" fill="#8a8a8a"/></svg>)";
+const char* kTopSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="28" fill="#f4b6cf"/>)"
+                      R"(<rect y="28" width="40" height="12" fill="#d0527e"/><rect x="14" width="12" height="6" fill="#ffffff"/>)"
+                      R"(<circle cx="20" cy="18" r="3" fill="#8a8a8a"/></svg>)";
 
 void ExpectColor(const Color& actual, const Color& expected) {
     EXPECT_NEAR(actual.r, expected.r, 1e-5f);
@@ -192,7 +191,8 @@ TEST_F(ClorChangeTest, EverySliderPositionKeepsTheArtsSaturationAndLightness) {
 }
 
 TEST(HueTurn, KeepsSaturationLightnessAndAlphaAndTurnsTheHue) {
-    const Color cases[] = {{0.957f, 0.714f, 0.812f}, {0.72f, 0.90f, 0.80f, 0.5f}, {0.816f, 0.322f, 0.494f}, {0.5f, 0.5f, 0.5f}, {1, 1, 1}, {0, 0, 0}};
+    const Color cases[] = {
+        {0.957f, 0.714f, 0.812f}, {0.72f, 0.90f, 0.80f, 0.5f}, {0.816f, 0.322f, 0.494f}, {0.5f, 0.5f, 0.5f}, {1, 1, 1}, {0, 0, 0}};
     for (const Color& c : cases)
         for (float turn : {0.0f, 0.1f, 0.35f, 0.5f, 0.99f, 1.0f}) {
             float h0, s0, l0, h1, s1, l1;

@@ -1,5 +1,3 @@
-#include "platform/FloatChars.h"
-
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -8,6 +6,8 @@
 #include <cstring>
 #include <limits>
 #include <random>
+
+#include "platform/FloatChars.h"
 
 // The desktop's standard library has the conversions the helper stands in for: it must agree with them.
 namespace {
@@ -36,8 +36,12 @@ void ExpectSameAsStd(const std::string& text) {
 }  // namespace
 
 TEST(FloatChars, ShortestMatchesToChars) {
-    const double doubles[] = {0.0, -0.0, 7, -0.5, 100, 1e20, 1e21, 123456789, 1234567890123456789.0, 0.1, 1.0 / 3, 1e-7,
-                              0.0001, 5e-324, std::numeric_limits<double>::max(), 2.5e-5, 1e16, 1e15};
+    const double doubles[] = {0.0,    -0.0,      7,
+                              -0.5,   100,       1e20,
+                              1e21,   123456789, 1234567890123456789.0,
+                              0.1,    1.0 / 3,   1e-7,
+                              0.0001, 5e-324,    std::numeric_limits<double>::max(),
+                              2.5e-5, 1e16,      1e15};
     for (double d : doubles) EXPECT_EQ(FloatChars::Shortest(d), StdText(d)) << d;
     const float floats[] = {0.0f, 0.2f, 0.35f, 3.4028235e38f, 1e-45f, 16777216.0f, 1.17549435e-38f, 123.456f, -1e10f};
     for (float f : floats) EXPECT_EQ(FloatChars::Shortest(f), StdText(f)) << f;
@@ -58,10 +62,23 @@ TEST(FloatChars, ShortestMatchesToChars) {
 }
 
 TEST(FloatChars, ParseMatchesFromChars) {
-    const char* texts[] = {"0", "-0", "0.5", ".5", "5.", "-.5", "1e5", "1E-5", "1e", "1e+", "1e+x", "12px", "3.25 7",
-                           "+1", " 1", "", "-", ".", "e5", "inf", "-Infinity", "infx", "nan", "nan(123)", "nan(",
-                           "1e999", "-1e999", "1e-999", "1e-40", "340282356779733661637539395458142568448", "0x10",
-                           "00012", "4.9e-324", "1.7976931348623157e308"};
+    const char* texts[] = {"0",         "-0",
+                           "0.5",       ".5",
+                           "5.",        "-.5",
+                           "1e5",       "1E-5",
+                           "1e",        "1e+",
+                           "1e+x",      "12px",
+                           "3.25 7",    "+1",
+                           " 1",        "",
+                           "-",         ".",
+                           "e5",        "inf",
+                           "-Infinity", "infx",
+                           "nan",       "nan(123)",
+                           "nan(",      "1e999",
+                           "-1e999",    "1e-999",
+                           "1e-40",     "340282356779733661637539395458142568448",
+                           "0x10",      "00012",
+                           "4.9e-324",  "1.7976931348623157e308"};
     for (const char* t : texts) {
         ExpectSameAsStd<float>(t);
         ExpectSameAsStd<double>(t);

@@ -75,8 +75,8 @@ TEST_F(LocalizationTest, TheFirstPreferredLanguageWithATableIsChosenQuietly) {
         const char* chosen;
     };
     const Case cases[] = {
-        {"ru", {"de", "en"}, "ru"}, {"", {"ru"}, "ru"},      {"", {"de", "ru", "en"}, "ru"}, {"", {"de", "fr"}, "en"},
-        {"", {}, "en"},             {"", {"../en"}, "en"}, {"", {"en", "ru"}, "en"},
+        {"ru", {"de", "en"}, "ru"}, {"", {"ru"}, "ru"},       {"", {"de", "ru", "en"}, "ru"}, {"", {"de", "fr"}, "en"}, {"", {}, "en"},
+        {"", {"../en"}, "en"},      {"", {"en", "ru"}, "en"},
     };
     for (const Case& c : cases) {
         const std::string chosen = Localization::ChooseLanguage(c.flag, c.preferred);

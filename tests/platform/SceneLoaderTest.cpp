@@ -1,8 +1,8 @@
 // Scene and template files: values and references as the designer writes them, refused files with the
 // place of the fault, nested templates, and loading in the background.
 #include <atomic>
-#include <map>
 #include <chrono>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -385,8 +385,9 @@ TEST_F(SceneLoaderTest, TemplatesParsedAheadBuildTheSameSceneAndCyclesAreStillRe
 TEST_F(SceneLoaderTest, ATemplateNameTooLongForAFileIsARefusalWithItsPlaceNeverAnAbort) {
     const std::string longName(300, 'n');
     const std::string memberFile = WriteScene("LongMember", R"({"objects": [{"name": "A", "template": ")" + longName + R"("}]})");
-    const std::string fieldFile = WriteScene("LongField", R"({"objects": [{"name": "A", "components": [{"type": "LoadProbe", "target": "template:)" + longName +
-                                 R"(/Knob"}]}]})");
+    const std::string fieldFile =
+        WriteScene("LongField",
+                   R"({"objects": [{"name": "A", "components": [{"type": "LoadProbe", "target": "template:)" + longName + R"(/Knob"}]}]})");
     for (const char* scene : {"LongMember", "LongField"}) {
         auto parsed = SceneLoader::Parse(std::string(scene) == "LongMember" ? memberFile : fieldFile);
         std::map<std::string, std::shared_ptr<ParsedFile>> ahead;
@@ -418,7 +419,8 @@ TEST_F(SceneLoaderTest, OutsizedDesignerNumbersAndCountsAreHeldToLimitsNamingFil
     StartScene("Huge", R"({"objects": [
       {"name": "Fill", "rect": {"size": [4294967296, 20]}, "components": [{"type": "LoadProbe", "speed": -3e9}]},
       {"name": "Big", "transform": {"scale": [1e9, 1, 1]}},
-      {"name": "Many", "children": [)" + children + R"(]}]})");
+      {"name": "Many", "children": [)" +
+                           children + R"(]}]})");
     RectTransform* fill = engine->FindPath("Fill")->GetRectTransform();
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ(fill->sizeDelta.x, 4096.0f);
@@ -436,8 +438,9 @@ TEST_F(SceneLoaderTest, OutsizedDesignerNumbersAndCountsAreHeldToLimitsNamingFil
     WriteTemplate("Crowd", R"({"name": "Crowd", "children": [)" + kids + "]}");
     std::string copies;
     for (int i = 0; i < 30; ++i) copies += std::string(i ? "," : "") + R"({"template": "Crowd", "name": "P)" + std::to_string(i) + R"("})";
-    EXPECT_NE(Refusal(R"({"objects": [)" + copies + "]}", "Crowds").find("Crowds.json: object 'P20': the file builds more than 20000 objects"),
-              std::string::npos);
+    EXPECT_NE(
+        Refusal(R"({"objects": [)" + copies + "]}", "Crowds").find("Crowds.json: object 'P20': the file builds more than 20000 objects"),
+        std::string::npos);
 }
 
 TEST_F(SceneLoaderTest, ASceneThatCantBeLoadedEndsTheRunWithItsReason) {

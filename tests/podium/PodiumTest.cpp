@@ -22,9 +22,9 @@
 #include "platform/PreferenceStore.h"
 #include "platform/ScrollView.h"
 #include "platform/Transform.h"
-#include "podium/HallPlace.h"
 #include "podium/Chest.h"
 #include "podium/DataAchives.h"
+#include "podium/HallPlace.h"
 #include "podium/PodiumManager.h"
 #include "podium/ShowAchiv.h"
 #include "podium/ShowAchiveOnPodium.h"
@@ -558,9 +558,18 @@ TEST(HallPlace, TheLastDressedOnTopThenTheNewestOthers) {
     const std::vector<int> ids = {1, 4, 6, 9};
     struct Case {
         int rank, last, couple;
-    } cases[] = {{0, 4, 4}, {1, 4, 9}, {2, 4, 6}, {0, 9, 9}, {1, 9, 6}, {2, 9, 4},
+    } cases[] = {{0, 4, 4},
+                 {1, 4, 9},
+                 {2, 4, 6},
+                 {0, 9, 9},
+                 {1, 9, 6},
+                 {2, 9, 4},
                  // the couple last started was deleted: the newest take the steps
-                 {0, 5, 9}, {1, 5, 6}, {3, 4, 1}, {4, 4, 0}, {-1, 4, 0}};
+                 {0, 5, 9},
+                 {1, 5, 6},
+                 {3, 4, 1},
+                 {4, 4, 0},
+                 {-1, 4, 0}};
     for (const Case& c : cases) EXPECT_EQ(HallPlace::CoupleFor(c.rank, ids, c.last), c.couple) << c.rank << " " << c.last;
     EXPECT_EQ(HallPlace::CoupleFor(0, {}, 1), 0);
     EXPECT_EQ(HallPlace::CoupleFor(1, {3}, 3), 0);

@@ -158,9 +158,10 @@ TEST_F(ScreenshotTest, WritingANewPictureNeverReplacesOneAndLeavesNothingHalfWri
 TEST_F(ScreenshotTest, PhotoTemporariesStayOutOfTheAlbumAndOnlyTheGamesOwnAreCleared) {
     DecodedImage img{2, 2, std::vector<uint8_t>(16, 200)};
     const fs::path shm = fs::path("/dev/shm") / ("atelier-work-" + std::to_string(::getpid()));
-    struct stat here {}, there {};
-    const bool otherFs = ::stat(dir.c_str(), &here) == 0 && fs::create_directories(shm) && ::stat(shm.c_str(), &there) == 0 &&
-                         here.st_dev != there.st_dev;
+    struct stat here {
+    }, there{};
+    const bool otherFs =
+        ::stat(dir.c_str(), &here) == 0 && fs::create_directories(shm) && ::stat(shm.c_str(), &there) == 0 && here.st_dev != there.st_dev;
     for (const fs::path& work : {dir / "work", otherFs ? shm : dir / "work"}) {
         SCOPED_TRACE(work.string());
         ScreenCapture::SetWorkFolder(work.string());

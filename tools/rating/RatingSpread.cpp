@@ -181,9 +181,8 @@ int main(int argc, char** argv) {
     for (int s = 1; s <= 5; ++s) std::printf("  %d: %5.1f%%", s, pct(stars[s]));
     std::printf("\njury total:");
     for (const char* band : {" 4-9 ", "10-14", " 15  ", "16-20"}) std::printf("  %s: %5.1f%%", band, pct(jury[band]));
-    std::printf("\ncrown %.1f%%, present %.1f%%; complete outfits %d: 5 stars %.1f%%, 1-3 stars %.1f%%\n", pct(crowns),
-                pct(presents), complete, complete ? 100.0 * completeFive / complete : 0.0,
-                complete ? 100.0 * completeLow / complete : 0.0);
+    std::printf("\ncrown %.1f%%, present %.1f%%; complete outfits %d: 5 stars %.1f%%, 1-3 stars %.1f%%\n", pct(crowns), pct(presents),
+                complete, complete ? 100.0 * completeFive / complete : 0.0, complete ? 100.0 * completeLow / complete : 0.0);
 
     std::printf("fixed outfits:\n");
     SceneObject* girlTemplate = room.game.engine->GetTemplates().Get("dolls/Girl1");
@@ -205,8 +204,8 @@ int main(int argc, char** argv) {
     PrintFixed(room, "complete with a bag and earrings",
                with({items("Tops", 3), items("Skirts", 3), items("Shoes", 1), items("Bags", 1), items("EarRings", 0)}));
     PrintFixed(room, "rich: dress, shoes, jacket, hat, bag, earrings",
-               with({items("Dresses", 1), items("Shoes", 3), items("Jackets", 1), items("Hats", 0), items("Bags", 0),
-                     items("EarRings", 0), items("Necklace", 0)}));
+               with({items("Dresses", 1), items("Shoes", 3), items("Jackets", 1), items("Hats", 0), items("Bags", 0), items("EarRings", 0),
+                     items("Necklace", 0)}));
     std::vector<EquippableItem*> everything = with({items("Tops", 3), items("Skirts", 3), items("Shoes", 3)});
     for (const char* a : kAccessories) everything.push_back(items(a, 0));
     PrintFixed(room, "complete with every kind of accessory", everything);

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -94,7 +94,8 @@ struct SdlPlatform::Impl {
         SdlPlatform::FitScreen(ow, oh, shapeW, shapeH, w, h);
         if (w == options.width && h == options.height) return false;
         if (SDL_RenderSetLogicalSize(renderer, w, h) != 0) {
-            Log::Warning(std::string("SDL: cannot letterbox a ") + std::to_string(w) + "x" + std::to_string(h) + " screen: " + SDL_GetError());
+            Log::Warning(std::string("SDL: cannot letterbox a ") + std::to_string(w) + "x" + std::to_string(h) +
+                         " screen: " + SDL_GetError());
             return false;
         }
         options.width = w;
@@ -145,7 +146,8 @@ struct SdlPlatform::Impl {
             case SDL_WINDOWEVENT_EXPOSED: tell(AppEvent::Exposed); break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 if (FitToOutput())
-                    Log::Info("screen " + std::to_string(options.width) + "x" + std::to_string(options.height) + " (the window was resized)");
+                    Log::Info("screen " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+                              " (the window was resized)");
                 tell(AppEvent::Exposed);
                 break;
             default: break;

@@ -64,7 +64,11 @@ void Attach(PreferenceStore& store) {
     attachedStore = &store;
     std::string refused = PageText(kStorageRefused);
     if (!refused.empty()) store.MarkNotKept("the browser refused to keep the data folder (" + refused + ")");
-    store.SetCommitListener([] { EM_ASM({ if (Module.atelierPage) Module.atelierPage.committed(); }); });
+    store.SetCommitListener([] {
+        EM_ASM({
+            if (Module.atelierPage) Module.atelierPage.committed();
+        });
+    });
     Application::SetUrlOpener([](const std::string& url) {
         // Designer data only ever names web addresses; anything else stays closed, as on the desktop.
         bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
@@ -78,15 +82,22 @@ void Attach(PreferenceStore& store) {
     });
     Application::SetPictureSharer([](const std::string& path) {
         std::string name = std::filesystem::path(path).filename().string();
-        EM_ASM({ if (Module.atelierPage) Module.atelierPage.offerDownload(UTF8ToString($0), UTF8ToString($1)); }, path.c_str(),
-               name.c_str());
+        EM_ASM(
+            {
+                if (Module.atelierPage) Module.atelierPage.offerDownload(UTF8ToString($0), UTF8ToString($1));
+            },
+            path.c_str(), name.c_str());
     });
 }
 
 void SetInspector(std::function<std::string(const std::string&)> fn) { inspector = std::move(fn); }
 
 void GameEnded(int exitCode) {
-    EM_ASM({ if (Module.atelierPage) Module.atelierPage.gameEnded($0); }, exitCode);
+    EM_ASM(
+        {
+            if (Module.atelierPage) Module.atelierPage.gameEnded($0);
+        },
+        exitCode);
 }
 
 }  // namespace WebPage
