@@ -67,7 +67,10 @@ std::string ShortestOf(T value) {
             os.precision(0);
             os << std::fabs(value);
             fixed = os.str();
-        } else fixed = digits.substr(0, static_cast<size_t>(exponent + 1)) + "." + digits.substr(static_cast<size_t>(exponent + 1));
+        } else {
+            const size_t point = static_cast<size_t>(exponent) + 1;
+            fixed = digits.substr(0, point) + "." + digits.substr(point);
+        }
     } else {
         fixed = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
     }

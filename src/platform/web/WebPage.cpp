@@ -110,6 +110,7 @@ std::string DataFolder() { return {}; }
 int ScreenHeight() { return 0; }
 std::string Language() { return {}; }
 void Attach(PreferenceStore&) {}
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the page build keeps the function, so it takes it by value.
 void SetInspector(std::function<std::string(const std::string&)>) {}
 void GameEnded(int) {}
 }  // namespace WebPage
