@@ -175,8 +175,14 @@ void RaitingManager::GetEmoji() {
     }
     if (SceneObject* ava = Entry(avas, j, "avas")) {
         const size_t face = static_cast<size_t>(raitings_jury[static_cast<size_t>(j)] - 1);
-        if (SceneObject* f = ava->Child(face)) f->SetActive(true);
-        else Log::Error("RaitingManager: juror " + std::to_string(j) + " has no face " + std::to_string(face));
+        if (SceneObject* f = ava->Child(face)) {
+            // One face at a time: the verdict replaces the face the juror waited with.
+            for (size_t c = 0; c < ava->ChildCount(); ++c)
+                if (SceneObject* other = ava->Child(c); other && other != f) other->SetActive(false);
+            f->SetActive(true);
+        } else {
+            Log::Error("RaitingManager: juror " + std::to_string(j) + " has no face " + std::to_string(face));
+        }
     }
     if (static_cast<size_t>(j) < jurorScores.size())
         if (SceneObject* score = jurorScores[static_cast<size_t>(j)].Get()) {

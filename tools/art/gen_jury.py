@@ -69,9 +69,10 @@ def juror(hair, jacket, k):
 
 
 def juror_face(r):
-    """The juror's verdict on the face: r = 1 (sad) to 5 (delighted); drawn on the juror's face area."""
+    """The juror's verdict on the face: r = 1 (sad) to 5 (delighted); drawn on the juror's face area. r = 0 is the
+    face a juror wears while waiting: a friendly look, so that no juror sits there without a face."""
     s = Svg(120, 120)
-    eyes = {1: "sad", 2: "flat", 3: "dot", 4: "dot", 5: "happy"}[r]
+    eyes = {0: "dot", 1: "sad", 2: "flat", 3: "dot", 4: "dot", 5: "happy"}[r]
     for x in (49, 71):
         if eyes == "happy":
             s.add(path("M%d 56Q%d 48 %d 56" % (x - 5, x, x + 5), fill="none", stroke=PLUM, stroke_width=3.0, stroke_linecap="round"))
@@ -82,7 +83,7 @@ def juror_face(r):
         if eyes == "sad":
             s.add(path("M%d 45L%d 42" % (x - 6 if x < 60 else x + 6, x + 4 if x < 60 else x - 4), fill="none", stroke=PLUM,
                        stroke_width=2.5, stroke_linecap="round"))
-    mouth = {1: "M51 72Q60 64 69 72", 2: "M52 70H68", 3: "M52 68Q60 73 68 68", 4: "M50 66Q60 77 70 66",
+    mouth = {0: "M53 68Q60 73 67 68", 1: "M51 72Q60 64 69 72", 2: "M52 70H68", 3: "M52 68Q60 73 68 68", 4: "M50 66Q60 77 70 66",
              5: "M48 64Q60 82 72 64Z"}[r]
     if r == 5:
         s.add(path(mouth, fill="#E0506E", stroke=PLUM, stroke_width=2.5, stroke_linejoin="round"))
@@ -276,7 +277,7 @@ JOBS = {
 }
 for _k, (_hair, _jacket) in enumerate(JURORS):
     JOBS["juror_%d" % _k] = (lambda h, j, k: lambda: juror(h, j, k))(_hair, _jacket, _k)
-for _r in range(1, 6):
+for _r in range(0, 6):
     JOBS["juror_face_%d" % _r] = (lambda r: lambda: juror_face(r))(_r)
 for _k, (_m, _g) in enumerate(CROWNS):
     JOBS["crown_%d" % _k] = (lambda m, g, k: lambda: crown(m, g, k))(_m, _g, _k)

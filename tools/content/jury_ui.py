@@ -140,8 +140,10 @@ def model(h):
 def jury(h):
     avas = []
     for k in range(JURORS):
+        # Child r - 1 is the face of a verdict of r stars; the last one is worn until the verdict comes.
         faces = [{"name": f"Face{r}", "active": False, "rect": full(h),
                   "components": [h.image(f"art/ui/juror_face_{r}.svg", raycast=False)]} for r in range(1, 6)]
+        faces.append({"name": "FaceWaiting", "rect": full(h), "components": [h.image("art/ui/juror_face_0.svg", raycast=False)]})
         avas.append({"name": f"Ava{k}", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (-123 + 82 * k, -138), (70, 70)),
                      "components": [h.image(f"art/ui/juror_{k}.svg", raycast=False)], "children": faces})
     desk = {"name": "Desk", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, -222), (350, 117)),
