@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test. As root it runs apt-get; otherwise it
 # prints the one apt-get line to run.
-#   tools/deps.sh [--test | --bench | --faults] [--list]
-# --faults adds what tools/fault_kill.sh needs (its store check is a Python script); --list prints the packages
-# of the mode, one a line, and installs nothing.
+#   tools/deps.sh [--test | --bench | --faults | --web] [--list]
+# --faults adds what tools/fault_kill.sh needs (its store check is a Python script); --web is what tools/web.sh
+# needs instead (emscripten, chromium, node and npm from any source); --list prints the packages of the mode, one
+# a line, and installs nothing.
 set -euo pipefail
 mode="${1:-}"
 list=0
@@ -20,6 +21,9 @@ fi
 if [[ "$mode" == "--faults" ]]; then
   PACKAGES+=(python3)
 fi
+if [[ "$mode" == "--web" ]]; then
+  PACKAGES=(emscripten chromium brotli tcl dpkg-dev cmake make python3 nlohmann-json3-dev)
+fi
 if (( list )); then
   printf '%s\n' "${PACKAGES[@]}"
   exit 0
@@ -31,6 +35,12 @@ for p in "${PACKAGES[@]}"; do
     missing+=("$p")
   fi
 done
+
+if [[ "$mode" == "--web" ]]; then
+  # node from any source will do (the browser tests need npm too); Debian's when there is none.
+  command -v node >/dev/null || missing+=(nodejs)
+  command -v npm >/dev/null || missing+=(npm)
+fi
 
 if (( ${#missing[@]} == 0 )); then
   exit 0

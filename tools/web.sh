@@ -22,27 +22,7 @@ jobs="${WEB_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}"
 # Emscripten's JS optimiser needs Debian's node modules (acorn) at -O1 and above.
 export NODE_PATH=/usr/share/nodejs
 
-deps() {
-  local packages=(emscripten chromium brotli tcl dpkg-dev cmake make python3 nlohmann-json3-dev)
-  local missing=()
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  # node from any source will do (the tests need npm too); Debian's when there is none.
-  command -v node >/dev/null || missing+=(nodejs)
-  command -v npm >/dev/null || missing+=(npm)
-  (( ${#missing[@]} == 0 )) && return 0
-  if [[ $(id -u) -eq 0 ]]; then
-    echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  else
-    echo "Missing packages. Run:"
-    echo "  sudo apt-get install -y ${missing[*]}"
-    exit 1
-  fi
-}
+deps() { "$root/tools/deps.sh" --web; }
 
 # Debian source packages through a private deb-src list: /etc/apt is never touched.
 SOURCES=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer zlib libpng1.6 freetype sqlite3)
