@@ -18,7 +18,8 @@ DEFINE_TYPE(Image, TypeBuilder<Image>("Image")
                        .Field("fillMethod", &Image::fillMethod)
                        .Field("fillOrigin", &Image::fillOrigin)
                        .Field("fillAmount", &Image::fillAmount)
-                       .Field("preserveAspect", &Image::preserveAspect))
+                       .Field("preserveAspect", &Image::preserveAspect)
+                       .Field("turnSymmetry", &Image::turnSymmetry))
 
 Rect Image::DrawRect() const {
     Rect r = ScreenRect();

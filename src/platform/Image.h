@@ -21,6 +21,9 @@ public:
     int fillOrigin = 0;  // 0: left / bottom, 1: right / top
     float fillAmount = 1;
     bool preserveAspect = false;
+    // The picture looks the same turned by 360/turnSymmetry degrees (a round picture: rays, a glow); while it turns
+    // it is drawn from rasters made turned in advance. 0 or 1: it has no such symmetry.
+    int turnSymmetry = 0;
     // Which size of its picture this image asks for.
     RasterPick rasterPick;
 
