@@ -8,6 +8,7 @@
 
 #include "FrameTimes.h"
 #include "HeadlessGame.h"
+#include "RecordingBackend.h"
 #include "core/Doll.h"
 #include "core/EquippableItem.h"
 #include "core/EquippableItemGroup.h"
@@ -111,63 +112,6 @@ void BM_DressUpZoomedFrame(benchmark::State& state) {
     state.counters["raster_MB"] = static_cast<double>(game.engine->GetResources().Sized().Bytes()) / 1e6;
 }
 BENCHMARK(BM_DressUpZoomedFrame)->Unit(benchmark::kMillisecond);
-
-// A backend that passes every call on and remembers the draws of the last frame, so the same picture can be
-// drawn again with nothing but SDL calls.
-class RecordingBackend : public RenderBackend {
-public:
-    explicit RecordingBackend(RenderBackend& inner) : inner_(inner) {}
-    struct DrawCall {
-        Texture* texture;
-        Rect src, dst;
-        float angle;
-        Vec2 center;
-        Color tint;
-        bool flipX, flipY;
-    };
-    std::vector<DrawCall> calls;
-    bool recording = false;
-    int Width() const override { return inner_.Width(); }
-    int Height() const override { return inner_.Height(); }
-    std::shared_ptr<Texture> CreateTexture(const DecodedImage& i) override { return inner_.CreateTexture(i); }
-    std::shared_ptr<Texture> CreateRenderTarget(int w, int h) override { return inner_.CreateRenderTarget(w, h); }
-    void SetTarget(Texture* t) override { inner_.SetTarget(t); }
-    void Clear(Color c) override {
-        if (recording) calls.clear();
-        inner_.Clear(c);
-    }
-    void Draw(Texture& t, const Rect& s, const Rect& d, float a, Vec2 c, Color tint, bool fx, bool fy) override {
-        if (recording) calls.push_back({&t, s, d, a, c, tint, fx, fy});
-        inner_.Draw(t, s, d, a, c, tint, fx, fy);
-    }
-    void FillRect(const Rect& d, Color c) override { inner_.FillRect(d, c); }
-    void SetClip(const Rect* c) override { inner_.SetClip(c); }
-    bool ReadPixels(DecodedImage& o) override { return inner_.ReadPixels(o); }
-    void Present() override { inner_.Present(); }
-
-private:
-    RenderBackend& inner_;
-};
-
-// The recorded draws again, with nothing but SDL calls.
-void BareDraw(SDL_Renderer* r, const std::vector<RecordingBackend::DrawCall>& calls) {
-    SDL_SetRenderDrawColor(r, 247, 230, 239, 255);
-    SDL_RenderClear(r);
-    for (auto& c : calls) {
-        SDL_Texture* t = SdlRenderBackend::NativeTexture(*c.texture);
-        if (!t) continue;
-        SDL_SetTextureColorMod(t, static_cast<Uint8>(c.tint.r * 255), static_cast<Uint8>(c.tint.g * 255),
-                               static_cast<Uint8>(c.tint.b * 255));
-        SDL_SetTextureAlphaMod(t, static_cast<Uint8>(c.tint.a * 255));
-        SDL_Rect src{static_cast<int>(c.src.x), static_cast<int>(c.src.y), static_cast<int>(c.src.w), static_cast<int>(c.src.h)};
-        // Whole pixels, as a hand-written SDL game would place them.
-        SDL_Rect dst{static_cast<int>(std::lround(c.dst.x)), static_cast<int>(std::lround(c.dst.y)), static_cast<int>(std::lround(c.dst.w)),
-                     static_cast<int>(std::lround(c.dst.h))};
-        SDL_Point center{static_cast<int>(std::lround(c.center.x)) - dst.x, static_cast<int>(std::lround(c.center.y)) - dst.y};
-        int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyEx(r, t, &src, &dst, c.angle, &center, static_cast<SDL_RendererFlip>(flip));
-    }
-}
 
 // The engine's drawing of the dressed frame (walk, sort, transforms, backend) beside the same textures copied
 // with a bare SDL loop, frame for frame in turn, so a busy machine slows both alike: the ratio is the engine's

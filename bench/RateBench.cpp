@@ -5,6 +5,7 @@
 //
 //   tools/bench.sh --benchmark_filter='Rate|PortraitFrame'
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,11 +13,14 @@
 
 #include "FrameTimes.h"
 #include "HeadlessGame.h"
+#include "RecordingBackend.h"
 #include "core/Doll.h"
 #include "core/GameDressUp.h"
 #include "platform/BackgroundTasks.h"
 #include "platform/Engine.h"
 #include "platform/SceneLoader.h"
+#include "platform/SizedRasters.h"
+#include "platform/sdl/SdlRenderBackend.h"
 #include "progression/Rate.h"
 #include "saves/PrefKeys.h"
 #include "saves/RestoringDollState.h"
@@ -110,5 +114,58 @@ void BM_PortraitFrame(benchmark::State& state) {
     plain.Report(state, "plain_");
 }
 BENCHMARK(BM_PortraitFrame)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// Frames of the dressing room under the open rate panel: its veil covers the whole screen and its rays turn behind
+// the stars. 600 frames (update and drawing) after the stars have shown, each timed in turn with two references
+// drawn by a bare SDL loop: the same frame's draws and fills as the engine made them (bare_), and the dressing room
+// alone, as it is drawn under the panel (bare_room_).
+//
+//   build-release/atelier-bench --benchmark_filter=RatePanelFrame --benchmark_repetitions=5
+void BM_RatePanelFrame(benchmark::State& state) {
+    DressedRoom room(true);
+    if (!room.error.empty()) return state.SkipWithError(room.error.c_str());
+    auto* sdl = dynamic_cast<SdlRenderBackend*>(&room.game.platform.Renderer());
+    SDL_Renderer* r = sdl ? sdl->NativeRenderer() : nullptr;
+    if (!r) return state.SkipWithError("not an SDL renderer");
+    RecordingBackend recorder(room.game.platform.Renderer());
+    auto record = [&] {
+        RenderSystem recording(recorder);
+        room.game.engine->SetRenderSystem(&recording);
+        recorder.recording = true;
+        room.game.engine->Render();
+        recorder.recording = false;
+        room.game.engine->SetRenderSystem(room.game.render.get());
+        return recorder;
+    };
+    auto settle = [&] {
+        SizedRasters& sized = room.game.engine->GetResources().Sized();
+        room.game.Frames(SizedRasters::kSteadyFrames + 2);
+        for (int i = 0; i < 120 && sized.Pending() > 0; ++i) room.game.Frames(1);
+        room.game.Frames(2);
+    };
+    settle();
+    const RecordingBackend roomAlone = record();
+    room.game.store->SetFloat(PrefKeys::amountrate, 4.5f);
+    room.rate->BtnRate();
+    SceneObject* rays = room.game.engine->Find("Rays");
+    if (!rays || !rays->ActiveInHierarchy()) return state.SkipWithError("the rate panel shows no rays");
+    room.game.Frames(120);  // the stars have shown
+    settle();
+    const RecordingBackend panel = record();
+    FrameTimes engine, bare, bareRoom;
+    for (auto _ : state) {
+        for (int i = 0; i < 600; ++i) {
+            engine.Time([&] { room.Frame(); });
+            bare.Time([&] { BareFrame(r, panel); });
+            bareRoom.Time([&] { BareFrame(r, roomAlone); });
+        }
+    }
+    engine.Report(state);
+    state.counters["min_ms"] = engine.Percentile(0);
+    bare.Report(state, "bare_");
+    bareRoom.Report(state, "bare_room_");
+    state.counters["draws"] = room.game.render->lastDrawCount;
+}
+BENCHMARK(BM_RatePanelFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

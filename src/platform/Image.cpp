@@ -1,5 +1,8 @@
 #include "platform/Image.h"
 
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+
 template <>
 const EnumInfo& EnumOf<ImageType>() {
     static EnumInfo e{"ImageType", {{"Simple", 0}, {"Filled", 1}}};
@@ -18,7 +21,15 @@ DEFINE_TYPE(Image, TypeBuilder<Image>("Image")
                        .Field("fillMethod", &Image::fillMethod)
                        .Field("fillOrigin", &Image::fillOrigin)
                        .Field("fillAmount", &Image::fillAmount)
-                       .Field("preserveAspect", &Image::preserveAspect))
+                       .Field("preserveAspect", &Image::preserveAspect)
+                       .Field("turnSymmetry", &Image::turnSymmetry))
+
+void Image::Awake() {
+    if (turnSymmetry >= 0 && turnSymmetry <= 360) return;
+    Log::Error("Image on object " + (Owner() ? Owner()->Path() : std::string("?")) + ": turnSymmetry " + std::to_string(turnSymmetry) +
+               " is not between 0 and 360; drawn as turning freely");
+    turnSymmetry = 0;
+}
 
 Rect Image::DrawRect() const {
     Rect r = ScreenRect();

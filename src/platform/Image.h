@@ -21,8 +21,14 @@ public:
     int fillOrigin = 0;  // 0: left / bottom, 1: right / top
     float fillAmount = 1;
     bool preserveAspect = false;
+    // The picture looks the same turned by 360/turnSymmetry degrees (a round picture: rays, a glow); while it turns
+    // it is drawn from rasters made turned in advance. 0 or 1: it has no such symmetry.
+    int turnSymmetry = 0;
     // Which size of its picture this image asks for.
     RasterPick rasterPick;
+
+    // A turnSymmetry outside 0..360 is designer data gone wrong: said once, and drawn as having none.
+    void Awake() override;
 
     // The drawn rectangle in screen pixels (origin bottom-left) after aspect fitting.
     Rect DrawRect() const;

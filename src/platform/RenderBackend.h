@@ -51,11 +51,14 @@ class ImageCodec {
 public:
     // SVG files are rasterised at their own size times `scale`. `diskCache` false neither reads nor writes the
     // raster cache on disk (pictures redrawn at the size they are shown: every camera and screen size has its own).
-    static bool DecodeFile(const std::string& path, DecodedImage& out, std::string& error, float scale = 1.0f, bool diskCache = true);
+    // `turnDeg` turns an SVG drawing clockwise about its middle within its own box (corners beyond the inscribed
+    // circle are cut), for a round picture that turns on screen; such rasters skip the disk cache.
+    static bool DecodeFile(const std::string& path, DecodedImage& out, std::string& error, float scale = 1.0f, bool diskCache = true,
+                           float turnDeg = 0);
     // The same for a file's bytes read already (designer data comes through the platform's asset reader): `path`
     // tells an SVG by its name and names the file in messages.
     static bool DecodeFileBytes(const std::string& path, const std::string& bytes, DecodedImage& out, std::string& error,
-                                float scale = 1.0f, bool diskCache = true);
+                                float scale = 1.0f, bool diskCache = true, float turnDeg = 0);
     static bool DecodeBytes(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string& error);
     // PNG bytes of the picture, made for speed (a low compression level, one simple row filter).
     static bool EncodePNG(const DecodedImage& image, std::vector<uint8_t>& out, std::string& error);

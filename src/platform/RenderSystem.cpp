@@ -283,10 +283,23 @@ void RenderSystem::DrawUiNode(SceneObject* o, float scale, float screenH, const 
                     const bool whole = src.x == img->sprite->rect.x && src.y == img->sprite->rect.y && src.w == img->sprite->rect.w &&
                                        src.h == img->sprite->rect.h;
                     bool snap = false;
-                    tex = Choose(*img->sprite, &img->rasterPick, w, h, src, snap);
-                    if (!tex) continue;
-                    if (snap && whole)
-                        dst = {std::round(dst.x + (dst.w - src.w) / 2), std::round(dst.y + (dst.h - src.h) / 2), src.w, src.h};
+                    const bool turning = img->turnSymmetry > 1 && whole && sizing_ == Sizing::Screen;
+                    if (turning)
+                        tex =
+                            Engine::Current().GetResources().Sized().Turned(*img->sprite, w, h, angle, img->turnSymmetry, img->rasterPick);
+                    if (tex) {
+                        // Made turned for this size: drawn unturned, 1:1, about the same centre.
+                        const float tw = static_cast<float>(tex->width), th = static_cast<float>(tex->height);
+                        src = {0, 0, tw, th};
+                        dst = {std::round(dst.x + (dst.w - tw) / 2), std::round(dst.y + (dst.h - th) / 2), tw, th};
+                        angle = 0;
+                    } else {
+                        // The place's steadiness was counted for its turned steps already.
+                        tex = Choose(*img->sprite, turning ? nullptr : &img->rasterPick, w, h, src, snap);
+                        if (!tex) continue;
+                        if (snap && whole)
+                            dst = {std::round(dst.x + (dst.w - src.w) / 2), std::round(dst.y + (dst.h - src.h) / 2), src.w, src.h};
+                    }
                 } else if (img->sprite) {
                     continue;
                 }

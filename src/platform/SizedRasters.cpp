@@ -110,12 +110,13 @@ void SizedRasters::Request(const Sprite& sprite, int side) {
     Submit(key, ScaleFor(sprite, side));
 }
 
-void SizedRasters::Submit(const Key& key, float scale) {
+void SizedRasters::Submit(const Key& key, float scale, float turnDeg) {
     auto image = std::make_shared<DecodedImage>();
     auto ok = std::make_shared<bool>(false);
-    auto work = [file = key.first, scale, image, ok] {
+    // A turned step's key names its turn after the file.
+    auto work = [file = key.first.substr(0, key.first.find('\n')), scale, turnDeg, image, ok] {
         std::string error;
-        *ok = ImageCodec::DecodeFile(file, *image, error, scale, false);
+        *ok = ImageCodec::DecodeFile(file, *image, error, scale, false, turnDeg);
         if (!*ok) Log::Warning("picture " + file + " at " + std::to_string(scale) + "x: " + error + "; drawn at its own size");
     };
     std::weak_ptr<State> state = state_;
@@ -127,6 +128,63 @@ void SizedRasters::Submit(const Key& key, float scale) {
         work();
         done();
     }
+}
+
+int SizedRasters::TurnSteps(const Sprite& sprite, int side, int symmetry) const {
+    const float period = 360.0f / static_cast<float>(std::max(1, symmetry));
+    int steps = std::clamp(static_cast<int>(std::lround(period / kTurnStepDeg)), 1, 64);
+    // A whole set takes at most half the cache: a larger screen turns in coarser steps rather than evict the rest.
+    const double own = std::max(sprite.rect.w, sprite.rect.h);
+    const double k = own > 0 ? side / own : 0;
+    const double bytes = std::max(1.0, static_cast<double>(sprite.rect.w) * sprite.rect.h * k * k * 4);
+    steps = std::min(steps, std::max(1, static_cast<int>(static_cast<double>(budget_) / 2 / bytes)));
+    return steps;
+}
+
+Texture* SizedRasters::Turned(const Sprite& sprite, float drawW, float drawH, float angleDeg, int symmetry, RasterPick& pick) {
+    if (!enabled_ || symmetry < 2 || symmetry > 360 || !std::isfinite(angleDeg) || sprite.vectorFile.empty() || !(sprite.vectorScale > 0) ||
+        sprite.rect.w <= 0 || sprite.rect.h <= 0 || sprite.rect.x != 0 || sprite.rect.y != 0)
+        return nullptr;
+    const float along = sprite.rect.w >= sprite.rect.h ? drawW : drawH;
+    if (!(along >= 4) || !std::isfinite(along)) return nullptr;
+    int side = SideFor(sprite, drawW, drawH);
+    if (side == 0) side = static_cast<int>(std::max(sprite.rect.w, sprite.rect.h));
+    if (side == pick.wanted) ++pick.frames;
+    else {
+        pick.wanted = side;
+        pick.frames = 1;
+    }
+    const float period = 360.0f / static_cast<float>(symmetry);
+    const int steps = TurnSteps(sprite, side, symmetry);
+    float a = std::fmod(angleDeg, period);
+    if (a < 0) a += period;
+    const int at = static_cast<int>(std::lround(a / (period / static_cast<float>(steps)))) % steps;
+    const std::string set = sprite.vectorFile + "\n" + std::to_string(symmetry) + "/" + std::to_string(steps) + "#";
+    auto keyOf = [&](int i) { return Key{set + std::to_string(i), side}; };
+    if (!Find(keyOf(at).first, side) && pick.frames >= kSteadyFrames) {
+        for (int i = 0; i < steps; ++i) {
+            const Key key = keyOf(i);
+            if (entries_.count(key)) continue;
+            Entry& e = entries_[key];
+            e.pending = true;
+            ++pending_;
+            Submit(key, ScaleFor(sprite, side), static_cast<float>(i) * period / static_cast<float>(steps));
+        }
+    }
+    // Every step of the set is in use while one is: they go together.
+    Texture* best = nullptr;
+    int bestDistance = steps;
+    for (int i = 0; i < steps; ++i) {
+        Entry* e = Find(keyOf(i).first, side);
+        if (!e || !e->texture) continue;
+        e->lastUsed = frame_;
+        const int d = std::min((i - at + steps) % steps, (at - i + steps) % steps);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = e->texture.get();
+        }
+    }
+    return best;
 }
 
 void SizedRasters::Install(const Key& key, DecodedImage& image, bool ok) {

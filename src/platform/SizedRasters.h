@@ -46,6 +46,14 @@ public:
     void BeginFrame() { ++frame_; }
     // The texture to draw `sprite` with where it covers drawW x drawH pixels, as seen from the place `pick`.
     Choice For(const Sprite& sprite, float drawW, float drawH, RasterPick& pick);
+    // A picture that looks the same turned by 360/symmetry degrees (rays, a glow), drawn turned by `angleDeg` over
+    // drawW x drawH: the raster of it already turned to the nearest of a few steps across one such turn, made for
+    // this size, to be drawn unturned and 1:1. Turning a picture as it is drawn costs the software renderer a new
+    // picture every frame (6 ms for 375 pixels a side); the steps are made together, off the frame, once the size
+    // has held still at `pick`. Until then the nearest step that is ready, else null (draw it turned).
+    Texture* Turned(const Sprite& sprite, float drawW, float drawH, float angleDeg, int symmetry, RasterPick& pick);
+    // How many steps such a picture is made in across one turn of its symmetry, at a long side of `side` pixels.
+    int TurnSteps(const Sprite& sprite, int side, int symmetry) const;
     // Only what is ready for exactly this size (an off-screen picture drawn once, with no place of its own).
     Choice Ready(const Sprite& sprite, float drawW, float drawH);
     // The long side (pixels) a raster for this size would have; 0 when the sprite's own fits or it is no vector.
@@ -72,6 +80,8 @@ public:
 
     // Frames a size must be asked for in a row before it is rasterised.
     static constexpr int kSteadyFrames = 4;
+    // The finest step a turning picture is made in: what it turns in a frame at 45 degrees a second.
+    static constexpr float kTurnStepDeg = 0.75f;
 
 private:
     struct Entry {
@@ -87,7 +97,7 @@ private:
 
     Entry* Find(const std::string& file, int side);
     void Request(const Sprite& sprite, int side);
-    void Submit(const Key& key, float scale);
+    void Submit(const Key& key, float scale, float turnDeg = 0);
     void Install(const Key& key, struct DecodedImage& image, bool ok);
     void Evict();
     int Capped(const Sprite& sprite, int side) const;

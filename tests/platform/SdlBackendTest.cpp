@@ -137,6 +137,56 @@ TEST_F(SdlHeadless, TintAndAlphaBlendOverWhatIsThere) {
     }
 }
 
+// A half-clear fill as large as a veil goes another way on the software renderer than a small one: the same
+// colours (to a level), only within the clip, in several colours in turn, on the screen and in a render target.
+TEST(SdlHeadlessVeil, ALargeBlendedFillBlendsLikeASmallOne) {
+    SdlPlatform platform;
+    std::string error;
+    PlatformOptions o;
+    o.headless = true;
+    o.width = 320;
+    o.height = 240;
+    ASSERT_TRUE(platform.Init(o, error)) << error;
+    RenderBackend* r = &platform.Renderer();
+    const Rect whole{0, 0, 320, 240}, clip{100, 50, 40, 30};
+    struct Case {
+        const char* name;
+        Color background, veil;
+        Rgba expect;
+    };
+    const Case cases[] = {
+        {"green quarter over red", {1, 0, 0, 1}, {0, 1, 0, 0.25f}, {191, 64, 0, 255}},
+        {"half over white", {1, 1, 1, 1}, {0.2f, 0.08f, 0.18f, 0.5f}, {153, 138, 151, 255}},
+        {"green quarter again", {0, 0, 1, 1}, {0, 1, 0, 0.25f}, {0, 64, 191, 255}},
+    };
+    auto target = r->CreateRenderTarget(320, 240);
+    ASSERT_TRUE(target);
+    for (Texture* into : {static_cast<Texture*>(nullptr), target.get()}) {
+        r->SetTarget(into);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (into ? " in a texture" : " on the screen"));
+            r->Clear(c.background);
+            r->FillRect(whole, c.veil);
+            DecodedImage img;
+            ASSERT_TRUE(r->ReadPixels(img));
+            EXPECT_TRUE(Near(PixelAt(img, 5, 5), c.expect, 2));
+            EXPECT_TRUE(Near(PixelAt(img, 319, 239), c.expect, 2));
+            // Within a clip, only there.
+            r->Clear(c.background);
+            r->SetClip(&clip);
+            r->FillRect(whole, c.veil);
+            r->SetClip(nullptr);
+            ASSERT_TRUE(r->ReadPixels(img));
+            EXPECT_TRUE(Near(PixelAt(img, 100, 50), c.expect, 2));
+            EXPECT_TRUE(Near(PixelAt(img, 99, 50), PixelAt(img, 5, 5), 0));
+            EXPECT_FALSE(Near(PixelAt(img, 99, 50), c.expect, 2));
+        }
+    }
+    r->SetTarget(nullptr);
+    target.reset();
+    platform.Shutdown();
+}
+
 TEST_F(SdlHeadless, ClipLimitsDrawingAndEmptyClipShowsNothing) {
     Rect clip{10, 10, 5, 5};
     r->SetClip(&clip);

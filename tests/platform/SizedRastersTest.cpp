@@ -9,6 +9,7 @@
 
 #include "../TestWorld.h"
 #include "platform/Camera.h"
+#include "platform/Image.h"
 #include "platform/RenderSystem.h"
 #include "platform/Resources.h"
 #include "platform/SizedRasters.h"
@@ -154,6 +155,80 @@ TEST_F(SizedRastersTest, APictureCanHaveItsPicturesMadeOffTheFrameAndDrawnOnceTh
     EXPECT_EQ(px(400, 400), std::make_tuple(0, 0, 255));
     Sized().Forget(asked);
     EXPECT_EQ(Sized().Count(), before);
+}
+
+// A round picture with 4-fold symmetry (a red bar right and left, a blue one up and down) on a canvas of the
+// screen's own size, 100 pixels a side, turning: once its size holds still it is drawn from rasters made turned,
+// unturned and 1:1, the step nearest its angle, and a turn by a quarter circle shows the same step.
+class TurnedRastersTest : public WorldTest {
+protected:
+    TurnedRastersTest() : WorldTest({.store = false, .ui = false, .screen = {200, 200}}) {}
+    void SetUp() override {
+        WorldTest::SetUp();
+        Write(
+            "cross.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50" viewBox="0 0 50 50">)"
+            R"(<rect x="5" y="22" width="40" height="6" fill="#ff0000"/><rect x="22" y="5" width="6" height="40" fill="#0000ff"/></svg>)");
+        StartScene("Turn", R"({"objects": [
+          {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas", "referenceResolution": [200, 200]}], "children": [
+            {"name": "Cross", "rect": {"size": [100, 100]}, "components": [{"type": "Image", "sprite": "cross.svg", "turnSymmetry": 4}]}]}
+        ]})");
+    }
+    void Draw(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            engine->RunFrame(1.0f / 60);
+            engine->Render();
+        }
+    }
+    void Turn(float deg) { Find("Canvas/Cross")->GetTransform().localRotation = deg; }
+    // The colour at a screen pixel.
+    std::tuple<int, int, int> At(int x, int y) {
+        DecodedImage screen;
+        EXPECT_TRUE(render->Capture(screen));
+        const size_t i = (static_cast<size_t>(y) * 200 + static_cast<size_t>(x)) * 4;
+        return {screen.rgba[i], screen.rgba[i + 1], screen.rgba[i + 2]};
+    }
+    SizedRasters& Sized() { return engine->GetResources().Sized(); }
+};
+
+TEST_F(TurnedRastersTest, ATurningRoundPictureIsDrawnFromStepsMadeTurnedForItsSize) {
+    // Turning a little every frame at a size that holds still: the steps of one quarter turn are asked for together.
+    for (int i = 0; i < SizedRasters::kSteadyFrames + 2; ++i) {
+        Turn(static_cast<float>(i) * 0.75f);
+        Draw(1);
+    }
+    const int steps = Sized().TurnSteps(*engine->FindComponent<Image>()->sprite, 100, 4);
+    EXPECT_EQ(steps, 64) << "a quarter turn in 0.75 degree steps would be 120; a set has at most 64";
+    EXPECT_EQ(Sized().Count(), static_cast<size_t>(steps));
+    EXPECT_EQ(render->lastScaledCount, 0) << "a step made for 100 pixels is drawn at its own size";
+    // Turned by 30 degrees clockwise on screen, as the renderer turns it: the red bar runs down to the right of
+    // the middle, the blue one down to the left.
+    const auto red = std::make_tuple(255, 0, 0), blue = std::make_tuple(0, 0, 255);
+    Turn(-30);  // the transform turns counter-clockwise
+    Draw(1);
+    EXPECT_EQ(At(100 + 26, 100 + 15), red);
+    EXPECT_EQ(At(100 - 15, 100 + 26), blue);
+    // A quarter turn more looks the same: the same step, nothing new made.
+    Turn(-120);
+    Draw(1);
+    EXPECT_EQ(At(100 + 26, 100 + 15), red);
+    EXPECT_EQ(Sized().Count(), static_cast<size_t>(steps));
+}
+
+TEST_F(TurnedRastersTest, NoStepsForASizeThatKeepsChangingOrASymmetryOutOfRange) {
+    for (int i = 0; i < 20; ++i) {
+        Turn(static_cast<float>(i));
+        Find("Canvas/Cross")->GetTransform().localScale = {1.0f + 0.05f * static_cast<float>(i), 1.0f + 0.05f * static_cast<float>(i), 1};
+        Draw(1);
+    }
+    EXPECT_EQ(Sized().Count(), 0u);
+    EXPECT_EQ(Sized().Pending(), 0u);
+    for (int symmetry : {0, 1, 361, -4}) {
+        engine->FindComponent<Image>()->turnSymmetry = symmetry;
+        Draw(SizedRasters::kSteadyFrames + 2);
+        EXPECT_EQ(Sized().Pending(), 0u) << symmetry;
+        EXPECT_LE(Sized().Count(), 1u) << symmetry << ": at most the picture at its size, drawn turned";
+    }
 }
 
 TEST(SdlPlatformFit, TheGameScreenIsTheLargestNineBySixteenAreaOfTheWindow) {

@@ -22,6 +22,10 @@ STAR_LOCKED = [
     "Jackets_girl_1/Jacket5",
 ]
 
+# The ray picture has 16 rays about a round glow: turned by 1/16 of a circle it looks the same, so the renderer
+# turns it from a few rasters made in advance (tools/art/gen_rate.py draws it).
+RAYS_SYMMETRY = 16
+
 STAR_X = (-104, -52, 0, 52, 104)
 # One star event every 0.25 s; the bar animation offers five (a rating has at most five stars) and then ends.
 STAR_EVENT_TIMES = (0.15, 0.4, 0.65, 0.9, 1.15)
@@ -110,7 +114,7 @@ def unlock_panel(h):
                             "defaultState": "Locked"}],
             "children": [
                 {"name": "Glow", "active": False, "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 0), (130, 130)),
-                 "components": [h.image("art/ui/rate_rays.svg", raycast=False)]},
+                 "components": [dict(h.image("art/ui/rate_rays.svg", raycast=False), turnSymmetry=RAYS_SYMMETRY)]},
                 {"name": "ItemIcon", "rect": h.rect((0, 0), (1, 1), (0, 2), (-16, -16)),
                  "components": [h.image(None, raycast=False, aspect=True)]},
                 {"name": "Lock", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, -4), (34, 34)),
@@ -150,7 +154,7 @@ def rate_panel(h):
     window = {"name": "Window", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 24), (318, 388)), "components": [h.image("art/ui/panel.svg")],
               "children": [
                   {"name": "Rays", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 92), (250, 250)),
-                   "components": [h.image("art/ui/rate_rays.svg", [1, 1, 1, 0.7], raycast=False),
+                   "components": [dict(h.image("art/ui/rate_rays.svg", [1, 1, 1, 0.7], raycast=False), turnSymmetry=RAYS_SYMMETRY),
                                   {"type": "Animator", "states": [{"name": "Turn", "clip": clip("rate_rays_turn"), "loop": True}],
                                    "defaultState": "Turn"}]},
                   {"name": "Ribbon", "rect": h.rect((0.5, 1), (0.5, 1), (0, 0), (240, 52)),

@@ -12,10 +12,10 @@ bool Unsupported(const char* what, std::string& error) {
 }
 }  // namespace
 
-bool ImageCodec::DecodeFile(const std::string&, DecodedImage&, std::string& error, float, bool) {
+bool ImageCodec::DecodeFile(const std::string&, DecodedImage&, std::string& error, float, bool, float) {
     return Unsupported("decoding a picture", error);
 }
-bool ImageCodec::DecodeFileBytes(const std::string&, const std::string&, DecodedImage&, std::string& error, float, bool) {
+bool ImageCodec::DecodeFileBytes(const std::string&, const std::string&, DecodedImage&, std::string& error, float, bool, float) {
     return Unsupported("decoding a picture", error);
 }
 bool ImageCodec::DecodeBytes(const std::vector<uint8_t>&, DecodedImage&, std::string& error) {

@@ -61,9 +61,14 @@ std::optional<float> ParseLength(std::string_view v) {
 
 enum class SvgRoot { Missing, Unsized, Sized };
 
+struct SvgRootTag {
+    size_t end = std::string::npos;  // just past the root element's opening tag
+    float cx = 0, cy = 0;  // the middle of the drawing, in its own units
+};
+
 // The root element's width and height, falling back to its viewBox per side. Unsized when the file does
 // not say (the rasteriser then measures the drawing itself).
-SvgRoot SvgIntrinsicSize(const std::string& text, float& w, float& h) {
+SvgRoot SvgIntrinsicSize(const std::string& text, float& w, float& h, SvgRootTag* tag = nullptr) {
     size_t at = 0;
     for (;;) {
         at = text.find("<svg", at);
@@ -73,6 +78,7 @@ SvgRoot SvgIntrinsicSize(const std::string& text, float& w, float& h) {
         at += 4;
     }
     std::optional<float> width, height, viewW, viewH;
+    float viewX = 0, viewY = 0;
     size_t i = at + 4;
     while (i < text.size()) {
         while (i < text.size() && IsSpace(text[i])) ++i;
@@ -108,9 +114,21 @@ SvgRoot SvgIntrinsicSize(const std::string& text, float& w, float& h) {
                 p += used;
             }
             if (n == 4 && parts[2] > 0 && parts[3] > 0) {
+                viewX = parts[0];
+                viewY = parts[1];
                 viewW = parts[2];
                 viewH = parts[3];
             }
+        }
+    }
+    if (tag) {
+        tag->end = i < text.size() && text[i] == '>' ? i + 1 : std::string::npos;
+        if (viewW && viewH) {
+            tag->cx = viewX + *viewW / 2;
+            tag->cy = viewY + *viewH / 2;
+        } else if (width && height) {
+            tag->cx = *width / 2;
+            tag->cy = *height / 2;
         }
     }
     if (!width) width = viewW;
@@ -143,7 +161,29 @@ bool FinishDecode(SDL_Surface* surface, const std::string& what, DecodedImage& o
 
 bool RasteriseSvg(const std::string& path, const std::string& text, float scale, DecodedImage& out, std::string& error);
 
-bool DecodeSvg(const std::string& path, const std::string& text, float scale, bool diskCache, DecodedImage& out, std::string& error) {
+// The drawing turned by `deg` clockwise about its middle, within its own box. False when the file's root is not
+// one whose middle is known (no size, or an empty root).
+bool TurnSvg(std::string& text, float deg) {
+    float w = 0, h = 0;
+    SvgRootTag tag;
+    if (SvgIntrinsicSize(text, w, h, &tag) != SvgRoot::Sized || tag.end == std::string::npos || text[tag.end - 2] == '/') return false;
+    const size_t close = text.rfind("</svg>");
+    if (close == std::string::npos || close < tag.end) return false;
+    text.insert(close, "</g>");
+    text.insert(tag.end, "<g transform=\"rotate(" + FloatChars::Shortest(deg) + " " + FloatChars::Shortest(tag.cx) + " " +
+                             FloatChars::Shortest(tag.cy) + ")\">");
+    return true;
+}
+
+bool DecodeSvg(const std::string& path, std::string text, float scale, bool diskCache, DecodedImage& out, std::string& error,
+               float turnDeg = 0) {
+    if (turnDeg != 0) {
+        if (!TurnSvg(text, turnDeg)) {
+            error = path + ": a drawing with no size cannot be turned";
+            return false;
+        }
+        diskCache = false;
+    }
     if (text.size() > static_cast<size_t>(INT_MAX)) {
         error = path + ": file too large";
         return false;
@@ -194,18 +234,18 @@ bool RasteriseSvg(const std::string& path, const std::string& text, float scale,
 
 }  // namespace
 
-bool ImageCodec::DecodeFile(const std::string& path, DecodedImage& out, std::string& error, float scale, bool diskCache) {
+bool ImageCodec::DecodeFile(const std::string& path, DecodedImage& out, std::string& error, float scale, bool diskCache, float turnDeg) {
     std::string bytes;
     if (!ReadFile(path, bytes)) {
         out = DecodedImage{};
         error = path + ": cannot read the file";
         return false;
     }
-    return DecodeFileBytes(path, bytes, out, error, scale, diskCache);
+    return DecodeFileBytes(path, bytes, out, error, scale, diskCache, turnDeg);
 }
 
 bool ImageCodec::DecodeFileBytes(const std::string& path, const std::string& bytes, DecodedImage& out, std::string& error, float scale,
-                                 bool diskCache) {
+                                 bool diskCache, float turnDeg) {
     InitOnce();
     out = DecodedImage{};
     if (EndsWithNoCase(path, ".svg")) {
@@ -213,7 +253,7 @@ bool ImageCodec::DecodeFileBytes(const std::string& path, const std::string& byt
             error = path + ": raster scale " + std::to_string(scale) + " is not a positive number";
             return false;
         }
-        return DecodeSvg(path, bytes, scale, diskCache, out, error);
+        return DecodeSvg(path, bytes, scale, diskCache, out, error, turnDeg);
     }
     if (bytes.size() > static_cast<size_t>(INT_MAX)) {
         error = path + ": file too large";

@@ -2,7 +2,9 @@
 // RenderBackend over an SDL_Renderer: the window's accelerated renderer or the headless software
 // renderer. Textures may outlive the renderer (a sprite cache torn down after the platform) and may be
 // released on a loading thread; both are handled by a registry that the textures share with the backend.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/RenderBackend.h"
 
@@ -59,7 +61,21 @@ private:
     bool ClipIsEmpty() const;
     Rect VisibleArea() const;  // where a draw can land: the target or the screen, within the clip
 
+    // A blended fill drawn as a copy of a picture of its colour; false when nothing was drawn that way.
+    bool FillFromVeil(const Rect& dst, Color color);
+    void DropVeils();
+
     std::shared_ptr<Registry> registry_;
+    bool software_ = false;
+    // Pictures of one colour each, with no alpha channel, that large blended fills are copied from.
+    struct Veil {
+        uint32_t rgb = 0;
+        int w = 0, h = 0;
+        SDL_Texture* texture = nullptr;
+        uint64_t used = 0;
+    };
+    std::vector<Veil> veils_;
+    uint64_t veilUses_ = 0;
     int width_ = 0, height_ = 0;
     bool windowed_ = false;
     // An empty clip shows nothing; SDL has no such state, so it is kept here, per target like SDL's clip.
