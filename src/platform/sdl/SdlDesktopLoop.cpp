@@ -1,7 +1,9 @@
 #include "platform/sdl/SdlDesktopLoop.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/Log.h"
 #include "platform/sdl/SdlPlatform.h"
 
 int SdlDesktopLoop::Run(LoopClient& client) {
@@ -20,6 +22,11 @@ int SdlDesktopLoop::Run(LoopClient& client) {
     return client.Quit();
 }
 
+// The browser's loop and milestones live in platform/web.
 #ifndef __EMSCRIPTEN__
 std::unique_ptr<MainLoop> MakePlatformLoop(SdlPlatform& platform) { return std::make_unique<SdlDesktopLoop>(platform); }
+
+void LaunchMilestone(const char* what, int millisecondsSinceLaunch) {
+    Log::Info(std::string(what) + " presented " + std::to_string(millisecondsSinceLaunch) + " ms after launch");
+}
 #endif
