@@ -98,6 +98,8 @@ void RaitingManager::Start() {
     }
     // The score is stored as a float by the rating; the store's integer read takes its whole part.
     RateMaker(Preferences::GetInt(PrefKeys::amountrate));
+    // The tally under the diadem speaks the player's language from the start, not only once stars land on it.
+    ShowTotal();
     StartSequence(ShoeBtnRate());
     Preferences::SetInt(PrefKeys::newenterinarea, 0);
     ChekMuzic();

@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "../ShippedData.h"
 #include "../TestWorld.h"
 #include "platform/AudioSource.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "platform/Text.h"
 #include "progression/RaitingManager.h"
 
 namespace {
@@ -100,6 +103,24 @@ TEST(RaitingManagerScene, AShortSceneLogsWhatIsMissingAndStillMakesTheAwards) {
     EXPECT_TRUE(logged("no CheckDiadem"));
     EXPECT_TRUE(logged("starsOnCavaler has no entry 0"));
     EXPECT_TRUE(logged("no cabaleros"));
+}
+
+// The tally under the diadem is written from the term table as the show starts: it used to keep the scene's English
+// placeholder until the first stars landed, in every language.
+TEST(RaitingManagerScene, TheTallyUnderTheDiademSpeaksThePlayersLanguageFromTheStart) {
+    TestWorld world;
+    Localization::SetLocaleFolder(ShippedDataDir() + "/locale");
+    ASSERT_TRUE(Localization::SetLanguage("ru"));
+    world.store->SetFloat("amountrate", 8.0f);
+    RaitingManager::index_city = 0;
+    ASSERT_TRUE(world.LoadScene(R"({"objects":[
+      {"name":"Show","components":[{"type":"RaitingManager","stars":[],"avas":[],"starsOnDiadem":[],"starsOnCavaler":[],
+        "cabaleros":[],"cities":["Show/City"],"totalText":"Show/Total"},
+        {"type":"Animator","parameters":["RaitingGo"]}, {"type":"AudioSource","volume":1}],
+       "children":[{"name":"City","active":false},{"name":"Total","components":[{"type":"Text","text":"0 of 15 for a crown"}]}]}]})"))
+        << world.engine->FatalMessage();
+    world.Frames(2);
+    EXPECT_EQ(world.Get<Text>("Show/Total")->text, "0 из 15 для короны");
 }
 
 // Damaged trophy counts: at the int limit (or read from a float beyond it), a win used to overflow them; a
