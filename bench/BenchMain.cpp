@@ -7,8 +7,8 @@
 #include <mutex>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/RenderBackend.h"
+#include "platform/core/Log.h"
+#include "platform/core/RenderBackend.h"
 
 namespace {
 

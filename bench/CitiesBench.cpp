@@ -3,7 +3,7 @@
 
 #include "HeadlessGame.h"
 #include "saves/PrefKeys.h"
-#include "saves/selection/OpenDoll.h"
+#include "selection/OpenDoll.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "core/EquippableItem.h"
 #include "core/EquippableItemGroup.h"
 #include "core/GameDressUp.h"
-#include "platform/Camera.h"
-#include "platform/SceneLoader.h"
-#include "platform/ScreenCapture.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "saves/PrefKeys.h"
 

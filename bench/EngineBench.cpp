@@ -11,15 +11,15 @@
 #include "FrameTimes.h"
 #include "HeadlessGame.h"
 #include "app/Registration.h"
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/EventSystem.h"
-#include "platform/PreferenceStore.h"
-#include "platform/RasterCache.h"
-#include "platform/RenderSystem.h"
-#include "platform/Resources.h"
-#include "platform/SceneLoader.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/RasterCache.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/ui/EventSystem.h"
 
 namespace {
 

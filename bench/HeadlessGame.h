@@ -9,12 +9,12 @@
 #include <string>
 
 #include "../tests/ShippedData.h"
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/PreferenceStore.h"
-#include "platform/RenderSystem.h"
-#include "platform/Resources.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/Resources.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/store/PreferenceStore.h"
 
 // The process's maximum resident set so far, in MB.
 inline double PeakResidentMB() {

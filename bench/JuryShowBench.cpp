@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "HeadlessGame.h"
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 #include "progression/RaitingManager.h"
 #include "saves/PrefKeys.h"
 

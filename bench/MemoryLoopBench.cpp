@@ -11,7 +11,7 @@
 
 #include "HeadlessGame.h"
 #include "app/ScriptRunner.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 #include "saves/PrefKeys.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/ScreenCapture.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {

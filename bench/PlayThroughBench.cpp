@@ -14,7 +14,7 @@
 #include "HeadlessGame.h"
 #include "app/ScriptContext.h"
 #include "app/ScriptRunner.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/PreferenceStore.h"
+#include "platform/core/Engine.h"
+#include "platform/store/PreferenceStore.h"
 #include "saves/Prefs.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/RenderBackend.h"
+#include "platform/core/RenderBackend.h"
 #include "platform/sdl/SdlRenderBackend.h"
 
 class RecordingBackend : public RenderBackend {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/Registration.h"
-#include "platform/Application.h"
-#include "platform/EventSystem.h"
+#include "platform/core/Application.h"
+#include "platform/ui/EventSystem.h"
 
 inline std::string ShippedDataDir() { return std::string(ATELIER_SOURCE_DIR) + "/data"; }
 

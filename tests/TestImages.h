@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/RenderBackend.h"
+#include "platform/core/RenderBackend.h"
 
 using Rgba = std::array<int, 4>;
 

@@ -11,16 +11,16 @@
 
 #include "ShippedData.h"
 #include "app/Registration.h"
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/EventSystem.h"
-#include "platform/Input.h"
-#include "platform/ProcessState.h"
-#include "platform/RenderBackend.h"
-#include "platform/RenderSystem.h"
-#include "platform/Resources.h"
+#include "platform/core/Application.h"
+#include "platform/core/ProcessState.h"
+#include "platform/core/RenderBackend.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/Resources.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Input.h"
 
 extern char** environ;
 

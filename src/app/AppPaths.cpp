@@ -11,8 +11,8 @@
 #include <regex>
 #include <vector>
 
-#include "platform/FileWrite.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/store/FileWrite.h"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 // folder, addresses opened by the system's browser (a headless run only logs them), and no permission prompts.
 #include <string>
 
-#include "platform/PlatformServices.h"
+#include "platform/core/PlatformServices.h"
 
 class DesktopServices : public PlatformServices {
 public:

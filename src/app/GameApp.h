@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "platform/MainLoop.h"
+#include "platform/core/MainLoop.h"
 
 class Engine;
 class FrameRecorder;

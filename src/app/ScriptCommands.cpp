@@ -7,14 +7,14 @@
 
 #include "app/ScriptContext.h"
 #include "app/ScriptParser.h"
-#include "platform/Bindings.h"
-#include "platform/Engine.h"
-#include "platform/MainLoop.h"
-#include "platform/Permissions.h"
-#include "platform/RenderSystem.h"
-#include "platform/SceneLoader.h"
-#include "platform/SceneObject.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/Permissions.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Bindings.h"
+#include "platform/scene/SceneLoader.h"
 
 namespace script {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Input.h"
-#include "platform/PreferenceStore.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/ui/Input.h"
 
 namespace script {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/ScriptCommands.h"
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 class Engine;
 class PreferenceStore;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
-#include "platform/FloatChars.h"
+#include "platform/core/FloatChars.h"
 
 namespace script {
 

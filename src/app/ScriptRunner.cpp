@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/ScriptParser.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 ScriptRunner::ScriptRunner(Engine& engine, PreferenceStore& store, RenderSystem* render)
     : engine_(engine), context_(engine, store, render), err_(&std::cerr) {}

@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "appearance/PortraitFiles.h"
-#include "platform/Application.h"
-#include "platform/BackgroundTasks.h"
-#include "platform/Camera.h"
-#include "platform/CameraCapture.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Application.h"
+#include "platform/core/BackgroundTasks.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraCapture.h"
+#include "platform/scene/Resources.h"
+#include "platform/ui/Image.h"
 
 template <>
 const EnumInfo& EnumOf<CashImageDoll::Mode>() {

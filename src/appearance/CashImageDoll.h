@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/PortraitMaker.h"
-#include "platform/RenderBackend.h"
-#include "platform/TypeInfo.h"
+#include "platform/core/RenderBackend.h"
+#include "platform/core/TypeInfo.h"
 
 class Camera;
 class Image;

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "platform/Component.h"
-#include "platform/Resources.h"
+#include "platform/core/Component.h"
+#include "platform/scene/Resources.h"
 
 // Marks a variant object of an item; its icon goes on the variant's button.
 class ChangedIcons : public Component {

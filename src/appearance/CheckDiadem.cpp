@@ -1,8 +1,8 @@
 #include "appearance/CheckDiadem.h"
 
-#include "platform/Application.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Image.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 

@@ -4,9 +4,9 @@
 
 #include "core/EquippableItem.h"
 #include "core/GameDressUp.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 

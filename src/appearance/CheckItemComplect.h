@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/OutfitCheck.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class EquippableItem;
 class SceneObject;

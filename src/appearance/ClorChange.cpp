@@ -6,12 +6,12 @@
 #include "core/DressingStep.h"
 #include "core/EquippableItem.h"
 #include "core/GameDressUp.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/SceneObject.h"
-#include "platform/Slider.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Resources.h"
+#include "platform/ui/Slider.h"
 #include "saves/RestoringDollState.h"
 
 DEFINE_TYPE(ClorChange, TypeBuilder<ClorChange>("ClorChange")

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/RecolourPanel.h"
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 class EquippableItem;
 class SceneObject;

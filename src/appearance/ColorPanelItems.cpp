@@ -6,11 +6,11 @@
 #include "core/Doll.h"
 #include "core/EquippableItem.h"
 #include "core/GameDressUp.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "saves/RestoringDollState.h"
 
 ColorPanelItems* ColorPanelItems::instance = nullptr;

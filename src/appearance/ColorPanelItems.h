@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/VariantPanel.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class Button;
 class EquippableItem;

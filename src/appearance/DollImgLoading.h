@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/RenderBackend.h"
+#include "platform/core/Component.h"
+#include "platform/core/RenderBackend.h"
 
 class Image;
 

@@ -1,7 +1,7 @@
 #include "appearance/DollTabMarks.h"
 
 #include "core/GameDressUp.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 DEFINE_TYPE(DollTabMarks, TypeBuilder<DollTabMarks>("DollTabMarks")
                               .Base<Component>()

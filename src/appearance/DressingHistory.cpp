@@ -7,10 +7,10 @@
 #include "core/EquippableItem.h"
 #include "core/GameDressUp.h"
 #include "core/RecolourPanel.h"
-#include "platform/Button.h"
-#include "platform/Log.h"
-#include "platform/OpacityGroup.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/OpacityGroup.h"
 #include "saves/RestoringDollState.h"
 
 DEFINE_TYPE(DressingHistory, TypeBuilder<DressingHistory>("DressingHistory")

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/DressingStep.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class Button;
 class Doll;

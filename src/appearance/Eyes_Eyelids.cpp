@@ -2,8 +2,8 @@
 
 #include "core/Doll.h"
 #include "core/GameDressUp.h"
-#include "platform/Log.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Log.h"
+#include "platform/render/SpriteRenderer.h"
 
 DEFINE_TYPE(Eyes_Eyelids, TypeBuilder<Eyes_Eyelids>("Eyes_Eyelids")
                               .Base<Component>()

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/CameraCapture.h"
-#include "platform/FileWrite.h"
+#include "platform/render/CameraCapture.h"
+#include "platform/store/FileWrite.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/RenderBackend.h"
+#include "platform/core/RenderBackend.h"
 
 class PortraitFiles {
 public:

@@ -1,7 +1,7 @@
 #include "core/BtnItem.h"
 
 #include "core/EquippableItem.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 DEFINE_TYPE(BtnItem, TypeBuilder<BtnItem>("BtnItem")
                          .Base<Component>()

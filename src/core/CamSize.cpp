@@ -1,7 +1,7 @@
 #include "core/CamSize.h"
 
-#include "platform/Animator.h"
-#include "platform/Log.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
 
 DEFINE_TYPE(CamSize, TypeBuilder<CamSize>("CamSize")
                          .Base<Component>()

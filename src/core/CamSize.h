@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
 
 // The portrait-view button: flips the camera animation between the dressing view and the portrait view.
 class CamSize : public Component {

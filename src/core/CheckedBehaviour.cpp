@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/FloatChars.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/core/FloatChars.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 
 DEFINE_TYPE(CheckedBehaviour, TypeBuilder<CheckedBehaviour>("CheckedBehaviour").Base<Component>())
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 // Base of the configurable core components. At creation it links required sibling components into
 // AutoLink fields, checks the designer-set fields against their markers (problems go to the error log,

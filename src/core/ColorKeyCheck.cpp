@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/EquippableItem.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 std::string Describe(const EquippableItem& item) { return item.itemId.empty() ? item.Name() : item.itemId; }

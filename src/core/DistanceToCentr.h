@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Transform.h"
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
 
 // An entry of the couple-selection carousel: full size and lowered near the centre marker, smaller and
 // higher further away.

@@ -5,9 +5,9 @@
 #include "core/DollVoice.h"
 #include "core/GameDressUp.h"
 #include "core/Hidden.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "saves/RestoringDollState.h"
 
 DEFINE_TYPE(Doll, TypeBuilder<Doll>("Doll")

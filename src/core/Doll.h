@@ -7,8 +7,8 @@
 #include "core/CheckedBehaviour.h"
 #include "core/EquippableItem.h"
 #include "core/Slot.h"
-#include "platform/EventList.h"
-#include "platform/Resources.h"
+#include "platform/core/EventList.h"
+#include "platform/scene/Resources.h"
 
 class DollVoice;
 class SceneObject;

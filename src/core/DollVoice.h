@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Sequence.h"
-#include "platform/StructInfo.h"
+#include "platform/core/Component.h"
+#include "platform/core/Sequence.h"
+#include "platform/core/StructInfo.h"
 
 class AudioClip;
 class AudioSource;

@@ -2,11 +2,11 @@
 
 #include "core/DynamicUnloader.h"
 #include "core/PathSetting.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/SceneObject.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Resources.h"
 
 DEFINE_TYPE(DynamicSprite,
             TypeBuilder<DynamicSprite>("DynamicSprite").Base<Component>().Field("texturePath", &DynamicSprite::texturePath, CanBeEmpty))

@@ -1,10 +1,10 @@
 #include "core/DynamicUnloader.h"
 
-#include "platform/AudioClip.h"
-#include "platform/Engine.h"
-#include "platform/Resources.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Resources.h"
 
 DEFINE_TYPE(DynamicUnloader, TypeBuilder<DynamicUnloader>("DynamicUnloader").Base<Component>().Flags(ProcessWide))
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 // Releases pictures nothing uses any more, at most once a frame, once the run is past its first moments.
 // One instance survives scene loads.

@@ -1,7 +1,7 @@
 #include "core/EquippableItem.h"
 
-#include "platform/SceneObject.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/SpriteRenderer.h"
 
 DEFINE_TYPE(EquippableItem, TypeBuilder<EquippableItem>("EquippableItem")
                                 .Base<CheckedBehaviour>()

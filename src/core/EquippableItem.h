@@ -5,8 +5,8 @@
 
 #include "core/CheckedBehaviour.h"
 #include "core/Slot.h"
-#include "platform/Math.h"
-#include "platform/Resources.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Resources.h"
 
 class SpriteRenderer;
 

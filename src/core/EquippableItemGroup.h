@@ -4,7 +4,7 @@
 
 #include "core/CheckedBehaviour.h"
 #include "core/EquippableItem.h"
-#include "platform/Resources.h"
+#include "platform/scene/Resources.h"
 
 // One tab of the item panel. The object's name is the first half of every item id in the group.
 class EquippableItemGroup : public CheckedBehaviour {

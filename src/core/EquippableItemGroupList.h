@@ -4,7 +4,7 @@
 
 #include "core/CheckedBehaviour.h"
 #include "core/EquippableItemGroup.h"
-#include "platform/Resources.h"
+#include "platform/scene/Resources.h"
 
 // The set of tabs offered for one doll.
 class EquippableItemGroupList : public CheckedBehaviour {

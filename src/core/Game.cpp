@@ -1,7 +1,7 @@
 #include "core/Game.h"
 
-#include "platform/Application.h"
-#include "platform/Input.h"
+#include "platform/core/Application.h"
+#include "platform/ui/Input.h"
 
 DEFINE_TYPE(Game, TypeBuilder<Game>("Game").Base<CheckedBehaviour>().Method("OnClosePressed", &Game::OnClosePressed))
 

@@ -7,9 +7,9 @@
 #include "core/DressingStep.h"
 #include "core/Game.h"
 #include "core/Slot.h"
-#include "platform/EventList.h"
-#include "platform/Math.h"
-#include "platform/SceneObject.h"
+#include "platform/core/EventList.h"
+#include "platform/core/Math.h"
+#include "platform/core/SceneObject.h"
 
 class Button;
 class Camera;

@@ -3,11 +3,11 @@
 #include "core/DollVoice.h"
 #include "core/EquippableItem.h"
 #include "core/GameDressUp.h"
-#include "platform/Camera.h"
-#include "platform/Collider2D.h"
-#include "platform/Image.h"
-#include "platform/Physics2D.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 #include "sound/backg.h"
 
 SpriteRenderer* GameDressUp::GetFrontmostSpriteFromColliders(const std::vector<Collider2D*>& colliders) {

@@ -2,9 +2,9 @@
 
 #include "core/Doll.h"
 #include "core/Hiding.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/SpriteRenderer.h"
 
 DEFINE_TYPE(Hidden, TypeBuilder<Hidden>("Hidden").Base<Component>().Field("hiding_slots", &Hidden::hiding_slots, CanBeEmpty))
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 // Marks an item template that hides the doll parts whose Hidden lists one of its slots (a hat over the hair).
 class Hiding : public Component {

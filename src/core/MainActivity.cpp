@@ -1,6 +1,6 @@
 #include "core/MainActivity.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "sound/WebLinks.h"
 
 DEFINE_TYPE(MainActivity, TypeBuilder<MainActivity>("MainActivity")

@@ -7,9 +7,9 @@
 #include "core/EquippableItem.h"
 #include "core/EquippableItemGroup.h"
 #include "core/GameDressUp.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
 
 DEFINE_TYPE(OutfitRandomizer, TypeBuilder<OutfitRandomizer>("OutfitRandomizer")
                                   .Base<Component>()

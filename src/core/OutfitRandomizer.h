@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/StructInfo.h"
+#include "platform/core/Component.h"
+#include "platform/core/StructInfo.h"
 
 class EquippableItem;
 class EquippableItemGroup;

@@ -3,8 +3,8 @@
 #include <optional>
 #include <unordered_set>
 
-#include "platform/Application.h"
-#include "platform/Log.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "saves/PrefKeys.h"
 
 std::vector<RestoringDollState::Item> OutfitRestore::LoadPending(int coupleId) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 // What takes a couple's portrait when the dress-up controller asks: the portrait camera implements it; the
 // controller's designer field names it.

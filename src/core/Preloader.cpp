@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/StartupHooks.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "saves/PrefKeys.h"
 
 DEFINE_TYPE(Preloader, TypeBuilder<Preloader>("Preloader").Base<Component>().Field("fill", &Preloader::fill))

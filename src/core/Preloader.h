@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
 
 // The first scene: a five-second progress fill while "GameDressUp" loads in the background.
 class Preloader : public Component {

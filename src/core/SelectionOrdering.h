@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Transform.h"
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
 
 // Draws the carousel entry nearest the centre last, so it lies on top of its neighbours.
 class SelectionOrdering : public Component {

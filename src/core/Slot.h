@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/TypeInfo.h"
+#include "platform/core/TypeInfo.h"
 
 // The places on a doll an item can take. Both dolls use the same names. NUM_OF is the count, never a slot.
 enum class Slot : int32_t {

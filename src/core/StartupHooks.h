@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/Sequence.h"
+#include "platform/core/Sequence.h"
 
 class Component;
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/Canvas.h"
-#include "platform/EventSystem.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Input.h"
 
 DEFINE_TYPE(TouchScreen, TypeBuilder<TouchScreen>("TouchScreen")
                              .Base<CheckedBehaviour>()

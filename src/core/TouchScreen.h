@@ -2,8 +2,8 @@
 #include <functional>
 
 #include "core/CheckedBehaviour.h"
-#include "platform/EventList.h"
-#include "platform/Math.h"
+#include "platform/core/EventList.h"
+#include "platform/core/Math.h"
 
 class Canvas;
 

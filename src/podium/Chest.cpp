@@ -1,6 +1,6 @@
 #include "podium/Chest.h"
 
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 #include "sound/SoudsStarter.h"
 
 DEFINE_TYPE(Chest, TypeBuilder<Chest>("Chest")

@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "platform/Animator.h"
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Transform.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
 #include "podium/Chest.h"
 #include "progression/Panel_BG_Rewards.h"
 #include "saves/PrefKeys.h"

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "appearance/CoupleElement.h"
-#include "platform/Component.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
 
 class Animator;
 class Panel_BG_Rewards;

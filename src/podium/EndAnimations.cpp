@@ -1,6 +1,6 @@
 #include "podium/EndAnimations.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 DEFINE_TYPE(EndAnimations,
             TypeBuilder<EndAnimations>("EndAnimations").Base<Component>().Method("OPENSCENEPODIUM", &EndAnimations::OPENSCENEPODIUM))

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 // Called by an animation at its end: opens the podium hall.
 class EndAnimations : public Component {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Application.h"
+#include "platform/core/Application.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 #include "saves/SaveManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "appearance/CoupleElement.h"
-#include "platform/Component.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
 
 // A step of the podium hall: step `rank` 0 holds the couple dressed last, steps 1 and 2 the couples made most
 // recently before it. A step with no couple for it hides its frame and shows how to fill it.

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <sstream>
 
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/HorizontalLayout.h"
-#include "platform/Log.h"
-#include "platform/OpacityGroup.h"
-#include "platform/ScrollView.h"
-#include "platform/Transform.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/HorizontalLayout.h"
+#include "platform/ui/OpacityGroup.h"
+#include "platform/ui/ScrollView.h"
 #include "podium/DataAchives.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
 
 // Decides which list the couple selection opens on: the couples, or the girls when there is no couple yet.
 class PodiumStarter : public Component {

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/Animator.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "podium/DataAchives.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/ParticleEffect.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/render/ParticleEffect.h"
 
 DEFINE_TYPE(CorRunner, TypeBuilder<CorRunner>("CorRunner").Base<Component>())
 

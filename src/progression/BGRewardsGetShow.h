@@ -2,10 +2,10 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/SceneObject.h"
-#include "platform/StructInfo.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/StructInfo.h"
 
 class Animator;
 class ParticleEffect;

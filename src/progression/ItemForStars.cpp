@@ -5,9 +5,9 @@
 
 #include "core/EquippableItem.h"
 #include "core/GameDressUp.h"
-#include "platform/Animator.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Image.h"
 #include "saves/RestoringDollState.h"
 
 DEFINE_TYPE(ItemForStars, TypeBuilder<ItemForStars>("ItemForStars")

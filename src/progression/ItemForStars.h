@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "core/ItemLock.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 class Animator;
 class EquippableItem;

@@ -1,6 +1,6 @@
 #include "progression/MotionEventHangler.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "progression/ItemForStars.h"
 
 DEFINE_TYPE(MotionEventHangler, TypeBuilder<MotionEventHangler>("MotionEventHangler")

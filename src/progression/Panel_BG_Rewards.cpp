@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/Animator.h"
-#include "platform/Application.h"
-#include "platform/AudioSource.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/ScrollView.h"
-#include "platform/Transform.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/ScrollView.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 

@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
 
 class AudioSource;
 class Image;

@@ -1,6 +1,6 @@
 #include "progression/StarCabaleros.h"
 
-#include "platform/Transform.h"
+#include "platform/core/Transform.h"
 #include "progression/RaitingManager.h"
 
 DEFINE_TYPE(StarCabaleros, TypeBuilder<StarCabaleros>("StarCabaleros")

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/SceneObject.h"
 
 // A star of the cavalier path: its own animation drives ellapsedPath from 0 to 1 and the star follows the
 // straight line from where it stood to the cavalier. The last star to arrive opens the cavalier dialog.

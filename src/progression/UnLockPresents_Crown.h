@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
 
 // The personal area: a crown picture for every crown won, a present picture for every present won, and
 // the newest present unwrapped a moment after the area opens.

@@ -1,5 +1,5 @@
 #include "saves/PortraitPath.h"
 
-#include "platform/Application.h"
+#include "platform/core/Application.h"
 
 std::string CouplePortraitPath(int coupleId) { return Application::PersistentFile("DollImage_" + std::to_string(coupleId)); }

@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "platform/Application.h"
-#include "platform/Log.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "saves/PrefKeys.h"
 
 bool Prefs::IsSoundEnabled() { return Preferences::GetInt(PrefKeys::muz, 1) == 1; }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
+#include "platform/core/Application.h"
 #include "saves/PrefKeys.h"
 
 // A saved item text that is not "<group>/<item>".

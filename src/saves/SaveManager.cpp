@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/Application.h"
-#include "platform/Log.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "saves/PrefKeys.h"
 
 int SaveManager::AddSave(int boy_num, int girl_num, int pic) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/OpacityGroup.h"
-#include "platform/PreferenceStore.h"
-#include "platform/SceneLoader.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/ui/OpacityGroup.h"
 
 DEFINE_TYPE(StoreNotice, TypeBuilder<StoreNotice>("StoreNotice").Base<Component>().Field("showSeconds", &StoreNotice::showSeconds))
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/EventSystem.h"
-#include "platform/Sequence.h"
+#include "platform/core/Component.h"
+#include "platform/core/Sequence.h"
+#include "platform/ui/EventSystem.h"
 
 class Engine;
 

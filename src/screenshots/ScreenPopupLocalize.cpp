@@ -1,10 +1,10 @@
 #include "screenshots/ScreenPopupLocalize.h"
 
-#include "platform/Application.h"
-#include "platform/Localization.h"
-#include "platform/Log.h"
-#include "platform/ScreenshotExporter.h"
-#include "platform/Text.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/render/ScreenshotExporter.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/Text.h"
 
 DEFINE_TYPE(ScreenPopupLocalize, TypeBuilder<ScreenPopupLocalize>("ScreenPopupLocalize")
                                      .Base<Component>()

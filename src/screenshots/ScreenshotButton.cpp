@@ -1,10 +1,10 @@
 #include "screenshots/ScreenshotButton.h"
 
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Permissions.h"
-#include "platform/ScreenshotExporter.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Permissions.h"
+#include "platform/render/ScreenshotExporter.h"
+#include "platform/ui/Button.h"
 
 DEFINE_TYPE(ScreenshotButton, TypeBuilder<ScreenshotButton>("ScreenshotButton")
                                   .Base<Component>()

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
 
 class Button;
 class ScreenshotExporter;

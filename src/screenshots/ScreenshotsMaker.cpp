@@ -1,12 +1,12 @@
 #include "screenshots/ScreenshotsMaker.h"
 
-#include "platform/Application.h"
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/ScreenCapture.h"
-#include "platform/Time.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/ui/Input.h"
 #include "sound/AudioUtils.h"
 
 // It holds nothing of a scene: the screen, the data folder and a clip of its own.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "appearance/CashImageDoll.h"
-#include "platform/Image.h"
-#include "platform/Resources.h"
+#include "platform/scene/Resources.h"
+#include "platform/ui/Image.h"
 
 DEFINE_TYPE(screenlook, TypeBuilder<screenlook>("screenlook").Base<Component>().Field("sr", &screenlook::sr))
 

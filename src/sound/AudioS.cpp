@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/Application.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "saves/PrefKeys.h"
 
 AudioS* AudioS::instance = nullptr;

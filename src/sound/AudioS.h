@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Resources.h"
+#include "platform/core/Component.h"
+#include "platform/scene/Resources.h"
 
 class AudioSource;
 class Button;

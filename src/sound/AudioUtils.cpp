@@ -1,9 +1,9 @@
 #include "sound/AudioUtils.h"
 
-#include "platform/Application.h"
-#include "platform/AudioSource.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "saves/PrefKeys.h"
 #include "sound/MyAudioSettings.h"
 

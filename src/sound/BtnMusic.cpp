@@ -1,6 +1,6 @@
 #include "sound/BtnMusic.h"
 
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 DEFINE_TYPE(BtnMusic, TypeBuilder<BtnMusic>("BtnMusic")
                           .Base<Component>()

@@ -1,6 +1,6 @@
 #include "sound/CameraAudioListner.h"
 
-#include "platform/Audio.h"
+#include "platform/audio/Audio.h"
 
 DEFINE_TYPE(CameraAudioListner, TypeBuilder<CameraAudioListner>("CameraAudioListner").Base<Component>())
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 #include "sound/MusicEnable.h"
 
 // Holds all of the game's sound while the switch is off.

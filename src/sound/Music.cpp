@@ -1,7 +1,7 @@
 #include "sound/Music.h"
 
-#include "platform/Application.h"
-#include "platform/Log.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "saves/PrefKeys.h"
 
 DEFINE_TYPE(Music, TypeBuilder<Music>("Music")

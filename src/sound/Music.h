@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 // The old sound toggle. Only the first three presses in its life change the switch.
 class Music : public Component {

@@ -1,6 +1,6 @@
 #include "sound/MyAudioSettings.h"
 
-#include "platform/Application.h"
+#include "platform/core/Application.h"
 #include "saves/PrefKeys.h"
 
 bool MyAudioSettings::areSettingsLoaded = false;

@@ -1,7 +1,7 @@
 #include "sound/PreloaderMusic.h"
 
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
 
 DEFINE_TYPE(PreloaderMusic, TypeBuilder<PreloaderMusic>("PreloaderMusic")
                                 .Base<Component>()

@@ -1,7 +1,7 @@
 #include "sound/SoudsStarter.h"
 
-#include "platform/AudioSource.h"
-#include "platform/Log.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 
 DEFINE_TYPE(SoudsStarter, TypeBuilder<SoudsStarter>("SoudsStarter")
                               .Base<Component>()

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/StructInfo.h"
+#include "platform/core/Component.h"
+#include "platform/core/StructInfo.h"
 
 class AudioSource;
 

@@ -1,6 +1,6 @@
 #include "sound/WebLinks.h"
 
-#include "platform/Application.h"
+#include "platform/core/Application.h"
 
 std::string WebLinks::RateGameAddress() {
     switch (Application::platform()) {

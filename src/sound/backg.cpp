@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "platform/Animator.h"
-#include "platform/Camera.h"
-#include "platform/Collider2D.h"
-#include "platform/EventSystem.h"
-#include "platform/Input.h"
-#include "platform/ParticleEffect.h"
-#include "platform/Physics2D.h"
-#include "platform/SceneObject.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Input.h"
 #include "sound/SoudsStarter.h"
 
 DEFINE_TYPE(backg, TypeBuilder<backg>("backg")

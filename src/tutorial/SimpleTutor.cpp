@@ -1,7 +1,7 @@
 #include "tutorial/SimpleTutor.h"
 
-#include "platform/Animator.h"
-#include "platform/Application.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Application.h"
 #include "saves/PrefKeys.h"
 
 DEFINE_TYPE(SimpleTutor, TypeBuilder<SimpleTutor>("SimpleTutor")

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
 
 // Ends the tutorial at any moment. The objects in `deactivateObjects` exist only for the tutorial: they show
 // while it runs and go with the button. Those in `hideObjects` are the screen's own controls that no step points

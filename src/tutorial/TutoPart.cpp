@@ -1,8 +1,8 @@
 #include "tutorial/TutoPart.h"
 
-#include "platform/Animator.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "tutorial/TutorBrain.h"
 #include "tutorial/TutorPointer.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/CheckedBehaviour.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 class Animator;
 class TutorBrain;

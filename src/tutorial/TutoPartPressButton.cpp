@@ -1,7 +1,7 @@
 #include "tutorial/TutoPartPressButton.h"
 
-#include "platform/Animator.h"
-#include "platform/Button.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/Button.h"
 #include "tutorial/TutorBrain.h"
 #include "tutorial/TutorPointer.h"
 

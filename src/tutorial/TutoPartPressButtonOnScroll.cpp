@@ -7,9 +7,9 @@
 #include "core/EquippableItem.h"
 #include "core/EquippableItemGroup.h"
 #include "core/GameDressUp.h"
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Log.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Button.h"
 #include "tutorial/TutorBrain.h"
 #include "tutorial/TutorPointer.h"
 

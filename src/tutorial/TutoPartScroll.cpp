@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/Log.h"
-#include "platform/ScrollView.h"
-#include "platform/Time.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/ui/ScrollView.h"
 #include "tutorial/TutorBrain.h"
 
 DEFINE_TYPE(TutoPartScroll, TypeBuilder<TutoPartScroll>("TutoPartScroll")

@@ -1,7 +1,7 @@
 #include "tutorial/TutoPartShowOneTimeInCount.h"
 
-#include "platform/Application.h"
-#include "platform/Log.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
 
 DEFINE_TYPE(TutoPartShowOneTimeInCount, TypeBuilder<TutoPartShowOneTimeInCount>("TutoPartShowOneTimeInCount")
                                             .Base<Component>()

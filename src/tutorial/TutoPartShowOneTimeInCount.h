@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/SceneObject.h"
-#include "platform/Sequence.h"
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Sequence.h"
 
 // A hint window shown once: on the activation numbered `startAfterCount` of its screen, and never after.
 // The count is kept under the window's object name. A hint about a list's entries (`entries`, the list's

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 #include "tutorial/SkipTutorButton.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
-#include "platform/Sequence.h"
+#include "platform/core/Object.h"
+#include "platform/core/Sequence.h"
 
 class SkipTutorButton;
 class TutoPart;

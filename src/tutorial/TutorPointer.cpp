@@ -1,10 +1,10 @@
 #include "tutorial/TutorPointer.h"
 
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/EventSystem.h"
-#include "platform/Image.h"
-#include "platform/Transform.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 
 DEFINE_TYPE(TutorPointer, TypeBuilder<TutorPointer>("TutorPointer").Base<Component>().Field("target", &TutorPointer::target, CanBeNull))
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/SceneObject.h"
-#include "platform/Sequence.h"
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Sequence.h"
 
 // The pointing hand of a tutorial step, with its ring, its caption and, on a press step, the see-through
 // button laid over the real control. It shows only over a live target: one that is active, can be pressed, has

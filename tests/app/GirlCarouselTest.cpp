@@ -1,7 +1,7 @@
 // The girl list of the shipped dressing room is a carousel: the girl at its centre stands larger and in front,
 // and the arrows bring the next one there.
 #include "ShippedDataFixture.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <sstream>
 
 #include "ShippedDataFixture.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/HorizontalLayout.h"
-#include "platform/Image.h"
-#include "platform/Localization.h"
-#include "platform/RenderBackend.h"
-#include "platform/Resources.h"
-#include "platform/Text.h"
-#include "platform/Transform.h"
+#include "platform/core/RenderBackend.h"
+#include "platform/core/Transform.h"
+#include "platform/scene/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/HorizontalLayout.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

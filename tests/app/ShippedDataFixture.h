@@ -12,8 +12,8 @@
 #include "../TestWorld.h"
 #include "app/Registration.h"
 #include "app/ScriptRunner.h"
-#include "platform/Application.h"
-#include "platform/EventSystem.h"
+#include "platform/core/Application.h"
+#include "platform/ui/EventSystem.h"
 
 class ShippedDataFixture : public WorldTest {
 protected:

@@ -1,8 +1,8 @@
 // Every tap of the dressing room is heard: the doll tabs, the groups, the items and the eye variants (their
 // buttons and the stubs the rows are copied from) play the tap sound, which has a clip.
 #include "ShippedDataFixture.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "../ShippedData.h"
 #include "../TestWorld.h"
-#include "platform/RenderBackend.h"
-#include "platform/ScreenCapture.h"
+#include "platform/core/RenderBackend.h"
+#include "platform/render/ScreenCapture.h"
 
 namespace fs = std::filesystem;
 

@@ -3,8 +3,8 @@
 #include "appearance/CheckDiadem.h"
 #include "appearance/CheckItemComplect.h"
 #include "core/EquippableItem.h"
-#include "platform/Application.h"
-#include "platform/Image.h"
+#include "platform/core/Application.h"
+#include "platform/ui/Image.h"
 #include "saves/PrefKeys.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include "DressUpFixture.h"
 #include "appearance/ClorChange.h"
 #include "core/EquippableItem.h"
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/RenderBackend.h"
-#include "platform/Slider.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/RenderBackend.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Slider.h"
 #include "saves/RestoringDollState.h"
 
 namespace {

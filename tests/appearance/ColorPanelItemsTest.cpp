@@ -6,10 +6,10 @@
 #include "core/ColorKeyCheck.h"
 #include "core/Doll.h"
 #include "core/EquippableItem.h"
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Application.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "saves/RestoringDollState.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "../TestWav.h"
 #include "../TestWorld.h"
 #include "core/GameDressUp.h"
-#include "platform/Audio.h"
-#include "platform/AudioClip.h"
-#include "platform/EventSystem.h"
-#include "platform/Input.h"
-#include "platform/Resources.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/Resources.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Input.h"
 
 class DressUpFixture : public WorldTest {
 protected:

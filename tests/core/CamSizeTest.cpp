@@ -2,7 +2,7 @@
 // no animator to flip.
 #include "../TestWorld.h"
 #include "core/CamSize.h"
-#include "platform/Animator.h"
+#include "platform/anim/Animator.h"
 
 namespace {
 

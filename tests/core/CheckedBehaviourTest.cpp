@@ -8,7 +8,7 @@
 
 #include "../platform/EngineFixture.h"
 #include "core/CheckedBehaviour.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace {
 

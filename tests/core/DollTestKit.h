@@ -18,8 +18,8 @@
 #include "core/EquippableItem.h"
 #include "core/Hidden.h"
 #include "core/Hiding.h"
-#include "platform/AudioSource.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/SpriteRenderer.h"
 #include "saves/RestoringDollState.h"
 
 namespace dolltest {

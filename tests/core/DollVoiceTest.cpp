@@ -3,8 +3,8 @@
 
 #include "../appearance/DressUpFixture.h"
 #include "core/DollVoice.h"
-#include "platform/AudioSource.h"
-#include "platform/Time.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Time.h"
 
 namespace {
 

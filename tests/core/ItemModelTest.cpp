@@ -4,9 +4,9 @@
 #include "core/DynamicUnloader.h"
 #include "core/EquippableItemGroup.h"
 #include "core/EquippableItemGroupList.h"
-#include "platform/RenderBackend.h"
-#include "platform/Resources.h"
-#include "platform/SceneLoader.h"
+#include "platform/core/RenderBackend.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/SceneLoader.h"
 
 using namespace dolltest;
 

@@ -11,8 +11,8 @@
 #include "core/EquippableItemGroup.h"
 #include "core/GameDressUp.h"
 #include "core/OutfitRandomizer.h"
-#include "platform/Random.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
 #include "progression/ItemForStars.h"
 #include "sound/backg.h"
 

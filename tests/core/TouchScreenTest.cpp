@@ -8,8 +8,8 @@
 
 #include "../platform/SceneTestWorld.h"
 #include "core/TouchScreen.h"
-#include "platform/EventSystem.h"
-#include "platform/Input.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Input.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/PreferenceStore.h"
-#include "platform/RenderBackend.h"
-#include "platform/SceneObject.h"
-#include "platform/Sequence.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/RenderBackend.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Sequence.h"
+#include "platform/store/PreferenceStore.h"
 
 namespace fs = std::filesystem;
 

@@ -7,8 +7,8 @@
 
 #include "../ShippedData.h"
 #include "app/Registration.h"
-#include "platform/Engine.h"
-#include "platform/PreferenceStore.h"
+#include "platform/core/Engine.h"
+#include "platform/store/PreferenceStore.h"
 
 struct FuzzWorld {
     std::string dataDir;

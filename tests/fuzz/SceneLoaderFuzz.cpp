@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FuzzWorld.h"
-#include "platform/SceneLoader.h"
+#include "platform/scene/SceneLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzWorld& world = FuzzWorld::Get();

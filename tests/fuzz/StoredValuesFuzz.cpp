@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FuzzWorld.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "progression/RaitingManager.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "SceneTestWorld.h"
-#include "platform/Animator.h"
-#include "platform/Log.h"
-#include "platform/SceneLoader.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SceneLoader.h"
 
 namespace {
 

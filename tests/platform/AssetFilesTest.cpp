@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "../TestWorld.h"
-#include "platform/Application.h"
-#include "platform/AssetFiles.h"
-#include "platform/Localization.h"
-#include "platform/Permissions.h"
-#include "platform/PlatformServices.h"
-#include "platform/Resources.h"
+#include "platform/core/Application.h"
+#include "platform/core/AssetFiles.h"
+#include "platform/core/Permissions.h"
+#include "platform/core/PlatformServices.h"
+#include "platform/scene/Resources.h"
+#include "platform/ui/Localization.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "SceneTestWorld.h"
-#include "platform/Audio.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace {

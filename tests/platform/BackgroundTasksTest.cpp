@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "../TestWorld.h"
-#include "platform/BackgroundTasks.h"
-#include "platform/Log.h"
+#include "platform/core/BackgroundTasks.h"
+#include "platform/core/Log.h"
 
 namespace {
 

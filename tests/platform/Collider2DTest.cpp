@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestWorld.h"
-#include "platform/BoxCollider2D.h"
-#include "platform/Collider2D.h"
-#include "platform/Physics2D.h"
-#include "platform/Resources.h"
-#include "platform/SpriteCollider2D.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/SpriteCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Resources.h"
 
 namespace {
 

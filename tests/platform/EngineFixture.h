@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "../TestWorld.h"
-#include "platform/SceneLoader.h"
+#include "platform/scene/SceneLoader.h"
 
 class EngineFixture : public WorldTest {
 protected:

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "platform/Audio.h"
-#include "platform/BackgroundTasks.h"
-#include "platform/Bindings.h"
-#include "platform/Engine.h"
-#include "platform/MainLoop.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/BackgroundTasks.h"
+#include "platform/core/Engine.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Bindings.h"
 
 namespace {
 

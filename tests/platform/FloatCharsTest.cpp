@@ -7,7 +7,7 @@
 #include <limits>
 #include <random>
 
-#include "platform/FloatChars.h"
+#include "platform/core/FloatChars.h"
 
 // The desktop's standard library has the conversions the helper stands in for: it must agree with them.
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FrameRecorder.h"
+#include "platform/render/FrameRecorder.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestWorld.h"
-#include "platform/HorizontalLayout.h"
+#include "platform/ui/HorizontalLayout.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "../TestWorld.h"
-#include "platform/Localization.h"
-#include "platform/Log.h"
-#include "platform/SceneLoader.h"
-#include "platform/Text.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

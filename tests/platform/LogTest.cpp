@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 TEST(LogTest, AnExcerptKeepsShortValuesAndCutsLongOnesAtACharacterBoundary) {
     struct Case {

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "SceneTestWorld.h"
-#include "platform/ParticleEffect.h"
-#include "platform/Random.h"
-#include "platform/RenderSystem.h"
-#include "platform/Resources.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Random.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Resources.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {

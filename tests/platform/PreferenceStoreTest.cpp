@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "../TestWorld.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/core/Log.h"
+#include "platform/store/PreferenceStore.h"
 
 #ifndef PREFS_KILL_CHILD_PATH
 #error "PREFS_KILL_CHILD_PATH must name the built PrefsKillChild program"

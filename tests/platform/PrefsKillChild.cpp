@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "platform/PreferenceStore.h"
+#include "platform/store/PreferenceStore.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

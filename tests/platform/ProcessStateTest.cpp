@@ -3,12 +3,12 @@
 
 #include "app/Registration.h"
 #include "core/GameDressUp.h"
-#include "platform/Application.h"
-#include "platform/EventSystem.h"
-#include "platform/Localization.h"
-#include "platform/ProcessState.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "platform/core/Application.h"
+#include "platform/core/ProcessState.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Localization.h"
 #include "saves/RestoringDollState.h"
 
 TEST(ProcessState, ResetPutsEngineAndGameStaticsBackAndRunsRegisteredResetsOnce) {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "platform/Engine.h"
-#include "platform/SceneLoader.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/scene/SceneLoader.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "../TestWorld.h"
 #include "app/Registration.h"
-#include "platform/Audio.h"
-#include "platform/EventSystem.h"
-#include "platform/Input.h"
+#include "platform/audio/Audio.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Input.h"
 
 struct SceneTestWorld : TestWorld {
     SceneTestWorld() : TestWorld({.store = false}) {}

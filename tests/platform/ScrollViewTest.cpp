@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestWorld.h"
-#include "platform/Button.h"
-#include "platform/ScrollView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
 
 namespace {
 

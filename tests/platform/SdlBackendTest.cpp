@@ -17,13 +17,13 @@
 
 #include "../TestImages.h"
 #include "../TestWorld.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/RasterCache.h"
-#include "platform/RenderBackend.h"
-#include "platform/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/core/RenderBackend.h"
+#include "platform/scene/RasterCache.h"
+#include "platform/scene/Resources.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "platform/ui/Input.h"
 
 namespace fs = std::filesystem;
 

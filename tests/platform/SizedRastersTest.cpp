@@ -8,14 +8,14 @@
 #include <tuple>
 
 #include "../TestWorld.h"
-#include "platform/Camera.h"
-#include "platform/Image.h"
-#include "platform/RenderSystem.h"
-#include "platform/Resources.h"
-#include "platform/SizedRasters.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Transform.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/SizedRasters.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/ui/Image.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "SceneTestWorld.h"
-#include "platform/Slider.h"
+#include "platform/ui/Slider.h"
 
 namespace {
 

@@ -12,18 +12,18 @@
 
 #include "../TestWav.h"
 #include "../TestWorld.h"
-#include "platform/Animator.h"
-#include "platform/Application.h"
-#include "platform/Audio.h"
-#include "platform/Log.h"
-#include "platform/ParticleEffect.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Transform.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/store/PreferenceStore.h"
 #include "progression/BGRewardsGetShow.h"
 #include "progression/Panel_BG_Rewards.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
-#include "saves/selection/OpenDoll.h"
+#include "selection/OpenDoll.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 
 #include "../ShippedData.h"
 #include "../TestWorld.h"
-#include "platform/AudioSource.h"
-#include "platform/Localization.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Random.h"
-#include "platform/Text.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/Text.h"
 #include "progression/RaitingManager.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "CouplesWorld.h"
-#include "platform/Animator.h"
-#include "platform/ScrollView.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/ScrollView.h"
 #include "progression/Panel_BG_Rewards.h"
 #include "saves/SaveManager.h"
-#include "saves/selection/AirMapManager.h"
-#include "saves/selection/MoveBgAirplane.h"
+#include "selection/AirMapManager.h"
+#include "selection/MoveBgAirplane.h"
 
 namespace {
 

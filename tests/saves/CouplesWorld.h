@@ -14,14 +14,14 @@
 #include "../TestWorld.h"
 #include "app/Registration.h"
 #include "core/GameDressUp.h"
-#include "platform/Application.h"
-#include "platform/Audio.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/EventSystem.h"
-#include "platform/Input.h"
-#include "platform/Localization.h"
-#include "saves/selection/OpenDoll.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Localization.h"
+#include "selection/OpenDoll.h"
 
 class CouplesWorld : public WorldTest {
 protected:

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CouplesWorld.h"
-#include "platform/Application.h"
+#include "platform/core/Application.h"
 #include "saves/SaveManager.h"
 
 namespace {

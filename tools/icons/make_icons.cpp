@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/RenderBackend.h"
+#include "platform/core/RenderBackend.h"
 
 int main(int argc, char** argv) {
     if (argc < 4) {

@@ -1,9 +1,9 @@
 // A backend with no media libraries at all: no pictures, no text, no sound files. It exists so the engine core
 // builds and runs on its own (tools, servers of the automation script, a port still bringing up its media), and
 // so the seam between the core and a backend stays a real one: whatever the core needs from a backend is here.
-#include "platform/Audio.h"
-#include "platform/RenderBackend.h"
-#include "platform/WorkerThread.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/RenderBackend.h"
+#include "platform/core/WorkerThread.h"
 
 namespace {
 bool Unsupported(const char* what, std::string& error) {

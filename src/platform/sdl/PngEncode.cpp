@@ -7,7 +7,7 @@
 #include <csetjmp>
 #include <cstdio>
 
-#include "platform/RenderBackend.h"
+#include "platform/core/RenderBackend.h"
 
 namespace {
 

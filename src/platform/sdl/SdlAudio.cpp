@@ -13,12 +13,12 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/AssetFiles.h"
-#include "platform/Audio.h"
-#include "platform/AudioClip.h"
-#include "platform/Log.h"
-#include "platform/WorkerThread.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Application.h"
+#include "platform/core/AssetFiles.h"
+#include "platform/core/Log.h"
+#include "platform/core/WorkerThread.h"
 
 namespace {
 

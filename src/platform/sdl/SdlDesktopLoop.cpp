@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/SdlPlatform.h"
 
 int SdlDesktopLoop::Run(LoopClient& client) {

@@ -3,7 +3,7 @@
 // when the game says nothing on the screen will change before an event or a timer.
 #include <memory>
 
-#include "platform/MainLoop.h"
+#include "platform/core/MainLoop.h"
 
 class SdlPlatform;
 

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/AssetFiles.h"
-#include "platform/Log.h"
-#include "platform/RenderBackend.h"
+#include "platform/core/Application.h"
+#include "platform/core/AssetFiles.h"
+#include "platform/core/Log.h"
+#include "platform/core/RenderBackend.h"
 #include "platform/sdl/SdlSurface.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include <optional>
 #include <vector>
 
-#include "platform/FileWrite.h"
-#include "platform/FloatChars.h"
-#include "platform/RasterCache.h"
-#include "platform/RenderBackend.h"
+#include "platform/core/FloatChars.h"
+#include "platform/core/RenderBackend.h"
+#include "platform/scene/RasterCache.h"
 #include "platform/sdl/SdlSurface.h"
+#include "platform/store/FileWrite.h"
 
 namespace {
 

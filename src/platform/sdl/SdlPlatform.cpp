@@ -10,10 +10,10 @@
 #include <set>
 #include <utility>
 
-#include "platform/Input.h"
-#include "platform/Localization.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Localization.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/MainLoop.h"
-#include "platform/RenderBackend.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/RenderBackend.h"
 
 struct PlatformOptions {
     bool headless = false;

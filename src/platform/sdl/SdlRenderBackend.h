@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/RenderBackend.h"
+#include "platform/core/RenderBackend.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

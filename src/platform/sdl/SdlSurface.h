@@ -2,7 +2,7 @@
 // Copies between SDL surfaces and the engine's RGBA32 images, for the image codec and the font renderer.
 #include <string>
 
-#include "platform/RenderBackend.h"
+#include "platform/core/RenderBackend.h"
 
 struct SDL_Surface;
 

@@ -1,5 +1,5 @@
 #include <SDL.h>
 
-#include "platform/WorkerThread.h"
+#include "platform/core/WorkerThread.h"
 
 void WorkerThread::ReleaseThreadState() { SDL_TLSCleanup(); }

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/MainLoop.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
 #include "platform/sdl/SdlDesktopLoop.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/web/WebPage.h"

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/ui/Input.h"
 
 namespace {
 PreferenceStore* attachedStore = nullptr;

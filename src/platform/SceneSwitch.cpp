@@ -1,7 +1,0 @@
-#include "platform/SceneSwitch.h"
-
-#include "platform/Engine.h"
-
-DEFINE_TYPE(SceneSwitch, TypeBuilder<SceneSwitch>("SceneSwitch").Base<Component>().Method("Load", &SceneSwitch::Load))
-
-void SceneSwitch::Load(const std::string& sceneName) { Engine::Current().LoadScene(sceneName); }

@@ -1,0 +1,52 @@
+#pragma once
+// Between the render system and the screen: the screen's drawing of a frame is kept as a list instead of being
+// drawn, and drawn only when it differs from the frame presented last, so a screen where nothing changes costs
+// a walk over the scene and no drawing or presenting. Drawing into a texture (a portrait) goes straight through,
+// and so does making a texture; either makes the next frame count as changed, since a texture on the screen may
+// now show something else under the same draw. Reading the screen back draws what is listed first.
+#include <memory>
+#include <vector>
+
+#include "platform/core/RenderBackend.h"
+
+class FrameRecorder : public RenderBackend {
+public:
+    explicit FrameRecorder(RenderBackend& target) : target_(target) {}
+
+    // Starts the list of the next frame.
+    void BeginFrame();
+    // Draws the frame on the target when it differs from the one presented last, or when `force` (the window
+    // lost its picture). True when it was drawn and must be presented.
+    bool EndFrame(bool force);
+
+    int Width() const override { return target_.Width(); }
+    int Height() const override { return target_.Height(); }
+    std::shared_ptr<Texture> CreateTexture(const DecodedImage& image) override;
+    std::shared_ptr<Texture> CreateRenderTarget(int width, int height) override;
+    void SetTarget(Texture* target) override;
+    void Clear(Color color) override;
+    void Draw(Texture& texture, const Rect& src, const Rect& dst, float angleDeg, Vec2 center, Color tint, bool flipX = false,
+              bool flipY = false) override;
+    void FillRect(const Rect& dst, Color color) override;
+    void SetClip(const Rect* clip) override;
+    bool ReadPixels(DecodedImage& out) override;
+    void Present() override { target_.Present(); }
+
+private:
+    struct Op {
+        enum class Kind { Clear, Draw, Fill, Clip, NoClip } kind;
+        Texture* texture = nullptr;
+        Rect src{}, dst{};
+        float angle = 0;
+        Vec2 center{};
+        Color color{};
+        bool flipX = false, flipY = false;
+        bool operator==(const Op& o) const;
+    };
+    void Replay();
+
+    RenderBackend& target_;
+    std::vector<Op> ops_, shown_;  // this frame's list; the list on the screen
+    Texture* drawingInto_ = nullptr;  // drawing goes straight to this texture
+    bool changed_ = true;  // something the lists can't see may have changed what the screen shows
+};

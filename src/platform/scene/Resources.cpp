@@ -1,0 +1,221 @@
+#include "platform/scene/Resources.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <sstream>
+
+#include "platform/core/Application.h"
+#include "platform/core/AssetFiles.h"
+#include "platform/core/Log.h"
+
+float Resources::globalRasterScale = 1.0f;
+
+int Sprite::AlphaAt(float u, float v) const {
+    if (alpha.empty() || rect.w <= 0 || rect.h <= 0) return 255;
+    if (u < 0 || u > 1 || v < 0 || v > 1) return 0;
+    int w = static_cast<int>(rect.w), h = static_cast<int>(rect.h);
+    int x = std::min(w - 1, static_cast<int>(u * w));
+    int y = std::min(h - 1, static_cast<int>((1 - v) * h));
+    size_t i = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+    return i < alpha.size() ? alpha[i] : 255;
+}
+
+Resources::Resources(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {}
+
+std::string Resources::FullPath(const std::string& relative) const { return assetsDir_ + "/" + relative; }
+
+bool Resources::Exists(const std::string& relative) const { return Application::Assets().Exists(FullPath(relative)); }
+
+bool Resources::DecodeAsset(const std::string& fullPath, DecodedImage& out, std::string& error, float scale) {
+    std::string bytes;
+    if (!Application::Assets().Read(fullPath, bytes, error)) return false;
+    return ImageCodec::DecodeFileBytes(fullPath, bytes, out, error, scale);
+}
+
+bool Resources::IsSafeRelativePath(const std::string& p) {
+    if (p.empty() || p[0] == '/' || p[0] == '\\') return false;
+    std::stringstream ss(p);
+    std::string part;
+    while (std::getline(ss, part, '/'))
+        if (part == "..") return false;
+    return p.find('\\') == std::string::npos;
+}
+
+namespace {
+std::string CacheKey(const std::string& path, const SpriteOptions& o) {
+    std::ostringstream k;
+    k << path << '|' << o.pixelsPerUnit << '|' << o.pivot.x << ',' << o.pivot.y << '|' << o.rasterScale;
+    return k.str();
+}
+std::string DecodeKey(const std::string& path, float scale) {
+    std::ostringstream k;
+    k << path << '|' << scale;
+    return k.str();
+}
+bool IsSvg(const std::string& p) { return p.size() > 4 && p.compare(p.size() - 4, 4, ".svg") == 0; }
+std::vector<uint8_t> AlphaOf(const DecodedImage& image) {
+    std::vector<uint8_t> alpha(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
+    for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = image.rgba[i * 4 + 3];
+    return alpha;
+}
+}  // namespace
+
+bool Resources::NeedsDecode(const std::string& path, float rasterScale) const {
+    if (!IsSafeRelativePath(path)) return false;
+    std::string key = DecodeKey(path, IsSvg(path) ? rasterScale * globalRasterScale : 1.0f);
+    std::lock_guard lock(decodedMutex_);
+    return !decoded_.count(key) && !onTexture_.count(key);
+}
+
+void Resources::PreDecode(const std::string& path, float rasterScale) {
+    if (!IsSafeRelativePath(path)) return;
+    float scale = IsSvg(path) ? rasterScale * globalRasterScale : 1.0f;
+    std::string key = DecodeKey(path, scale);
+    {
+        std::lock_guard lock(decodedMutex_);
+        if (decoded_.count(key) || onTexture_.count(key)) return;
+    }
+    auto entry = std::make_shared<Decoded>();
+    std::string error;
+    if (!DecodeAsset(FullPath(path), entry->image, error, scale)) return;  // reported again at use
+    entry->alpha = AlphaOf(entry->image);
+    std::lock_guard lock(decodedMutex_);
+    decoded_[key] = std::move(entry);
+}
+
+size_t Resources::UploadDecodedAhead(double budgetSeconds) {
+    if (!backend_) return 0;
+    const auto start = std::chrono::steady_clock::now();
+    size_t n = 0;
+    std::lock_guard lock(decodedMutex_);
+    for (auto& [key, entry] : decoded_) {
+        if (entry->texture) continue;
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budgetSeconds) break;
+        entry->texture = backend_->CreateTexture(entry->image);
+        if (!entry->texture) continue;  // made again, and its failure reported, when a sprite asks for it
+        std::vector<uint8_t>().swap(entry->image.rgba);
+        ++n;
+    }
+    return n;
+}
+
+std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, const SpriteOptions& options, std::string& error) {
+    if (!IsSafeRelativePath(path)) {
+        error = "asset path '" + path + "' must be relative to the data folder";
+        return nullptr;
+    }
+    std::string key = CacheKey(path, options);
+    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+
+    float scale = IsSvg(path) ? options.rasterScale * globalRasterScale : 1.0f;
+    std::shared_ptr<Decoded> ahead;
+    const std::string decodeKey = DecodeKey(path, scale);
+    {
+        std::lock_guard lock(decodedMutex_);
+        auto it = decoded_.find(decodeKey);
+        if (it != decoded_.end()) {
+            ahead = std::move(it->second);
+            decoded_.erase(it);  // the texture holds the pixels from now on
+        }
+    }
+    SpriteOptions o = options;
+    // A picture rasterised larger keeps its size in the world.
+    o.pixelsPerUnit = options.pixelsPerUnit * scale;
+    std::shared_ptr<Sprite> sprite;
+    if (ahead) {
+        sprite = MakeSprite(ahead->image, std::move(ahead->alpha), ahead->texture, o, path);
+    } else {
+        DecodedImage img;
+        if (!DecodeAsset(FullPath(path), img, error, scale)) return nullptr;
+        sprite = SpriteFromImage(img, o, path);
+    }
+    if (sprite) sprite->options = options;
+    if (sprite && IsSvg(path)) {
+        sprite->vectorFile = FullPath(path);
+        sprite->vectorScale = scale;
+    }
+    sprites_[key] = sprite;
+    decodeKeys_[key] = decodeKey;
+    std::lock_guard lock(decodedMutex_);
+    ++onTexture_[decodeKey];
+    return sprite;
+}
+
+void Resources::TurnHue(DecodedImage& img, float turn) {
+    for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
+        if (img.rgba[i + 3] == 0) continue;
+        const Color c = Color(img.rgba[i] / 255.0f, img.rgba[i + 1] / 255.0f, img.rgba[i + 2] / 255.0f).TurnedHue(turn);
+        img.rgba[i] = static_cast<uint8_t>(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255.0f));
+        img.rgba[i + 1] = static_cast<uint8_t>(std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255.0f));
+        img.rgba[i + 2] = static_cast<uint8_t>(std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255.0f));
+    }
+}
+
+std::shared_ptr<Sprite> Resources::HueTurned(const Sprite& base, float turn, std::string& error) {
+    turn -= std::floor(turn);
+    const int degrees = static_cast<int>(std::lround(turn * 360.0f)) % 360;
+    if (degrees == 0) return LoadSprite(base.path, base.options, error);
+    if (!IsSafeRelativePath(base.path)) {
+        error = "asset path '" + base.path + "' must be relative to the data folder";
+        return nullptr;
+    }
+    const std::string key = CacheKey(base.path, base.options) + "|hue" + std::to_string(degrees);
+    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+    const float scale = IsSvg(base.path) ? base.options.rasterScale * globalRasterScale : 1.0f;
+    DecodedImage img;
+    if (!ImageCodec::DecodeFile(FullPath(base.path), img, error, scale)) return nullptr;
+    const float t = static_cast<float>(degrees) / 360.0f;
+    TurnHue(img, t);
+    SpriteOptions o = base.options;
+    o.pixelsPerUnit = base.options.pixelsPerUnit * scale;
+    auto sprite = SpriteFromImage(img, o, base.path);
+    sprite->options = base.options;
+    sprite->hueTurn = t;
+    sprites_[key] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<Texture> Resources::TextureFromImage(const DecodedImage& image) {
+    return backend_ ? backend_->CreateTexture(image) : nullptr;
+}
+
+std::shared_ptr<Sprite> Resources::SpriteFromImage(const DecodedImage& image, const SpriteOptions& options, const std::string& name) {
+    return MakeSprite(image, AlphaOf(image), TextureFromImage(image), options, name);
+}
+
+std::shared_ptr<Sprite> Resources::MakeSprite(const DecodedImage& image, std::vector<uint8_t> alpha, std::shared_ptr<Texture> texture,
+                                              const SpriteOptions& options, const std::string& name) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->path = name;
+    // Made ahead, or now (then the pixels are still there).
+    sprite->texture = texture ? std::move(texture) : TextureFromImage(image);
+    sprite->rect = {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
+    sprite->pivot = options.pivot;
+    sprite->pixelsPerUnit = options.pixelsPerUnit > 0 ? options.pixelsPerUnit : 100;
+    sprite->alpha = std::move(alpha);
+    return sprite;
+}
+
+size_t Resources::UnloadUnused() {
+    size_t n = 0;
+    std::lock_guard lock(decodedMutex_);
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        if (it->second.use_count() == 1) {
+            if (auto k = decodeKeys_.find(it->first); k != decodeKeys_.end()) {
+                if (auto t = onTexture_.find(k->second); t != onTexture_.end() && --t->second <= 0) onTexture_.erase(t);
+                decodeKeys_.erase(k);
+            }
+            it = sprites_.erase(it);
+            ++n;
+        } else {
+            ++it;
+        }
+    }
+    n += decoded_.size();
+    decoded_.clear();
+    sized_.DropUnused();
+    return n;
+}
+
+size_t Resources::CachedSpriteCount() const { return sprites_.size(); }

@@ -1,0 +1,102 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/RenderBackend.h"
+#include "platform/scene/SizedRasters.h"
+
+struct SpriteOptions {
+    float pixelsPerUnit = 100;
+    Vec2 pivot{0.5f, 0.5f};
+    float rasterScale = 1.0f;  // SVG only
+};
+
+// A picture cut from a texture. Pixels per unit and pivot decide its size and origin in the world.
+struct Sprite {
+    std::shared_ptr<Texture> texture;  // null in a run without a renderer
+    std::string path;
+    Rect rect;  // pixels in the texture, top-left origin
+    Vec2 pivot{0.5f, 0.5f};  // normalised, from the bottom-left corner
+    float pixelsPerUnit = 100;
+    std::vector<uint8_t> alpha;  // rect.w * rect.h coverage, rows top to bottom (hit tests)
+    // A vector picture: its file (full path) and the scale its texture was rasterised at, so it can be drawn
+    // again at another size. Empty for bitmaps and pictures made at run time.
+    std::string vectorFile;
+    float vectorScale = 0;
+    SpriteOptions options;  // what it was loaded with (a file's sprite)
+    float hueTurn = 0;  // of the file's own colours, as a fraction of the circle (HueTurned)
+    Vec2 SizeUnits() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
+    // Alpha (0..255) at normalised coordinates u, v (0..1, from the bottom-left); 255 when unknown.
+    int AlphaAt(float u, float v) const;
+};
+
+// Assets by path, relative to the designer data folder. Loaded once, shared, and released by
+// UnloadUnused once nothing references them.
+class Resources {
+public:
+    explicit Resources(std::string assetsDir);
+    void SetBackend(RenderBackend* backend) {
+        backend_ = backend;
+        sized_.SetBackend(backend);
+    }
+    // The pictures drawn again at the size they are shown.
+    SizedRasters& Sized() { return sized_; }
+    RenderBackend* Backend() const { return backend_; }
+    const std::string& AssetsDir() const { return assetsDir_; }
+    std::string FullPath(const std::string& relative) const;
+    // Whether the designer data holds a file at `relative`.
+    bool Exists(const std::string& relative) const;
+    // Refuses paths that climb out of the data folder or are absolute.
+    static bool IsSafeRelativePath(const std::string& relative);
+
+    std::shared_ptr<Sprite> LoadSprite(const std::string& path, const SpriteOptions& options, std::string& error);
+    // The file picture of `base` with the hue of every pixel turned by `turn` (0..1 of the circle; saturation,
+    // lightness and alpha kept), loaded like `base`; a turn of 0 gives the file's own picture. Turns are kept
+    // to whole degrees, so a slider drag reuses what it made.
+    std::shared_ptr<Sprite> HueTurned(const Sprite& base, float turn, std::string& error);
+    // Turns the hue of every visible pixel (straight alpha) by `turn` of the circle.
+    static void TurnHue(DecodedImage& image, float turn);
+    // A sprite over pixels made at run time (portraits, text).
+    std::shared_ptr<Sprite> SpriteFromImage(const DecodedImage& image, const SpriteOptions& options, const std::string& name);
+    std::shared_ptr<Texture> TextureFromImage(const DecodedImage& image);
+
+    // Decodes a file ahead of use; safe on a loading thread.
+    void PreDecode(const std::string& path, float rasterScale = 1.0f);
+    // Whether PreDecode would have work: not decoded yet, nor already on a texture.
+    bool NeedsDecode(const std::string& path, float rasterScale = 1.0f) const;
+    // Puts pictures decoded ahead on textures, until `budgetSeconds` are spent (main thread). A scene that
+    // waits for its activation uploads its pictures a few per frame instead of all in the frame it arrives.
+    // Returns how many went up.
+    size_t UploadDecodedAhead(double budgetSeconds);
+
+    // Drops every cached asset that only the cache still holds. Returns how many went.
+    size_t UnloadUnused();
+    size_t CachedSpriteCount() const;
+
+    static float globalRasterScale;  // SVGs are drawn at this multiple of their size (screen / reference)
+
+private:
+    std::string assetsDir_;
+    RenderBackend* backend_ = nullptr;
+    SizedRasters sized_;
+    std::map<std::string, std::shared_ptr<Sprite>> sprites_;
+    std::map<std::string, std::string> decodeKeys_;  // sprite key -> the decode key of its pixels
+    // A picture decoded ahead: its hit-test mask is taken on the loading thread too, and its texture may be
+    // made before a sprite asks for it (the pixels are dropped then).
+    struct Decoded {
+        DecodedImage image;
+        std::vector<uint8_t> alpha;
+        std::shared_ptr<Texture> texture;
+    };
+    // Reads a picture through the platform's asset reader and decodes it.
+    static bool DecodeAsset(const std::string& fullPath, DecodedImage& out, std::string& error, float scale);
+    std::shared_ptr<Sprite> MakeSprite(const DecodedImage& image, std::vector<uint8_t> alpha, std::shared_ptr<Texture> texture,
+                                       const SpriteOptions& options, const std::string& name);
+    mutable std::mutex decodedMutex_;
+    std::map<std::string, std::shared_ptr<Decoded>> decoded_;
+    std::map<std::string, int> onTexture_;  // decode keys that live in a cached sprite (how many), never decoded ahead again
+};
