@@ -6,6 +6,7 @@
 #include <functional>
 #include <iomanip>
 #include <limits>
+#include <sstream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
