@@ -115,7 +115,9 @@ bool GameApp::Init(std::string& error) {
     Log::Info("designer data: " + assetsDir_);
 
     // No cache folder (no home): the pictures are drawn anew at every start, and a photo is written in its album.
-    if (std::string cache = services->CacheDir(); !cache.empty()) {
+    // A browser's files outside the data folder last only as long as the page: a raster cache there would be
+    // written at every visit, held in memory, and never read at the next.
+    if (std::string cache = WebPage::Active() ? std::string() : services->CacheDir(); !cache.empty()) {
         RasterCache::SetFolder(cache + "/rasters");
         ScreenCapture::SetWorkFolder(cache + "/photos");
     }
@@ -180,9 +182,10 @@ bool GameApp::Init(std::string& error) {
     if (!platform_->Init(po, error)) return false;
     // Never fails the run: without a sound device the game plays silently on the null output. A window
     // run opens the device beside its first frames instead of before them.
-    // Without threads (the browser) it opens here, on the page's thread, which is the only one that may.
-    if (headless || !WorkerThread::kAvailable) SdlAudio::Open(headless);
-    else SdlAudio::OpenInBackground();
+    // Without threads (the browser) it opens once the first scene is on screen, on the page's thread (the only
+    // one that may); until then the clips load on the null output, and each is decoded on its first play.
+    if (headless) SdlAudio::Open(headless);
+    else if (WorkerThread::kAvailable) SdlAudio::OpenInBackground();
 
     store_ = store.get();
     RenderBackend* backend = &platform_->Renderer();
@@ -335,6 +338,9 @@ bool GameApp::IterateWindow(double now) {
     if (!scenePresented_ && engine_->ActiveScene()) {
         scenePresented_ = true;
         LaunchMilestone("first scene", MillisecondsSinceLaunch());
+        // Opened at once (no thread to open it on) and taken up at the next frame's start, like a device
+        // that a thread opened.
+        if (!WorkerThread::kAvailable) SdlAudio::OpenInBackground();
     }
     return true;
 }

@@ -33,6 +33,15 @@ export async function launch(profile) {
   });
 }
 
+// A player's browser is running before they open the game: its GPU process is up. One just launched is still
+// starting it, and a page's first WebGL context waits for that (half a second and more under a software GPU).
+// A context made on a blank page first leaves the start-up out of the page's own times.
+export async function gpuStarted(browser) {
+  const blank = await browser.newPage();
+  await blank.evaluate(() => { document.createElement('canvas').getContext('webgl'); });
+  await blank.close();
+}
+
 // A page with the phone's screen, its console kept for failure reports.
 export async function openPage(browser, url) {
   const page = await browser.newPage();

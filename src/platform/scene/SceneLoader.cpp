@@ -6,8 +6,8 @@
 #include <functional>
 #include <iomanip>
 #include <limits>
-#include <sstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 
 #include "platform/core/Application.h"

@@ -287,6 +287,9 @@ bool SdlAudio::Open(bool headless, bool allowDummyDriver) {
 namespace {
 struct BackgroundOpen {
     std::thread worker;
+    // Between the open's start and its installing. Without threads the open is over when it starts, and the
+    // worker was never a thread.
+    bool started = false;
     std::atomic<bool> finished{false};
     std::unique_ptr<SdlAudioBackend> device;
     std::string error;
@@ -299,7 +302,8 @@ BackgroundOpen& Pending() {
 
 void SdlAudio::OpenInBackground() {
     BackgroundOpen& p = Pending();
-    if (p.worker.joinable()) return;
+    if (p.started) return;
+    p.started = true;
     p.finished = false;
     p.worker = WorkerThread::Start([&p] {
         auto device = std::make_unique<SdlAudioBackend>();
@@ -310,8 +314,9 @@ void SdlAudio::OpenInBackground() {
 
 bool SdlAudio::InstallIfReady() {
     BackgroundOpen& p = Pending();
-    if (!p.worker.joinable() || !p.finished) return false;
-    p.worker.join();
+    if (!p.started || !p.finished) return false;
+    if (p.worker.joinable()) p.worker.join();
+    p.started = false;
     if (!p.device) {
         Log::Warning("no sound device (" + p.error + "): the game runs silent");
         return false;
@@ -323,6 +328,7 @@ bool SdlAudio::InstallIfReady() {
 void SdlAudio::Close() {
     BackgroundOpen& p = Pending();
     if (p.worker.joinable()) p.worker.join();
+    p.started = false;
     p.device.reset();
     Audio::UseBackend(nullptr);
 }

@@ -259,6 +259,11 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string& error) {
         int wh = options.windowHeight > 0 ? options.windowHeight : options.height;
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+#ifdef __EMSCRIPTEN__
+        // A page's renderer is WebGL: a window made without the flag is made again by the renderer, which sizes
+        // the canvas (and its drawing buffer) twice more.
+        flags |= SDL_WINDOW_OPENGL;
+#endif
         m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
         if (m.window) {
             m.renderer =
