@@ -92,3 +92,43 @@ TEST(BackgroundTasksTest, GoingAwayFinishesEveryTaskStillQueued) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without threads (the browser) the work is stepped on the game thread: a Deliver runs queued work for about a
+// step's time, never none, and delivers what ran in order; a wait runs what it waits for there and then.
+TEST(BackgroundTasksTest, WithoutThreadsWorkRunsAsStepsOfDeliverAndTheWaitsRunItAll) {
+    BackgroundTasks tasks(0);
+    std::vector<int> ran, delivered;
+    const auto step = std::chrono::duration<double>(BackgroundTasks::kStepSeconds);
+    for (int i = 0; i < 4; ++i)
+        tasks.Submit(
+            [&, i] {
+                ran.push_back(i);
+                std::this_thread::sleep_for(step * 0.7);
+            },
+            [&, i] { delivered.push_back(i); }, i == 3 ? "portrait" : "");
+    EXPECT_TRUE(ran.empty());  // nothing runs inside Submit
+    EXPECT_EQ(tasks.Pending(), 4u);
+    tasks.Deliver(false);
+    ASSERT_GE(ran.size(), 1u);
+    EXPECT_LT(ran.size(), 4u);
+    EXPECT_EQ(delivered, ran);
+    tasks.WaitLane("portrait");
+    EXPECT_EQ(ran.back(), 3);
+    tasks.WaitIdle();
+    EXPECT_EQ(ran.size(), 4u);
+    tasks.Deliver(false);
+    EXPECT_EQ(delivered.size(), 4u);
+    EXPECT_EQ(tasks.Pending(), 0u);
+
+    // Work still queued when the service goes is done, not dropped.
+    int late = 0;
+    {
+        BackgroundTasks more(0);
+        more.Submit([&] { ++late; });
+    }
+    EXPECT_EQ(late, 1);
+}
+
+}  // namespace

@@ -1,18 +1,19 @@
 #include "platform/core/BackgroundTasks.h"
 
+#include <chrono>
 #include <exception>
 
 #include "platform/core/Log.h"
 #include "platform/core/WorkerThread.h"
 
 BackgroundTasks::BackgroundTasks(unsigned threads) {
-    if (threads == 0) threads = 1;
-    // Without threads the work runs inside Submit and its completion waits for Deliver as usual.
-    if (!WorkerThread::kAvailable) return;
+    // Without threads the work waits in the queue and runs as steps of the game thread's Deliver.
+    if (!WorkerThread::kAvailable || threads == 0) return;
     for (unsigned i = 0; i < threads; ++i) workers_.push_back(WorkerThread::Start([this] { WorkerLoop(); }));
 }
 
 BackgroundTasks::~BackgroundTasks() {
+    RunQueuedHere(nullptr, -1);
     {
         std::unique_lock lock(mutex_);
         finished_.wait(lock, [this] { return queue_.empty() && running_ == 0; });
@@ -37,13 +38,29 @@ BackgroundTasks::Done RunWork(BackgroundTasks::Work& work, BackgroundTasks::Done
 }
 }  // namespace
 
-void BackgroundTasks::Submit(Work work, Done done, std::string lane) {
-    if (workers_.empty()) {
-        Done result = RunWork(work, std::move(done));
+void BackgroundTasks::RunQueuedHere(const std::string* lane, double budgetSeconds) {
+    if (!workers_.empty()) return;
+    const auto start = std::chrono::steady_clock::now();
+    for (bool first = true;; first = false) {
+        if (!first && budgetSeconds >= 0 &&
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budgetSeconds)
+            return;
+        Task task;
+        {
+            std::lock_guard lock(mutex_);
+            auto it = queue_.begin();
+            while (it != queue_.end() && lane && it->lane != *lane) ++it;
+            if (it == queue_.end()) return;
+            task = std::move(*it);
+            queue_.erase(it);
+        }
+        Done done = RunWork(task.work, std::move(task.done));
         std::lock_guard lock(mutex_);
-        if (result) completed_.push_back(std::move(result));
-        return;
+        if (done) completed_.push_back(std::move(done));
     }
+}
+
+void BackgroundTasks::Submit(Work work, Done done, std::string lane) {
     {
         std::lock_guard lock(mutex_);
         queue_.push_back({std::move(work), std::move(done), std::move(lane)});
@@ -89,6 +106,7 @@ void BackgroundTasks::WorkerLoop() {
 }
 
 void BackgroundTasks::Deliver(bool waitForAll) {
+    RunQueuedHere(nullptr, waitForAll ? -1 : kStepSeconds);
     std::vector<Done> ready;
     {
         std::unique_lock lock(mutex_);
@@ -99,6 +117,7 @@ void BackgroundTasks::Deliver(bool waitForAll) {
 }
 
 void BackgroundTasks::WaitLane(const std::string& lane) {
+    RunQueuedHere(&lane, -1);
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [&] {
         if (LaneBusy(lane)) return false;
@@ -109,6 +128,7 @@ void BackgroundTasks::WaitLane(const std::string& lane) {
 }
 
 void BackgroundTasks::WaitIdle() {
+    RunQueuedHere(nullptr, -1);
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [this] { return queue_.empty() && running_ == 0; });
 }

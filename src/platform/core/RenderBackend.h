@@ -60,6 +60,9 @@ public:
     static bool DecodeFileBytes(const std::string& path, const std::string& bytes, DecodedImage& out, std::string& error,
                                 float scale = 1.0f, bool diskCache = true, float turnDeg = 0);
     static bool DecodeBytes(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string& error);
+    // The size DecodeFileBytes would give an SVG file at `scale`, read from its root element without rasterising
+    // it. False for anything else, and for a drawing whose size the rasteriser must measure itself.
+    static bool MeasureSvg(const std::string& path, const std::string& bytes, float scale, int& width, int& height);
     // PNG bytes of the picture, made for speed (a low compression level, one simple row filter).
     static bool EncodePNG(const DecodedImage& image, std::vector<uint8_t>& out, std::string& error);
     // Encodes and replaces the file at `path` whole, or leaves it as it was.

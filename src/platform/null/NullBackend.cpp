@@ -21,6 +21,10 @@ bool ImageCodec::DecodeFileBytes(const std::string&, const std::string&, Decoded
 bool ImageCodec::DecodeBytes(const std::vector<uint8_t>&, DecodedImage&, std::string& error) {
     return Unsupported("decoding a picture", error);
 }
+bool ImageCodec::MeasureSvg(const std::string&, const std::string&, float, int& width, int& height) {
+    width = height = 0;
+    return false;
+}
 bool ImageCodec::EncodePNG(const DecodedImage&, std::vector<uint8_t>&, std::string& error) {
     return Unsupported("encoding a picture", error);
 }
