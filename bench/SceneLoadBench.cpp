@@ -3,6 +3,8 @@
 // load_frame_ms is the worst frame meanwhile, first_frames_ms the worst of the 30 frames after it.
 //
 //   tools/bench.sh --benchmark_filter=SceneLoadCold
+#include "SceneLoadBench.h"
+
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,7 +13,6 @@
 #include <vector>
 
 #include "HeadlessGame.h"
-#include "SceneLoadBench.h"
 #include "platform/scene/RasterCache.h"
 
 namespace {
@@ -21,7 +22,7 @@ struct ColdLoad {
     const char* from;  // the scene the player is on when asking for it
 };
 constexpr ColdLoad kColdLoads[] = {
-    {"Start", "GameDressUp"}, {"GameDressUp", "Start"}, {"AirMap", "GameDressUp"},   {"JuryShow", "AirMap"},
+    {"Start", "GameDressUp"}, {"GameDressUp", "Start"},  {"AirMap", "GameDressUp"}, {"JuryShow", "AirMap"},
     {"Podium", "JuryShow"},   {"PersonalArea", "Start"}, {"Preloader", "Start"},
 };
 
@@ -36,7 +37,8 @@ void BM_SceneLoadCold(benchmark::State& state) {
         state.PauseTiming();
         std::filesystem::remove_all(cacheDir);
         HeadlessGame game(nullptr, /*fixedStep=*/false);
-        if (!game.ok || !game.engine->LoadFirstScene(game.engine->SceneFile(load.from))) return state.SkipWithError("no scene to come from");
+        if (!game.ok || !game.engine->LoadFirstScene(game.engine->SceneFile(load.from)))
+            return state.SkipWithError("no scene to come from");
         game.Frames(3);
         state.ResumeTiming();
         const SceneArrival a = LoadUntilShown(game, load.scene);

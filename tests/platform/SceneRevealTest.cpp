@@ -64,8 +64,10 @@ protected:
         config.fixedStep = false;
         RestartEngine();
         for (const char* name : {"shown.svg", "own.svg", "hidden.svg"})
-            Write(name, R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
-                        R"(<rect x="0" y="0" width="20" height="20" fill="#ff0000"/><rect x="20" y="0" width="20" height="20" fill="#0000ff"/></svg>)");
+            Write(
+                name,
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
+                R"(<rect x="0" y="0" width="20" height="20" fill="#ff0000"/><rect x="20" y="0" width="20" height="20" fill="#0000ff"/></svg>)");
         StartScene("Before", R"({"objects": [{"name": "Cam", "transform": {"position": [0, 0, -10]},
             "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": [1, 1, 1, 1]}]}]})");
         Write("scenes/Pictures.json", R"({"objects": [
