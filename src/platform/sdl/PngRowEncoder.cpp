@@ -45,8 +45,8 @@ bool Begin(PngRowEncoder::State& s) {
     s.info = png_create_info_struct(s.png);
     if (!s.info || setjmp(png_jmpbuf(s.png))) return false;
     png_set_write_fn(s.png, &s, WriteBytes, Flush);
-    png_set_IHDR(s.png, s.info, static_cast<png_uint_32>(s.image->width), static_cast<png_uint_32>(s.image->height), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(s.png, s.info, static_cast<png_uint_32>(s.image->width), static_cast<png_uint_32>(s.image->height), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_filter(s.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_compression_level(s.png, kCompressionLevel);
     png_write_info(s.png, s.info);
@@ -57,8 +57,7 @@ bool Rows(PngRowEncoder::State& s, int rows) {
     if (setjmp(png_jmpbuf(s.png))) return false;
     const size_t stride = static_cast<size_t>(s.image->width) * 4;
     const int end = rows >= s.image->height - s.row ? s.image->height : s.row + rows;
-    for (; s.row < end; ++s.row)
-        png_write_row(s.png, const_cast<png_bytep>(s.image->rgba.data() + static_cast<size_t>(s.row) * stride));
+    for (; s.row < end; ++s.row) png_write_row(s.png, const_cast<png_bytep>(s.image->rgba.data() + static_cast<size_t>(s.row) * stride));
     if (s.row == s.image->height) png_write_end(s.png, s.info);
     return true;
 }
@@ -79,8 +78,8 @@ bool PngRowEncoder::Step(int rows) {
         s.started = true;
         const size_t expected = !image || image->Empty() ? 0 : static_cast<size_t>(image->width) * static_cast<size_t>(image->height) * 4;
         if (!image || image->Empty() || image->rgba.size() != expected || image->width > INT_MAX / 4) {
-            std::snprintf(s.message, sizeof s.message, "an image of %dx%d with %zu bytes of pixels cannot be encoded", image ? image->width : 0,
-                          image ? image->height : 0, image ? image->rgba.size() : size_t{0});
+            std::snprintf(s.message, sizeof s.message, "an image of %dx%d with %zu bytes of pixels cannot be encoded",
+                          image ? image->width : 0, image ? image->height : 0, image ? image->rgba.size() : size_t{0});
             s.failed = s.finished = true;
             return true;
         }
