@@ -7,9 +7,11 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "FrameTimes.h"
 #include "HeadlessGame.h"
+#include "SceneLoadBench.h"
 #include "app/Registration.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -57,21 +59,23 @@ void BM_LoadStartScene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadStartScene)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// From the start menu's Play to the first frame of "GameDressUp", frames running all along as in a window.
-// Arg 0: the first start of the game (nothing rasterised yet); 1: a later start (rasters on disk).
+// From the start menu's Play to the first frame that shows "GameDressUp", frames running all along as in a
+// window. Arg 0: the first start of the game (nothing rasterised yet); 1: a later start (rasters on disk).
+// load_ms is the mean, load_ms_min/_med/_max its spread; max_frame_ms the worst frame from the tap to 30 frames
+// after the scene showed.
 void BM_FirstLoadDressUp(benchmark::State& state) {
     const bool cached = state.range(0) == 1;
     const std::string cacheDir = (std::filesystem::temp_directory_path() / ("atelier-bench-rasters-" + std::to_string(getpid()))).string();
     std::filesystem::remove_all(cacheDir);
     RasterCache::SetFolder(cacheDir);
-    FrameTimes frames;
-    double loads = 0;
+    std::vector<double> loads;
+    double worst = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (cached) {
-            HeadlessGame warmUp;  // an earlier start, which left its rasters behind
-            if (!warmUp.ok || !warmUp.engine->LoadFirstScene(warmUp.engine->SceneFile("GameDressUp")))
-                return state.SkipWithError("no scene");
+            HeadlessGame warmUp(nullptr, /*fixedStep=*/false);  // an earlier start, which left its rasters behind
+            if (!warmUp.ok || !warmUp.engine->LoadFirstScene(warmUp.engine->SceneFile("Start"))) return state.SkipWithError("no scene");
+            if (LoadUntilShown(warmUp, "GameDressUp").loadMs < 0) return state.SkipWithError("the scene was never shown");
         } else {
             std::filesystem::remove_all(cacheDir);
         }
@@ -79,15 +83,16 @@ void BM_FirstLoadDressUp(benchmark::State& state) {
         if (!game.ok || !game.engine->LoadFirstScene(game.engine->SceneFile("Start"))) return state.SkipWithError("no start scene");
         game.Frames(3);
         state.ResumeTiming();
-        auto t0 = std::chrono::steady_clock::now();
-        game.engine->LoadScene("GameDressUp");
-        int guard = 0;
-        while (game.engine->ActiveScene()->Name() != "GameDressUp" && ++guard < 100000) frames.Time([&] { game.Frames(1); });
-        frames.Time([&] { game.Frames(1); });  // the scene's first frame of its own: Start runs here
-        loads += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        const SceneArrival a = LoadUntilShown(game, "GameDressUp");
+        if (a.loadMs < 0) return state.SkipWithError("the scene was never shown");
+        loads.push_back(a.loadMs);
+        worst = std::max({worst, a.worstLoadFrameMs, a.worstFirstFramesMs});
     }
-    state.counters["load_ms"] = loads / static_cast<double>(state.iterations());
-    state.counters["max_frame_ms"] = frames.Max();
+    double sum = 0;
+    for (double l : loads) sum += l;
+    state.counters["load_ms"] = sum / static_cast<double>(std::max<size_t>(1, loads.size()));
+    ReportSpread(state, "load_ms", loads);
+    state.counters["max_frame_ms"] = worst;
     state.SetLabel(cached ? "rasters on disk" : "first start");
     RasterCache::SetFolder("");
     std::filesystem::remove_all(cacheDir);

@@ -6,6 +6,7 @@
 //   tools/bench.sh --benchmark_filter=PlayThrough
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
@@ -33,10 +34,13 @@ void BM_PlayThroughFrames(benchmark::State& state, const char* script) {
         }
         std::map<std::string, FrameTimes> scenes;
         FrameTimes all;
+        std::string slow;  // where each frame over 16 ms was: the scene, the script line and the time
         runner.GetContext().frameTimed = [&](double ms) {
             Scene* s = game.engine->ActiveScene();
-            scenes[s ? s->Name() : "(none)"].Add(ms);
+            const std::string name = s ? s->Name() : "(none)";
+            scenes[name].Add(ms);
             all.Add(ms);
+            if (ms > 16) slow += "  " + name + " at line " + std::to_string(runner.CurrentLine()) + ": " + std::to_string(ms) + " ms\n";
         };
         int code = runner.Run([&] { return game.engine->LoadFirstScene(game.engine->SceneFile("Preloader")); });
         if (code != 0) {
@@ -44,6 +48,7 @@ void BM_PlayThroughFrames(benchmark::State& state, const char* script) {
             return;
         }
         for (auto& [name, times] : scenes) times.Report(state, name + "_");
+        if (!slow.empty()) std::fprintf(stderr, "%s: frames over 16 ms\n%s", script, slow.c_str());
         state.counters["over16"] = static_cast<double>(all.CountOver(16));
         state.counters["max_ms"] = all.Max();
         state.counters["frames"] = static_cast<double>(all.Count());

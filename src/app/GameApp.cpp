@@ -14,6 +14,7 @@
 #include "app/ScriptRunner.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
+#include "platform/core/BackgroundTasks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FloatChars.h"
 #include "platform/core/Log.h"
@@ -77,8 +78,13 @@ bool GameApp::Init(std::string& error) {
         return false;
     }
 
-    // Without its font every label would be blank: stop here with the file's name instead.
-    if (!FontRenderer::Open(assetsDir_ + "/fonts/Comfortaa-Regular.ttf", assetsDir_ + "/fonts/Comfortaa-Bold.ttf", error)) return false;
+    // Without its font every label would be blank: the run stops with the file's name instead, before the window
+    // opens. The files are read and checked beside the rest of the start.
+    auto font = std::async(WorkerThread::kAvailable ? std::launch::async : std::launch::deferred, [dir = assetsDir_] {
+        std::string why;
+        if (!FontRenderer::Open(dir + "/fonts/Comfortaa-Regular.ttf", dir + "/fonts/Comfortaa-Bold.ttf", why)) return why;
+        return std::string();
+    });
 
     if (!options_.dataDir.empty()) {
         dataDir_ = options_.dataDir;
@@ -124,8 +130,6 @@ bool GameApp::Init(std::string& error) {
     Settings::Load(assetsDir_ + "/settings.json");
     if (!options_.picturesDir.empty()) {
         Application::SetPicturesPath(options_.picturesDir);
-        // A photo cut short by a kill (or a power cut) left its temporary behind.
-        ScreenCapture::RemoveStaleTemporaries(options_.picturesDir);
     } else {
         // Found on the first photo: finding it may start a process, which a launch need not wait for.
         Application::SetPicturesPathResolver([services, album = Settings::GetString("galleryAlbum", "Atelier Duo")] {
@@ -173,6 +177,15 @@ bool GameApp::Init(std::string& error) {
     cfg.screenHeight = po.height;
     cfg.fixedStep = headless;
     engine_ = std::make_unique<Engine>(cfg);
+    // A photo cut short by a kill (or a power cut) left its temporary behind: cleared on a worker, beside the
+    // first frames, not before them. The default album is found, and cleared, on the first photo.
+    if (!options_.picturesDir.empty())
+        engine_->Background().Submit([album = options_.picturesDir] { ScreenCapture::RemoveStaleTemporaries(album); });
+    // Before anything may draw a label.
+    if (std::string why = font.get(); !why.empty()) {
+        error = why;
+        return false;
+    }
     if (!headless && !engine_->LoadFirstSceneInBackground(assetsDir_ + "/scenes/Preloader.json")) {
         error = engine_->FatalMessage();
         return false;
@@ -242,13 +255,13 @@ std::string GameApp::Inspect(const std::string& request) {
     return "";
 }
 
-bool GameApp::StartGame() { return engine_->LoadFirstScene(assetsDir_ + "/scenes/Preloader.json"); }
-
 namespace {
 int MillisecondsSinceLaunch() {
     return static_cast<int>(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kLaunched).count());
 }
 }  // namespace
+
+bool GameApp::StartGame() { return engine_->LoadFirstScene(assetsDir_ + "/scenes/Preloader.json"); }
 
 int GameApp::Run(MainLoop* loop) {
     if (!options_.script.empty()) {
@@ -279,8 +292,14 @@ bool GameApp::BeginScript(int& exitCode) {
 }
 
 bool GameApp::Iterate(double now) {
-    if (script_) return script_->Step();
-    return IterateWindow(now);
+    if (!script_) return IterateWindow(now);
+    const bool more = script_->Step();
+    // A headless launch's figure: the first scene has run its first frame (tools/launch/headless_times.sh).
+    if (!presented_ && engine_->ActiveScene() && Time::frameCount() > 0) {
+        presented_ = true;
+        Log::Info("first frame run " + std::to_string(MillisecondsSinceLaunch()) + " ms after launch");
+    }
+    return more;
 }
 
 void GameApp::Event(AppEvent e) {

@@ -57,6 +57,8 @@ public:
     int Result() const { return result_; }
 
     script::Context& GetContext() { return context_; }
+    // The script line running now (0 before the first), for a report that names where a frame was slow.
+    int CurrentLine() const { return next_ > 0 && next_ <= commands_.size() ? commands_[next_ - 1].line : 0; }
     // Where dump-prefs writes and where failures are reported (stdout and stderr unless set).
     void SetOutput(std::ostream& out, std::ostream& err);
 

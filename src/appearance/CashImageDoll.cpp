@@ -33,6 +33,8 @@ std::shared_ptr<const DecodedImage> CashImageDoll::cashedPixels_;
 
 namespace {
 constexpr int kDefaultWidth = 512, kDefaultHeight = 625;
+// A fixed-step run sees the portrait written on the next frame, as its scripts expect.
+constexpr unsigned kWriteDueFrames = 1;
 
 int SettingSide(const char* key, int fallback) {
     const double v = Settings::GetNumber(key, fallback);
@@ -116,18 +118,15 @@ void CashImageDoll::SaveToDevice() {
         return;
     }
     const std::string path = Application::PersistentFile(saveFileName);
-    std::shared_ptr<const DecodedImage> pixels = cashedPixels_;
-    struct Outcome {
-        bool ok = false;
-        std::string error;
-    };
-    auto outcome = std::make_shared<Outcome>();
-    Engine::Current().Background().Submit([path, pixels, outcome] { outcome->ok = PortraitFiles::Write(path, *pixels, outcome->error); },
-                                          [path, outcome] {
-                                              if (outcome->ok) Log::Info("CashImageDoll: portrait written to " + path);
-                                              else Log::Error("CashImageDoll: the portrait could not be written: " + outcome->error);
-                                          },
-                                          path);
+    // In steps, so that a run without threads spreads the encoding and the writes over its frames instead of
+    // carrying them in one; a worker runs the steps back to back.
+    auto write = std::make_shared<PortraitWrite>(path, cashedPixels_);
+    Engine::Current().Background().SubmitSteps([write] { return write->Step(); },
+                                               [path, write] {
+                                                   if (write->Ok()) Log::Info("CashImageDoll: portrait written to " + path);
+                                                   else Log::Error("CashImageDoll: the portrait could not be written: " + write->Error());
+                                               },
+                                               path, kWriteDueFrames);
 }
 
 std::shared_ptr<Sprite> CashImageDoll::CashedSprite() {

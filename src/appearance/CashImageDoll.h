@@ -34,8 +34,8 @@ public:
     // Renders `camera` into its target texture and returns a copy of the picture (null when that failed).
     std::shared_ptr<Texture> RTImage(Camera* camera);
     // Writes the kept portrait as PNG to saveFileName, replacing what is there, with its thumbnail beside it. The
-    // encoding and writing run off the game thread, in the file's lane: a later write of the same file lands
-    // after it, and so does a read of it through that lane.
+    // encoding and writing run off the game thread (without threads, in steps over frames), in the file's lane: a
+    // later write of the same file lands after it, and so does a read of it through that lane.
     void SaveToDevice();
     // Makes the sprite of the kept portrait and sets it on every image.
     void UnCash();

@@ -93,13 +93,62 @@ DecodedImage PortraitFiles::MakeThumbnail(const DecodedImage& portrait) {
     return thumb;
 }
 
-bool PortraitFiles::Write(const std::string& portraitPath, const DecodedImage& portrait, std::string& error) {
-    if (!EncodeAndWrite(portraitPath, portrait, error)) return false;
-    if (!EncodeAndWrite(ThumbnailPath(portraitPath), MakeThumbnail(portrait), error)) {
-        error = "the portrait was written, its thumbnail was not: " + error;
+PortraitWrite::PortraitWrite(std::string portraitPath, std::shared_ptr<const DecodedImage> portrait)
+    : path_(std::move(portraitPath)), portrait_(std::move(portrait)) {}
+
+bool PortraitWrite::Fail(std::string error) {
+    error_ = std::move(error);
+    encoder_.reset();
+    stage_ = Stage::Done;
+    return true;
+}
+
+bool PortraitWrite::WriteEncoded(const std::string& path) {
+    std::vector<uint8_t> png;
+    std::string error;
+    const bool encoded = encoder_->Result(png, error);
+    encoder_.reset();
+    // As EncodeAndWrite words it: the file's write names its path itself.
+    if (!encoded) error_ = path + ": " + error;
+    else if (!FileWrite::Atomically(path, png.data(), png.size(), error)) error_ = error;
+    else return true;
+    return false;
+}
+
+bool PortraitWrite::Step() {
+    switch (stage_) {
+    case Stage::EncodePortrait:
+        if (!encoder_) encoder_ = std::make_unique<PngRowEncoder>(portrait_);
+        if (encoder_->Step(kRowsPerStep)) stage_ = Stage::WritePortrait;
         return false;
+    case Stage::WritePortrait:
+        if (!WriteEncoded(path_)) return Fail(error_);
+        stage_ = Stage::MakeThumbnail;
+        return false;
+    case Stage::MakeThumbnail:
+        thumbnail_ = std::make_shared<const DecodedImage>(PortraitFiles::MakeThumbnail(*portrait_));
+        encoder_ = std::make_unique<PngRowEncoder>(thumbnail_);
+        stage_ = Stage::EncodeThumbnail;
+        return false;
+    case Stage::EncodeThumbnail:
+        if (encoder_->Step(kRowsPerStep)) stage_ = Stage::WriteThumbnail;
+        return false;
+    case Stage::WriteThumbnail:
+        if (!WriteEncoded(PortraitFiles::ThumbnailPath(path_))) return Fail("the portrait was written, its thumbnail was not: " + error_);
+        ok_ = true;
+        stage_ = Stage::Done;
+        return true;
+    case Stage::Done: return true;
     }
     return true;
+}
+
+bool PortraitFiles::Write(const std::string& portraitPath, const DecodedImage& portrait, std::string& error) {
+    // The caller's picture, shared for the write's length only (never copied).
+    PortraitWrite write(portraitPath, std::shared_ptr<const DecodedImage>(std::shared_ptr<const DecodedImage>(), &portrait));
+    while (!write.Step()) {}
+    if (!write.Ok()) error = write.Error();
+    return write.Ok();
 }
 
 bool PortraitFiles::Read(const std::string& path, DecodedImage& out, std::string& error) {

@@ -1,10 +1,36 @@
 #pragma once
 // The files of one couple portrait: the picture itself and a small thumbnail beside it for the couple list, kept in
 // step with it. Everything here reads and writes files only, so it runs on the engine's background threads.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/RenderBackend.h"
+
+// One portrait write (PortraitFiles::Write) cut into short steps: a band of rows of encoding, a file written, the
+// thumbnail made. A worker runs the steps back to back; a run without threads runs a few at each frame.
+class PortraitWrite {
+public:
+    PortraitWrite(std::string portraitPath, std::shared_ptr<const DecodedImage> portrait);
+    // Does the next step; true once the write is finished, written or failed (then Ok and Error tell).
+    bool Step();
+    bool Ok() const { return ok_; }
+    const std::string& Error() const { return error_; }
+
+    // Rows encoded in one step: a few hundred kilobytes of pixels.
+    static constexpr int kRowsPerStep = 64;
+
+private:
+    enum class Stage { EncodePortrait, WritePortrait, MakeThumbnail, EncodeThumbnail, WriteThumbnail, Done };
+    bool Fail(std::string error);
+    bool WriteEncoded(const std::string& path);
+    std::string path_;
+    std::shared_ptr<const DecodedImage> portrait_, thumbnail_;
+    std::unique_ptr<PngRowEncoder> encoder_;
+    Stage stage_ = Stage::EncodePortrait;
+    bool ok_ = false;
+    std::string error_;
+};
 
 class PortraitFiles {
 public:

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,47 @@ TEST_F(PortraitFilesFolder, RemovingDeletesThePortraitAndItsThumbnail) {
     EXPECT_TRUE(missing);
     // Only the thumbnail and the portrait go.
     EXPECT_EQ(std::distance(fs::directory_iterator(userDir), fs::directory_iterator{}), 0);
+}
+
+// A write in steps (as a run without threads spreads it over frames) leaves exactly the files a whole encoding
+// would, in many short steps; a write that fails says which file and leaves the thumbnail alone.
+TEST_F(PortraitFilesFolder, AWriteInStepsMakesTheSameFilesAsAWholeEncodingAndSaysWhereItFailed) {
+    auto picture = std::make_shared<const DecodedImage>(Halves(512, 625, kRed, kBlue));
+    PortraitWrite write(portrait, picture);
+    int steps = 1;
+    while (!write.Step()) ++steps;
+    ASSERT_TRUE(write.Ok()) << write.Error();
+    EXPECT_GE(steps, 625 / PortraitWrite::kRowsPerStep);
+    auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    };
+    std::vector<uint8_t> whole, wholeThumb;
+    std::string error;
+    ASSERT_TRUE(ImageCodec::EncodePNG(*picture, whole, error)) << error;
+    ASSERT_TRUE(ImageCodec::EncodePNG(PortraitFiles::MakeThumbnail(*picture), wholeThumb, error)) << error;
+    EXPECT_EQ(bytes(portrait), std::vector<char>(whole.begin(), whole.end()));
+    EXPECT_EQ(bytes(thumb), std::vector<char>(wholeThumb.begin(), wholeThumb.end()));
+
+    struct Case {
+        const char* name;
+        std::string path;
+        std::shared_ptr<const DecodedImage> picture;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"no such folder", (userDir / "gone" / "DollImage_1").string(), picture, "gone"},
+        {"no picture", portrait, std::make_shared<const DecodedImage>(), "cannot be encoded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PortraitWrite failing(c.path, c.picture);
+        while (!failing.Step()) {}
+        EXPECT_FALSE(failing.Ok());
+        EXPECT_NE(failing.Error().find(c.said), std::string::npos) << failing.Error();
+        EXPECT_EQ(failing.Error().rfind(c.path, 0), 0u) << "names the file first: " << failing.Error();
+    }
+    EXPECT_EQ(bytes(thumb), std::vector<char>(wholeThumb.begin(), wholeThumb.end())) << "the thumbnail of the good write stays";
 }
 
 }  // namespace

@@ -91,4 +91,109 @@ TEST(BackgroundTasksTest, GoingAwayFinishesEveryTaskStillQueued) {
     EXPECT_EQ(ran.load(), 10);
 }
 
+// Work in steps: a waiting delivery (a fixed-step run) hands its result over on the delivery it was due by,
+// neither earlier however fast the work nor later however slow; a delivery that does not wait hands it over once
+// it is done.
+TEST(BackgroundTasksTest, SteppedWorkIsDeliveredWhenDueInAFixedStepRunAndWhenDoneOtherwise) {
+    for (const bool waiting : {true, false}) {
+        SCOPED_TRACE(waiting ? "waiting" : "not waiting");
+        BackgroundTasks tasks(2);
+        int steps = 0, delivered = 0;
+        tasks.SubmitSteps([&] { return ++steps == 5; }, [&] { ++delivered; }, "file", 3);
+        tasks.WaitIdle();
+        EXPECT_EQ(steps, 5);
+        tasks.Deliver(waiting);
+        EXPECT_EQ(delivered, waiting ? 0 : 1);
+        tasks.Deliver(waiting);
+        EXPECT_EQ(delivered, waiting ? 0 : 1);
+        tasks.Deliver(waiting);
+        EXPECT_EQ(delivered, 1);
+    }
+    // Due and not finished: the waiting delivery waits for it, while plain work delivered meanwhile is not held.
+    BackgroundTasks tasks(2);
+    std::vector<std::string> seen;
+    tasks.SubmitSteps(
+        [] {
+            std::this_thread::sleep_for(10ms);
+            return true;
+        },
+        [&] { seen.push_back("slow"); }, "file", 1);
+    tasks.Submit({}, [&] { seen.push_back("plain"); });
+    tasks.Deliver(true);
+    EXPECT_EQ(seen, (std::vector<std::string>{"plain", "slow"}));
+}
+
+// Without threads, work in steps runs a little at each delivery and later work waits behind it; waiting for the
+// lane runs it, and what was queued before in that lane, to its end.
+TEST(BackgroundTasksTest, WithoutThreadsSteppedWorkIsSpreadOverDeliveriesInOrder) {
+    BackgroundTasks tasks(0);
+    EXPECT_FALSE(tasks.Threaded());
+    std::vector<std::string> order;
+    int steps = 0;
+    tasks.SubmitSteps(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(BackgroundTasks::kStepBudgetMs));
+            return ++steps == 4;
+        },
+        [&] { order.push_back("write"); }, "file", 10);
+    tasks.Submit([&] { order.push_back("read ran"); }, {}, "file");
+    tasks.Submit([&] { order.push_back("other lane ran"); }, {}, "other");
+    EXPECT_TRUE(order.empty()) << "nothing runs inside Submit";
+    EXPECT_EQ(steps, 0);
+    tasks.Deliver(false);
+    EXPECT_EQ(steps, 1) << "one step of the budget's length per delivery";
+    tasks.WaitLane("file");
+    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(order, std::vector<std::string>{"read ran"});
+    tasks.Deliver(false);
+    EXPECT_EQ(order, (std::vector<std::string>{"read ran", "other lane ran", "write"}));
+
+    // A waiting delivery runs what is due to its end at once.
+    steps = 0;
+    tasks.SubmitSteps([&] { return ++steps == 50; }, {}, "file", 1);
+    tasks.Deliver(true);
+    EXPECT_EQ(steps, 50);
+    EXPECT_EQ(tasks.Pending(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Without threads (the browser) the work is stepped on the game thread: a Deliver runs queued work for about a
+// step's time, never none, and delivers what ran in order; a wait runs what it waits for there and then.
+TEST(BackgroundTasksTest, WithoutThreadsWorkRunsAsStepsOfDeliverAndTheWaitsRunItAll) {
+    BackgroundTasks tasks(0);
+    std::vector<int> ran, delivered;
+    const auto step = std::chrono::duration<double, std::milli>(BackgroundTasks::kStepBudgetMs);
+    for (int i = 0; i < 4; ++i)
+        tasks.Submit(
+            [&, i] {
+                ran.push_back(i);
+                std::this_thread::sleep_for(step * 0.7);
+            },
+            [&, i] { delivered.push_back(i); }, i == 3 ? "portrait" : "");
+    EXPECT_TRUE(ran.empty());  // nothing runs inside Submit
+    EXPECT_EQ(tasks.Pending(), 4u);
+    tasks.Deliver(false);
+    ASSERT_GE(ran.size(), 1u);
+    EXPECT_LT(ran.size(), 4u);
+    EXPECT_EQ(delivered, ran);
+    tasks.WaitLane("portrait");
+    EXPECT_EQ(ran.back(), 3);
+    tasks.WaitIdle();
+    EXPECT_EQ(ran.size(), 4u);
+    tasks.Deliver(false);
+    EXPECT_EQ(delivered.size(), 4u);
+    EXPECT_EQ(tasks.Pending(), 0u);
+
+    // Work still queued when the service goes is done, not dropped.
+    int late = 0;
+    {
+        BackgroundTasks more(0);
+        more.Submit([&] { ++late; });
+    }
+    EXPECT_EQ(late, 1);
+}
+
 }  // namespace

@@ -1,18 +1,23 @@
 #include "platform/core/BackgroundTasks.h"
 
+#include <chrono>
 #include <exception>
 
 #include "platform/core/Log.h"
 #include "platform/core/WorkerThread.h"
 
 BackgroundTasks::BackgroundTasks(unsigned threads) {
-    if (threads == 0) threads = 1;
-    // Without threads the work runs inside Submit and its completion waits for Deliver as usual.
-    if (!WorkerThread::kAvailable) return;
+    // Without threads the work runs on the game thread and its completion waits for Deliver as usual.
+    inline_ = threads == 0 || !WorkerThread::kAvailable;
+    if (inline_) return;
     for (unsigned i = 0; i < threads; ++i) workers_.push_back(WorkerThread::Start([this] { WorkerLoop(); }));
 }
 
 BackgroundTasks::~BackgroundTasks() {
+    if (inline_) {
+        RunInline([](const Task&) { return true; }, false);
+        return;
+    }
     {
         std::unique_lock lock(mutex_);
         finished_.wait(lock, [this] { return queue_.empty() && running_ == 0; });
@@ -24,34 +29,60 @@ BackgroundTasks::~BackgroundTasks() {
 }
 
 namespace {
-// The task's work; the completion to deliver (a failure's report in place of `done` when the work threw).
-BackgroundTasks::Done RunWork(BackgroundTasks::Work& work, BackgroundTasks::Done done) {
+// Runs one step of the task's work; sets `done` to the failure's report when the work threw (which ends it).
+bool RunStep(BackgroundTasks::Step& step, BackgroundTasks::Done& done) {
     try {
-        if (work) work();
+        return !step || step();
     } catch (const std::exception& e) {
         // Reported on the game thread, where the log's order is the frame's.
         std::string what = e.what();
         done = [what] { Log::Error("a background task failed: " + what); };
+        return true;
     }
-    return done;
 }
 }  // namespace
 
 void BackgroundTasks::Submit(Work work, Done done, std::string lane) {
-    if (workers_.empty()) {
-        Done result = RunWork(work, std::move(done));
+    Step step = [work = std::move(work)] {
+        if (work) work();
+        return true;
+    };
+    if (inline_) {
+        // It waits for the next delivery, which runs it within the frame's budget (a fixed-step run's at once),
+        // so that a burst of work is spread over frames as it would be spread over workers.
         std::lock_guard lock(mutex_);
-        if (result) completed_.push_back(std::move(result));
+        queue_.push_back({std::move(step), std::move(done), std::move(lane), deliveries_});
         return;
     }
+    Queue({std::move(step), std::move(done), std::move(lane), 0});
+}
+
+void BackgroundTasks::SubmitSteps(Step step, Done done, std::string lane, unsigned dueAfter) {
+    if (inline_) {
+        std::lock_guard lock(mutex_);
+        queue_.push_back({std::move(step), std::move(done), std::move(lane), deliveries_ + dueAfter});
+        return;
+    }
+    Queue({std::move(step), std::move(done), std::move(lane), dueAfter});
+}
+
+void BackgroundTasks::Queue(Task task) {
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back({std::move(work), std::move(done), std::move(lane)});
+        task.due += deliveries_;
+        queue_.push_back(std::move(task));
     }
     wake_.notify_one();
 }
 
 bool BackgroundTasks::LaneBusy(const std::string& lane) const { return !lane.empty() && runningLanes_.count(lane) > 0; }
+
+bool BackgroundTasks::DueWorkLeft(uint64_t by) const {
+    if (!runningDue_.empty() && *runningDue_.begin() <= by) return true;
+    for (const Task& t : queue_)
+        if (t.due <= by) return true;
+    return false;
+}
 
 bool BackgroundTasks::TakeRunnable(Task& out) {
     // A queued task of a busy lane also holds back the later tasks of its lane, so the order within a lane holds.
@@ -73,32 +104,78 @@ void BackgroundTasks::WorkerLoop() {
     for (;;) {
         Task task;
         wake_.wait(lock, [&] { return stopping_ || TakeRunnable(task); });
-        if (stopping_ && !task.work && !task.done) return;
+        if (stopping_ && !task.step && !task.done) return;
         ++running_;
         if (!task.lane.empty()) runningLanes_.insert(task.lane);
+        const auto due = runningDue_.insert(task.due);
         lock.unlock();
-        Done done = RunWork(task.work, std::move(task.done));
+        while (!RunStep(task.step, task.done)) {}
         lock.lock();
         if (!task.lane.empty()) runningLanes_.erase(runningLanes_.find(task.lane));
+        runningDue_.erase(due);
         --running_;
-        if (done) completed_.push_back(std::move(done));
+        if (task.done) completed_.push_back({std::move(task.done), task.due});
         // The lane is free again: a worker may now take its next task.
         wake_.notify_all();
         finished_.notify_all();
     }
 }
 
+void BackgroundTasks::RunInline(const std::function<bool(const Task&)>& mustFinish, bool budgeted) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(kStepBudgetMs);
+    size_t required = 0;  // the tasks at the front that run to their end
+    {
+        std::lock_guard lock(mutex_);
+        for (size_t i = 0; i < queue_.size(); ++i)
+            if (mustFinish(queue_[i])) required = i + 1;
+    }
+    for (;;) {
+        if (required == 0 && (!budgeted || std::chrono::steady_clock::now() >= until)) return;
+        Task task;
+        {
+            std::lock_guard lock(mutex_);
+            if (queue_.empty()) return;
+            task = std::move(queue_.front());
+            queue_.pop_front();
+            ++running_;
+        }
+        bool finished = false;
+        while (!finished && (required > 0 || std::chrono::steady_clock::now() < until)) finished = RunStep(task.step, task.done);
+        std::lock_guard lock(mutex_);
+        --running_;
+        if (!finished) {
+            // Its next step waits for the next delivery; the order of the queue holds.
+            queue_.push_front(std::move(task));
+            return;
+        }
+        if (required > 0) --required;
+        if (task.done) completed_.push_back({std::move(task.done), task.due});
+    }
+}
+
 void BackgroundTasks::Deliver(bool waitForAll) {
+    uint64_t now = 0;
+    {
+        std::lock_guard lock(mutex_);
+        now = ++deliveries_;
+    }
+    if (inline_) RunInline([&](const Task& t) { return waitForAll && t.due <= now; }, true);
     std::vector<Done> ready;
     {
         std::unique_lock lock(mutex_);
-        if (waitForAll) finished_.wait(lock, [this] { return queue_.empty() && running_ == 0; });
-        ready.swap(completed_);
+        if (waitForAll && !inline_) finished_.wait(lock, [&] { return !DueWorkLeft(now); });
+        std::vector<Finished> later;
+        for (Finished& f : completed_) {
+            if (waitForAll && f.due > now) later.push_back(std::move(f));
+            else ready.push_back(std::move(f.done));
+        }
+        completed_.swap(later);
     }
     for (auto& done : ready) done();
 }
 
 void BackgroundTasks::WaitLane(const std::string& lane) {
+    if (inline_) return RunInline([&](const Task& t) { return t.lane == lane; }, false);
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [&] {
         if (LaneBusy(lane)) return false;
@@ -109,6 +186,7 @@ void BackgroundTasks::WaitLane(const std::string& lane) {
 }
 
 void BackgroundTasks::WaitIdle() {
+    if (inline_) return RunInline([](const Task&) { return true; }, false);
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [this] { return queue_.empty() && running_ == 0; });
 }

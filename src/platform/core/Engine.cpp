@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "platform/audio/Audio.h"
 #include "platform/core/BackgroundTasks.h"
@@ -13,6 +14,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/scene/SceneReveal.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Input.h"
 
@@ -22,8 +24,11 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     current_ = this;
     resources_ = std::make_unique<Resources>(config_.assetsDir);
     templates_ = std::make_unique<Templates>(config_.assetsDir + "/templates");
-    background_ = std::make_unique<BackgroundTasks>(2);
-    resources_->Sized().SetTasks(background_.get());
+    // Rasterising a scene's first frame spreads over a few cores, leaving one to the game.
+    background_ = std::make_unique<BackgroundTasks>(std::clamp(std::thread::hardware_concurrency(), 3u, 7u) - 1);
+    resources_->SetTasks(background_.get());
+    resources_->SetDeferVectors(!config_.fixedStep);
+    reveal_ = std::make_unique<SceneReveal>();
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
     Time::Reset();
     Input::Reset();
@@ -131,7 +136,9 @@ void Engine::LoadScene(const std::string& name) {
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) { return StartLoad(name); }
 
-bool Engine::SceneLoadPending() const { return !asyncOps_.empty() || fadingIn_ || firstSceneWaiting_; }
+bool Engine::SceneLoadPending() const { return !asyncOps_.empty() || fadingIn_ || firstSceneWaiting_ || reveal_->Active(); }
+
+bool Engine::SceneRevealPending() const { return reveal_->Active(); }
 
 std::shared_ptr<AsyncOperation> Engine::StartLoad(const std::string& name) {
     if (!IsPlainSceneName(name)) {
@@ -156,7 +163,8 @@ std::shared_ptr<AsyncOperation> Engine::StartLoadOf(const std::string& name, con
     std::set<std::string> knownTemplates = templates_->LoadedNames();
     auto hook = loadingThreadHook;
     AsyncOperation* raw = op.get();
-    op->worker_ = WorkerThread::Start([raw, file, res, templatesDir, knownTemplates, hook, parsedAlready] {
+    const bool fixedStep = config_.fixedStep;
+    op->worker_ = WorkerThread::Start([raw, file, res, templatesDir, knownTemplates, hook, parsedAlready, fixedStep] {
         try {
             if (hook) hook(raw->sceneName_);
             auto parsed = parsedAlready ? parsedAlready : SceneLoader::Parse(file);
@@ -165,7 +173,10 @@ std::shared_ptr<AsyncOperation> Engine::StartLoadOf(const std::string& name, con
             raw->progress = 0.3f;
             std::vector<const ParsedFile*> files{parsed.get()};
             for (auto& [name, t] : raw->templates_) files.push_back(t.get());
-            if (!raw->cancelled_) SceneLoader::PreDecode(files, *res, &raw->cancelled_);
+            // A window run decodes ahead only while the scene is held back (a preloader's time): a scene wanted at
+            // once rasterises what its first frame shows, the rest after.
+            auto stop = [raw, fixedStep] { return raw->cancelled_ || (!fixedStep && raw->allowSceneActivation); };
+            if (!stop()) SceneLoader::PreDecode(files, *res, stop);
             raw->result_ = parsed;
         } catch (const SceneLoadError& e) {
             raw->error_ = e.what();
@@ -198,6 +209,10 @@ void Engine::ActivateLoadedScene() {
             if (auto scene = BuildSceneOrFail(op->result_, op->sceneName_)) {
                 op->result_.reset();
                 SwitchTo(std::move(scene));
+                if (!config_.fixedStep && renderSystem_) {
+                    reveal_->Begin();
+                    fadeCover_ = 1;
+                }
             }
         }
         op->progress = 1.0f;
@@ -211,7 +226,7 @@ void Engine::UpdateFade(float dt) {
     // for it.
     constexpr float kFadeSeconds = 0.15f;
     if (config_.fixedStep) return;  // headless pictures stay those of the scene itself
-    bool wanted = firstSceneWaiting_ ||
+    bool wanted = firstSceneWaiting_ || reveal_->Active() ||
                   std::any_of(asyncOps_.begin(), asyncOps_.end(), [](auto& op) { return op->allowSceneActivation && !op->done_; });
     if (wanted) {
         fadingIn_ = false;
@@ -670,6 +685,9 @@ void Engine::RunFrame(float dt) {
     }
     ActivateLoadedScene();
     if (quit_) return;
+    // Pictures made off the frame go on textures a few a frame; a scene behind its veil waits for its own.
+    resources_->InstallRealised(reveal_->Active() ? 1.0 : 0.003);
+    reveal_->Finish(*resources_);
     UpdateFade(Time::unscaledDeltaTime());
     // A window run puts the pictures of a scene waiting for activation on textures a few per frame, so the
     // frame it arrives in only builds objects. A fixed-step run keeps its frames as they always were.
@@ -693,7 +711,8 @@ void Engine::RunFrame(float dt) {
 void Engine::Render() {
     drawnOnce_ = true;
     if (!renderSystem_) return;
-    if (fadeCover_ >= 1) {
+    if (reveal_->Active()) reveal_->Ask(*resources_, *renderSystem_);
+    if (fadeCover_ >= 1 || reveal_->Active()) {
         // Nothing shows through a closed veil: the frame is one clear, the cheapest thing a screen can present.
         renderSystem_->Backend().SetTarget(nullptr);
         renderSystem_->Backend().Clear(veilColour_.value_or(RenderSystem::kEmptyScreen));

@@ -12,6 +12,7 @@
 #include "platform/core/SceneObject.h"
 
 class BackgroundTasks;
+class SceneReveal;
 class RenderSystem;
 class Resources;
 class Templates;
@@ -96,6 +97,8 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     // Whether a scene switch is under way (loading, or fading in the scene that just arrived).
     bool SceneLoadPending() const;
+    // Whether the scene that just arrived is still behind the veil, waiting for its first frame's pictures.
+    bool SceneRevealPending() const;
     // How much of the screen the scene-switch fade covers, 0..1.
     float FadeCover() const { return fadeCover_; }
     // Runs on the loading thread before the scene file is read (tests slow it down to pin the timing).
@@ -200,6 +203,7 @@ private:
     std::unique_ptr<BackgroundTasks> background_;
     RenderSystem* renderSystem_ = nullptr;
     PreferenceStore* prefs_ = nullptr;
+    std::unique_ptr<SceneReveal> reveal_;  // a window run's new scene, behind the veil until its first frame's pictures are there
 
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistent_;

@@ -60,6 +60,9 @@ public:
     static bool DecodeFileBytes(const std::string& path, const std::string& bytes, DecodedImage& out, std::string& error,
                                 float scale = 1.0f, bool diskCache = true, float turnDeg = 0);
     static bool DecodeBytes(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string& error);
+    // The size DecodeFileBytes would give an SVG file at `scale`, read from its root element without rasterising
+    // it. False for anything else, and for a drawing whose size the rasteriser must measure itself.
+    static bool MeasureSvg(const std::string& path, const std::string& bytes, float scale, int& width, int& height);
     // PNG bytes of the picture, made for speed (a low compression level, one simple row filter).
     static bool EncodePNG(const DecodedImage& image, std::vector<uint8_t>& out, std::string& error);
     // Encodes and replaces the file at `path` whole, or leaves it as it was.
@@ -67,6 +70,27 @@ public:
 };
 
 // How the lines of a text that breaks over several lines sit against each other.
+// A PNG encoded a band of rows at a time, as ImageCodec::EncodePNG encodes it whole (the same bytes), so that a
+// run without threads can spread the encoding of a picture over frames.
+class PngRowEncoder {
+public:
+    // The picture is shared, never copied; it must not change until the encoding is done.
+    explicit PngRowEncoder(std::shared_ptr<const DecodedImage> image);
+    ~PngRowEncoder();
+    PngRowEncoder(const PngRowEncoder&) = delete;
+    PngRowEncoder& operator=(const PngRowEncoder&) = delete;
+
+    // Encodes up to `rows` more rows (the file's end with the last); true once finished, whole or failed.
+    bool Step(int rows);
+    // After the last step: the file's bytes, or false with the reason.
+    bool Result(std::vector<uint8_t>& bytes, std::string& error);
+
+    struct State;
+
+private:
+    std::unique_ptr<State> state_;
+};
+
 enum class LineAlign { Left, Center, Right };
 
 // UTF-8 text rasterised with the game's font, which ships with the designer data (data/fonts/).

@@ -21,10 +21,23 @@ bool ImageCodec::DecodeFileBytes(const std::string&, const std::string&, Decoded
 bool ImageCodec::DecodeBytes(const std::vector<uint8_t>&, DecodedImage&, std::string& error) {
     return Unsupported("decoding a picture", error);
 }
+bool ImageCodec::MeasureSvg(const std::string&, const std::string&, float, int& width, int& height) {
+    width = height = 0;
+    return false;
+}
 bool ImageCodec::EncodePNG(const DecodedImage&, std::vector<uint8_t>&, std::string& error) {
     return Unsupported("encoding a picture", error);
 }
 bool ImageCodec::SavePNG(const DecodedImage&, const std::string&, std::string& error) { return Unsupported("saving a picture", error); }
+
+struct PngRowEncoder::State {};
+PngRowEncoder::PngRowEncoder(std::shared_ptr<const DecodedImage>) {}
+PngRowEncoder::~PngRowEncoder() = default;
+bool PngRowEncoder::Step(int) { return true; }
+bool PngRowEncoder::Result(std::vector<uint8_t>& bytes, std::string& error) {
+    bytes.clear();
+    return Unsupported("encoding a picture", error);
+}
 
 bool FontRenderer::Render(const std::string&, int, bool, int, DecodedImage&, std::string& error, LineAlign) {
     return Unsupported("drawing text", error);

@@ -73,11 +73,15 @@ Texture* RenderSystem::Choose(const Sprite& sprite, RasterPick* pick, float w, f
     SizedRasters& sized = Engine::Current().GetResources().Sized();
     SizedRasters::Choice c;
     if (sizing_ == Sizing::Collect) {
+        // A picture without pixels yet that is drawn at its own size asks for those (side 0).
         if (int side = sized.SideFor(sprite, w, h)) collected_.push_back({&sprite, side});
+        else if (sprite.pixelsPending) collected_.push_back({&sprite, 0});
         return nullptr;
     }
     c = sizing_ == Sizing::Screen && pick ? sized.For(sprite, w, h, *pick) : sized.Ready(sprite, w, h);
     if (!c.texture) {
+        // Shown before its pixels came: made now rather than missing from the frame.
+        if (sprite.pixelsPending) Engine::Current().GetResources().Realise(sprite);
         // Within a pixel of its own size: drawn at it.
         snap = std::fabs(w - sprite.rect.w) <= 1 && std::fabs(h - sprite.rect.h) <= 1;
         return sprite.texture.get();
@@ -115,7 +119,8 @@ void RenderSystem::DrawWorld(Camera& camera, float targetHeight) {
         if (!o->ActiveInHierarchy() || LeftOut(o)) return;
         for (auto& c : o->Components()) {
             if (auto* r = dynamic_cast<SpriteRenderer*>(c.get())) {
-                if (r->Enabled() && r->sprite && r->sprite->texture) items.push_back({r, nullptr, r->sortingOrder, index++});
+                if (r->Enabled() && r->sprite && (r->sprite->texture || r->sprite->pixelsPending))
+                    items.push_back({r, nullptr, r->sortingOrder, index++});
             } else if (auto* p = dynamic_cast<ParticleEffect*>(c.get())) {
                 // Under a canvas they are drawn with the UI.
                 if (p->Enabled() && p->IsPlaying() && !o->GetRectTransform()) items.push_back({nullptr, p, p->sortingOrder, index++});
@@ -182,6 +187,7 @@ void RenderSystem::DrawWorld(Camera& camera, float targetHeight) {
 
 void RenderSystem::DrawParticle(ParticleEffect& p, const Rect& dst, float angle, Color tint) {
     if (tint.a <= 0.001f) return;
+    if (p.sprite && p.sprite->pixelsPending) Engine::Current().GetResources().Realise(*p.sprite);
     if (p.sprite && p.sprite->texture)
         backend_.Draw(*p.sprite->texture, p.sprite->rect, dst, angle, {dst.x + dst.w / 2, dst.y + dst.h / 2}, tint);
     else if (!p.sprite) backend_.FillRect(dst, tint);
@@ -279,7 +285,7 @@ void RenderSystem::DrawUiNode(SceneObject* o, float scale, float screenH, const 
                     }
                 }
                 Texture* tex = nullptr;
-                if (img->sprite && img->sprite->texture) {
+                if (img->sprite && (img->sprite->texture || img->sprite->pixelsPending)) {
                     const bool whole = src.x == img->sprite->rect.x && src.y == img->sprite->rect.y && src.w == img->sprite->rect.w &&
                                        src.h == img->sprite->rect.h;
                     bool snap = false;
@@ -379,6 +385,25 @@ void RenderSystem::DrawView(Camera& camera, Texture& target) {
     DrawWorld(camera, h);
     for (Canvas* c : canvases) DrawCanvas(c->Owner(), h);
     camera.targetTexture = std::move(ownTarget);
+}
+
+std::vector<std::pair<const Sprite*, int>> RenderSystem::ScreenSizes() {
+    if (!Engine::HasCurrent()) return {};
+    SizedRasters& sized = Engine::Current().GetResources().Sized();
+    sized.SetScreenPixels(static_cast<double>(backend_.Width()) * backend_.Height());
+    std::vector<Camera*> cameras;
+    Engine::Current().ForEachObject([&](SceneObject* o) {
+        if (!o->ActiveInHierarchy()) return;
+        for (auto* c : o->GetComponents<Camera>())
+            if (c->Enabled() && !c->targetTexture) cameras.push_back(c);
+    });
+    sizing_ = Sizing::Collect;
+    collected_.clear();
+    const float h = static_cast<float>(backend_.Height());
+    for (Camera* c : cameras) DrawWorld(*c, h);
+    for (Canvas* c : RootCanvases()) DrawCanvas(c->Owner(), h);
+    sizing_ = Sizing::Screen;
+    return std::exchange(collected_, {});
 }
 
 std::vector<std::pair<const Sprite*, int>> RenderSystem::SizesFor(Camera& camera, Texture& target,

@@ -45,6 +45,9 @@ public:
     // What the screen shows where no camera clears it.
     static constexpr Color kEmptyScreen{0.12f, 0.1f, 0.14f, 1};
 
+    // What the screen's next frame would draw from vector pictures: each with the long side it is drawn at, or 0
+    // for one drawn at its own size whose pixels are not made yet. Draws nothing.
+    std::vector<std::pair<const Sprite*, int>> ScreenSizes();
     int lastDrawCount = 0;
     // Of those, the pictures not drawn at their texture's own size (scaled copies).
     int lastScaledCount = 0;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/scene/Resources.h"
 
 DEFINE_TYPE(SpriteRenderer, TypeBuilder<SpriteRenderer>("SpriteRenderer")
                                 .Base<Component>()
@@ -27,5 +29,8 @@ bool SpriteRenderer::ContainsWorldPoint(Vec2 world, bool alphaTest, int alphaThr
     if (flipX) u = 1 - u;
     if (flipY) v = 1 - v;
     if (u < 0 || u > 1 || v < 0 || v > 1) return false;
-    return !alphaTest || sprite->AlphaAt(u, v) >= alphaThreshold;
+    if (!alphaTest) return true;
+    // Touched before it was first drawn: its mask is made now.
+    if (sprite->pixelsPending && Engine::HasCurrent()) Engine::Current().GetResources().Realise(*sprite);
+    return sprite->AlphaAt(u, v) >= alphaThreshold;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/AssetFiles.h"
+#include "platform/core/BackgroundTasks.h"
 #include "platform/core/Log.h"
 
 float Resources::globalRasterScale = 1.0f;
@@ -123,9 +124,22 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, const Spr
     // A picture rasterised larger keeps its size in the world.
     o.pixelsPerUnit = options.pixelsPerUnit * scale;
     std::shared_ptr<Sprite> sprite;
+    std::string bytes;
+    int lazyW = 0, lazyH = 0;
     if (ahead) {
         sprite = MakeSprite(ahead->image, std::move(ahead->alpha), ahead->texture, o, path);
+    } else if (deferVectors_ && backend_ && IsSvg(path) && Application::Assets().Read(FullPath(path), bytes, error) &&
+               ImageCodec::MeasureSvg(FullPath(path), bytes, scale, lazyW, lazyH)) {
+        // Its size is all a scene needs to lay out; the pixels wait until it is drawn.
+        sprite = std::make_shared<Sprite>();
+        sprite->path = path;
+        sprite->rect = {0, 0, static_cast<float>(lazyW), static_cast<float>(lazyH)};
+        sprite->pivot = o.pivot;
+        sprite->pixelsPerUnit = o.pixelsPerUnit > 0 ? o.pixelsPerUnit : 100;
+        sprite->pixelsPending = true;
+        lazy_[sprite.get()] = sprite;
     } else {
+        error.clear();
         DecodedImage img;
         if (!DecodeAsset(FullPath(path), img, error, scale)) return nullptr;
         sprite = SpriteFromImage(img, o, path);
@@ -197,6 +211,121 @@ std::shared_ptr<Sprite> Resources::MakeSprite(const DecodedImage& image, std::ve
     return sprite;
 }
 
+std::shared_ptr<Sprite> Resources::LazyOf(const Sprite& sprite) {
+    auto it = lazy_.find(&sprite);
+    if (it == lazy_.end()) return nullptr;
+    auto s = it->second.lock();
+    if (!s || !s->pixelsPending) {
+        lazy_.erase(it);
+        return nullptr;
+    }
+    return s;
+}
+
+void Resources::Install(Sprite& sprite, const DecodedImage& image) {
+    sprite.pixelsPending = false;
+    lazy_.erase(&sprite);
+    if (image.width != static_cast<int>(sprite.rect.w) || image.height != static_cast<int>(sprite.rect.h)) {
+        // The file's own size said otherwise than the rasteriser: the picture keeps what it drew.
+        Log::Warning("picture " + sprite.path + " came out " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                     " where its file promised " + std::to_string(static_cast<int>(sprite.rect.w)) + "x" +
+                     std::to_string(static_cast<int>(sprite.rect.h)));
+        sprite.rect = {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
+    }
+    sprite.texture = TextureFromImage(image);
+    if (sprite.alpha.empty()) sprite.alpha = AlphaOf(image);
+}
+
+bool Resources::Realise(const Sprite& sprite) {
+    if (!sprite.pixelsPending) return sprite.texture != nullptr;
+    std::shared_ptr<Sprite> s = LazyOf(sprite);
+    if (!s) return false;
+    DecodedImage image;
+    std::string error;
+    if (!DecodeAsset(s->vectorFile, image, error, s->vectorScale)) {
+        Log::Error("picture " + s->path + ": " + error);
+        s->pixelsPending = false;
+        lazy_.erase(s.get());
+        return false;
+    }
+    Install(*s, image);
+    return true;
+}
+
+void Resources::RealiseSoon(const Sprite& sprite) {
+    std::shared_ptr<Sprite> s = LazyOf(sprite);
+    if (!s || inFlight_.count(s.get())) return;
+    if (!tasks_) {
+        Realise(*s);
+        return;
+    }
+    inFlight_.insert(s.get());
+    struct Made {
+        DecodedImage image;
+        std::vector<uint8_t> alpha;
+        std::string error;
+        bool ok = false;
+    };
+    auto made = std::make_shared<Made>();
+    tasks_->Submit(
+        [made, file = s->vectorFile, scale = s->vectorScale] {
+            made->ok = DecodeAsset(file, made->image, made->error, scale);
+            if (made->ok) made->alpha = AlphaOf(made->image);
+        },
+        [made, alive = std::weak_ptr<Resources*>(alive_), weak = std::weak_ptr<Sprite>(s), key = s.get()] {
+            auto self = alive.lock();
+            if (!self) return;
+            Resources& r = **self;
+            auto sp = weak.lock();
+            if (!sp || !sp->pixelsPending) {  // gone, or made meanwhile where it was drawn
+                r.inFlight_.erase(key);
+                return;
+            }
+            if (!made->ok) {
+                r.inFlight_.erase(key);
+                Log::Error("picture " + sp->path + ": " + made->error);
+                sp->pixelsPending = false;
+                r.lazy_.erase(key);
+                return;
+            }
+            r.realised_.push_back({key, sp, std::move(made->image), std::move(made->alpha)});
+        });
+}
+
+size_t Resources::InstallRealised(double budgetSeconds) {
+    const auto start = std::chrono::steady_clock::now();
+    size_t n = 0, i = 0;
+    for (; i < realised_.size(); ++i) {
+        if (i > 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budgetSeconds) break;
+        Realised& r = realised_[i];
+        inFlight_.erase(r.key);
+        auto sp = r.sprite.lock();
+        if (!sp || !sp->pixelsPending) continue;
+        sp->alpha = std::move(r.alpha);
+        Install(*sp, r.image);
+        ++n;
+    }
+    realised_.erase(realised_.begin(), realised_.begin() + static_cast<std::ptrdiff_t>(i));
+    return n;
+}
+
+size_t Resources::RealiseAllSoon() {
+    std::vector<std::shared_ptr<Sprite>> pending;
+    for (auto& [key, weak] : lazy_)
+        if (auto s = weak.lock(); s && s->pixelsPending && !inFlight_.count(key)) pending.push_back(std::move(s));
+    // The largest first, as the loading thread does, so no worker is left with a backdrop at the end.
+    std::stable_sort(pending.begin(), pending.end(), [](auto& a, auto& b) { return a->rect.w * a->rect.h > b->rect.w * b->rect.h; });
+    for (auto& s : pending) RealiseSoon(*s);
+    return pending.size();
+}
+
+size_t Resources::PendingSprites() const {
+    size_t n = 0;
+    for (auto& [key, weak] : lazy_)
+        if (auto s = weak.lock(); s && s->pixelsPending) ++n;
+    return n;
+}
+
 size_t Resources::UnloadUnused() {
     size_t n = 0;
     std::lock_guard lock(decodedMutex_);
@@ -212,6 +341,7 @@ size_t Resources::UnloadUnused() {
             ++it;
         }
     }
+    for (auto it = lazy_.begin(); it != lazy_.end();) it = it->second.expired() ? lazy_.erase(it) : std::next(it);
     n += decoded_.size();
     decoded_.clear();
     sized_.DropUnused();

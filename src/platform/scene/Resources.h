@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct Sprite {
     float vectorScale = 0;
     SpriteOptions options;  // what it was loaded with (a file's sprite)
     float hueTurn = 0;  // of the file's own colours, as a fraction of the circle (HueTurned)
+    // A vector picture whose size was read from its file and whose pixels are not made yet: no texture, no hit
+    // mask. Resources::Realise makes them where it is first drawn or hit-tested, RealiseSoon off the frame.
+    bool pixelsPending = false;
     Vec2 SizeUnits() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
     // Alpha (0..255) at normalised coordinates u, v (0..1, from the bottom-left); 255 when unknown.
     int AlphaAt(float u, float v) const;
@@ -43,6 +47,14 @@ public:
         backend_ = backend;
         sized_.SetBackend(backend);
     }
+    // Where pictures are rasterised off the frame (sized rasters, RealiseSoon).
+    void SetTasks(BackgroundTasks* tasks) {
+        tasks_ = tasks;
+        sized_.SetTasks(tasks);
+    }
+    // On: a vector picture not decoded ahead comes as a sprite of the right size whose pixels are made when it
+    // is first needed (a window run, where a scene's first frame rasterises only what it shows). Off: at once.
+    void SetDeferVectors(bool on) { deferVectors_ = on; }
     // The pictures drawn again at the size they are shown.
     SizedRasters& Sized() { return sized_; }
     RenderBackend* Backend() const { return backend_; }
@@ -73,6 +85,20 @@ public:
     // Returns how many went up.
     size_t UploadDecodedAhead(double budgetSeconds);
 
+    // Makes a pending sprite's pixels now, on this thread; true when it has them (a failure is logged once and
+    // leaves it without).
+    bool Realise(const Sprite& sprite);
+    // Starts making a pending sprite's pixels off the frame; they arrive at a later frame.
+    void RealiseSoon(const Sprite& sprite);
+    // The same for every pending sprite still held.
+    size_t RealiseAllSoon();
+    // Puts pictures RealiseSoon made on textures until `budgetSeconds` are spent (at least one); once a frame, so
+    // that a scene's background pictures arriving together do not make one long frame. Returns how many went up.
+    size_t InstallRealised(double budgetSeconds);
+    // How many RealiseSoon pictures are still on their way.
+    size_t Realising() const { return inFlight_.size(); }
+    size_t PendingSprites() const;
+
     // Drops every cached asset that only the cache still holds. Returns how many went.
     size_t UnloadUnused();
     size_t CachedSpriteCount() const;
@@ -82,6 +108,21 @@ public:
 private:
     std::string assetsDir_;
     RenderBackend* backend_ = nullptr;
+    BackgroundTasks* tasks_ = nullptr;
+    bool deferVectors_ = false;
+    // Sprites made without their pixels, by address; the token tells work finishing late whether they still are.
+    std::map<const Sprite*, std::weak_ptr<Sprite>> lazy_;
+    std::set<const Sprite*> inFlight_;
+    struct Realised {
+        const Sprite* key;
+        std::weak_ptr<Sprite> sprite;
+        DecodedImage image;
+        std::vector<uint8_t> alpha;
+    };
+    std::vector<Realised> realised_;  // made off the frame, waiting for InstallRealised
+    std::shared_ptr<Resources*> alive_ = std::make_shared<Resources*>(this);
+    std::shared_ptr<Sprite> LazyOf(const Sprite& sprite);
+    void Install(Sprite& sprite, const DecodedImage& image);
     SizedRasters sized_;
     std::map<std::string, std::shared_ptr<Sprite>> sprites_;
     std::map<std::string, std::string> decodeKeys_;  // sprite key -> the decode key of its pixels

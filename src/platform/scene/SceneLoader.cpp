@@ -511,7 +511,7 @@ void SceneLoader::ParseTemplatesAhead(const ParsedFile& file, const std::string&
     }
 }
 
-void SceneLoader::PreDecode(const std::vector<const ParsedFile*>& files, Resources& resources, const std::atomic<bool>* cancel) {
+void SceneLoader::PreDecode(const std::vector<const ParsedFile*>& files, Resources& resources, const std::function<bool()>& stop) {
     std::set<ImageRef> unique;
     for (const ParsedFile* f : files)
         for (auto& img : f->images) unique.insert(img);
@@ -534,7 +534,7 @@ void SceneLoader::PreDecode(const std::vector<const ParsedFile*>& files, Resourc
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i; (i = next++) < todo.size();) {
-            if (cancel && *cancel) return;
+            if (stop && stop()) return;
             resources.PreDecode(todo[i].path, todo[i].scale);
         }
     };

@@ -2,6 +2,7 @@
 // Scene and template files (JSON) read through the reflection tables. Parsing and picture decoding may run
 // on a loading thread; building objects runs on the main thread.
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -45,8 +46,8 @@ public:
     // templates) and is not in `known`. A file that can't be parsed is left out: it is reported when it is used.
     static void ParseTemplatesAhead(const ParsedFile& file, const std::string& templatesDir, const std::set<std::string>& known,
                                     std::map<std::string, std::shared_ptr<ParsedFile>>& out);
-    // Decodes the pictures of these files ahead of use, on several threads; stops early once `cancel` is set.
-    static void PreDecode(const std::vector<const ParsedFile*>& files, Resources& resources, const std::atomic<bool>* cancel = nullptr);
+    // Decodes the pictures of these files ahead of use, on several threads; stops early once `stop` says so.
+    static void PreDecode(const std::vector<const ParsedFile*>& files, Resources& resources, const std::function<bool()>& stop = {});
     // The background colour of the first camera the file sets one on, as the scene will clear the screen
     // with it; the fallback when there is none or it can't be read.
     static Color FirstCameraColour(const ParsedFile& file, Color fallback);

@@ -110,13 +110,13 @@ void SizedRasters::Request(const Sprite& sprite, int side) {
     Submit(key, ScaleFor(sprite, side));
 }
 
-void SizedRasters::Submit(const Key& key, float scale, float turnDeg) {
+void SizedRasters::Submit(const Key& key, float scale, float turnDeg, bool onDisk) {
     auto image = std::make_shared<DecodedImage>();
     auto ok = std::make_shared<bool>(false);
     // A turned step's key names its turn after the file.
-    auto work = [file = key.first.substr(0, key.first.find('\n')), scale, turnDeg, image, ok] {
+    auto work = [file = key.first.substr(0, key.first.find('\n')), scale, turnDeg, onDisk, image, ok] {
         std::string error;
-        *ok = ImageCodec::DecodeFile(file, *image, error, scale, false, turnDeg);
+        *ok = ImageCodec::DecodeFile(file, *image, error, scale, onDisk && turnDeg == 0, turnDeg);
         if (!*ok) Log::Warning("picture " + file + " at " + std::to_string(scale) + "x: " + error + "; drawn at its own size");
     };
     std::weak_ptr<State> state = state_;
@@ -275,7 +275,7 @@ std::vector<std::pair<std::string, int>> SizedRasters::MakeNow(const std::vector
     return made;
 }
 
-std::vector<SizedRasters::Key> SizedRasters::Prefetch(const std::vector<std::pair<const Sprite*, int>>& wanted) {
+std::vector<SizedRasters::Key> SizedRasters::Prefetch(const std::vector<std::pair<const Sprite*, int>>& wanted, bool keepOnDisk) {
     std::vector<Key> asked;
     for (auto& [sprite, side] : wanted) {
         if (!sprite || side <= 0) continue;
@@ -287,7 +287,7 @@ std::vector<SizedRasters::Key> SizedRasters::Prefetch(const std::vector<std::pai
         e.pinned = true;
         ++pending_;
         asked.push_back(key);
-        Submit(key, ScaleFor(*sprite, side));
+        Submit(key, ScaleFor(*sprite, side), 0, keepOnDisk);
     }
     return asked;
 }
@@ -296,6 +296,14 @@ bool SizedRasters::Done(const std::vector<Key>& keys) const {
     for (const Key& k : keys)
         if (auto it = entries_.find(k); it != entries_.end() && it->second.pending) return false;
     return true;
+}
+
+void SizedRasters::Release(const std::vector<Key>& keys) {
+    for (const Key& k : keys)
+        if (auto it = entries_.find(k); it != entries_.end()) {
+            it->second.pinned = false;
+            it->second.lastUsed = std::max(it->second.lastUsed, frame_);
+        }
 }
 
 void SizedRasters::Forget(const std::vector<Key>& keys) {

@@ -62,11 +62,14 @@ public:
     // no earlier frames to have asked in.
     // Returns the rasters it made.
     std::vector<std::pair<std::string, int>> MakeNow(const std::vector<std::pair<const Sprite*, int>>& wanted, unsigned threads);
-    // Starts rasterising the missing sizes off the frame and keeps them (never evicted) until Forget; returns the
-    // rasters it asked for.
-    std::vector<std::pair<std::string, int>> Prefetch(const std::vector<std::pair<const Sprite*, int>>& wanted);
+    // Starts rasterising the missing sizes off the frame and keeps them (never evicted) until Forget or Release;
+    // returns the rasters it asked for. `keepOnDisk`: also through the raster cache on disk, for sizes every start
+    // asks for again (a scene's first frame), never for those a moving camera passes through.
+    std::vector<std::pair<std::string, int>> Prefetch(const std::vector<std::pair<const Sprite*, int>>& wanted, bool keepOnDisk = false);
     // Whether none of these is still being rasterised.
     bool Done(const std::vector<std::pair<std::string, int>>& keys) const;
+    // Lets these go the way of any other raster once they are no longer drawn (a scene's first frame is shown).
+    void Release(const std::vector<std::pair<std::string, int>>& keys);
     // Drops these rasters (made for one picture).
     void Forget(const std::vector<std::pair<std::string, int>>& keys);
     // Drops rasters not drawn in the last two frames (a scene was unloaded). Returns how many went.
@@ -97,7 +100,7 @@ private:
 
     Entry* Find(const std::string& file, int side);
     void Request(const Sprite& sprite, int side);
-    void Submit(const Key& key, float scale, float turnDeg = 0);
+    void Submit(const Key& key, float scale, float turnDeg = 0, bool onDisk = false);
     void Install(const Key& key, struct DecodedImage& image, bool ok);
     void Evict();
     int Capped(const Sprite& sprite, int side) const;

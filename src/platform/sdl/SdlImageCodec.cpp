@@ -159,6 +159,24 @@ bool FinishDecode(SDL_Surface* surface, const std::string& what, DecodedImage& o
     return ok;
 }
 
+// The rasteriser scales both sides alike and sizes the picture from that one scale, so asking for both sides can
+// shrink the longer one by a pixel. The longer side is asked for exactly; the other follows the aspect ratio.
+bool AskedSize(float w, float h, float scale, int& pw, int& ph) {
+    const double sw = std::round(static_cast<double>(w) * scale), sh = std::round(static_cast<double>(h) * scale);
+    if (!(sw <= kMaxSide) || !(sh <= kMaxSide)) return false;
+    pw = std::max(1, static_cast<int>(sw));
+    ph = std::max(1, static_cast<int>(sh));
+    return true;
+}
+
+// The picture the rasteriser makes when asked for one side: that side over the drawing's own, the same scale
+// for the other, each side rounded up (in single precision, as it computes them).
+void ResultSize(float w, float h, int pw, int ph, int& width, int& height) {
+    const float k = w >= h ? static_cast<float>(pw) / w : static_cast<float>(ph) / h;
+    width = static_cast<int>(std::ceil(w * k));
+    height = static_cast<int>(std::ceil(h * k));
+}
+
 bool RasteriseSvg(const std::string& path, const std::string& text, float scale, DecodedImage& out, std::string& error);
 
 // The drawing turned by `deg` clockwise about its middle, within its own box. False when the file's root is not
@@ -219,16 +237,13 @@ bool RasteriseSvg(const std::string& path, const std::string& text, float scale,
         h = static_cast<float>(natural->h);
         SDL_FreeSurface(natural);
     }
-    double sw = std::round(static_cast<double>(w) * scale), sh = std::round(static_cast<double>(h) * scale);
-    if (sw > kMaxSide || sh > kMaxSide) {
-        error = path + ": rasterising at " + std::to_string(sw) + "x" + std::to_string(sh) + " is larger than " + std::to_string(kMaxSide) +
+    int pw = 0, ph = 0;
+    if (!AskedSize(w, h, scale, pw, ph)) {
+        error = path + ": rasterising at " + std::to_string(std::round(static_cast<double>(w) * scale)) + "x" +
+                std::to_string(std::round(static_cast<double>(h) * scale)) + " is larger than " + std::to_string(kMaxSide) +
                 " pixels a side";
         return false;
     }
-    // The rasteriser scales both sides alike and sizes the picture from that one scale, so asking for
-    // both sides can shrink the longer one by a pixel. The longer side is asked for exactly; the other
-    // follows the aspect ratio (rounded up by the rasteriser).
-    int pw = std::max(1, static_cast<int>(sw)), ph = std::max(1, static_cast<int>(sh));
     return FinishDecode(w >= h ? rasterise(pw, 0) : rasterise(0, ph), path, out, error);
 }
 
@@ -264,6 +279,16 @@ bool ImageCodec::DecodeFileBytes(const std::string& path, const std::string& byt
     const std::string ext = dot == std::string::npos ? "" : path.substr(dot + 1);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return FinishDecode(rw ? IMG_LoadTyped_RW(rw, 1, ext.c_str()) : nullptr, path, out, error);
+}
+
+bool ImageCodec::MeasureSvg(const std::string& path, const std::string& bytes, float scale, int& width, int& height) {
+    width = height = 0;
+    if (!EndsWithNoCase(path, ".svg") || !(scale > 0) || !std::isfinite(scale)) return false;
+    float w = 0, h = 0;
+    int pw = 0, ph = 0;
+    if (SvgIntrinsicSize(bytes, w, h) != SvgRoot::Sized || !AskedSize(w, h, scale, pw, ph)) return false;
+    ResultSize(w, h, pw, ph, width, height);
+    return width > 0 && height > 0;
 }
 
 bool ImageCodec::DecodeBytes(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string& error) {
