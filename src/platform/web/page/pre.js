@@ -179,6 +179,13 @@
     try { made = canvas.getContext('webgl', GL_ATTRIBUTES); } catch (e) {}
     // No WebGL: the renderer finds that out for itself and says so.
     if (!made) return;
+    // The runtime turns on every extension but the debugging ones when it takes the context; turned on here,
+    // they are only looked up then.
+    try {
+      (made.getSupportedExtensions() || []).forEach(function (name) {
+        if (name.indexOf('lose_context') < 0 && name.indexOf('debug') < 0) made.getExtension(name);
+      });
+    } catch (e) {}
     var own = canvas.getContext;
     canvas.getContext = function (type, attributes) {
       if (type === 'webgl' && attributes) {
