@@ -44,9 +44,6 @@ try {
     await waitFor('the tutorial girl', () => inspect(page, 'tap //TutorGirl'), 30000);
     await sleep(600);
     await shot(page, '01-girls');
-    // The page makes the WebGL context before the game asks for it, with the attributes it expects.
-    const mismatch = page.consoleLines.find((l) => /other attributes than the renderer asks for/.test(l));
-    if (mismatch) throw new Error(mismatch);
   });
   await step('a girl, Go and a city by touch', async () => {
     await tap(page, '//TutorGirl');

@@ -148,66 +148,6 @@
     });
   };
 
-  // While the game's code compiles the page has nothing to do, and three things the game needs at its start are
-  // slow to make: the data folder's database (a first visit creates it), the sound output and, slowest, the
-  // first WebGL context (hundreds of milliseconds on a software GPU). The page makes them then; the game's own
-  // requests later get these back. This runs once the loader has asked for the code and the data.
-  function openDatabaseEarly() {
-    // The folder's mount opens it by the same name and finds it open.
-    if (typeof indexedDB === 'undefined' || !indexedDB || typeof IDBFS === 'undefined') return;
-    try { IDBFS.getDB(DATA, function () {}); } catch (e) {}
-  }
-
-  // SDL's sound output takes the page's AudioContext when there is one. A browser starts it held until the
-  // player first touches the page, so it is resumed then (as SDL does with one it made itself).
-  function openSoundEarly() {
-    var Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context) return;
-    var sdl = Module['SDL2'] = Module['SDL2'] || {};
-    if (sdl.audioContext) return;
-    try { sdl.audioContext = new Context(); } catch (e) { return; }
-    if (typeof autoResumeAudioContext === 'function') autoResumeAudioContext(sdl.audioContext);
-  }
-
-  // The attributes the game's renderer asks for: its request gets this context whatever it asks, so a request
-  // for others is said on the console (and the browser tests fail on it).
-  var GL_ATTRIBUTES = {alpha: false, depth: true, stencil: false, antialias: false};
-  function makeContextEarly() {
-    var canvas = Module.canvas;
-    if (!canvas || !canvas.getContext) return;
-    var made = null;
-    try { made = canvas.getContext('webgl', GL_ATTRIBUTES); } catch (e) {}
-    // No WebGL: the renderer finds that out for itself and says so.
-    if (!made) return;
-    // The runtime turns on every extension but the debugging ones when it takes the context; turned on here,
-    // they are only looked up then.
-    try {
-      (made.getSupportedExtensions() || []).forEach(function (name) {
-        if (name.indexOf('lose_context') < 0 && name.indexOf('debug') < 0) made.getExtension(name);
-      });
-    } catch (e) {}
-    var own = canvas.getContext;
-    canvas.getContext = function (type, attributes) {
-      if (type === 'webgl' && attributes) {
-        var differ = Object.keys(GL_ATTRIBUTES).filter(function (k) {
-          return k in attributes && Boolean(attributes[k]) !== GL_ATTRIBUTES[k];
-        });
-        if (differ.length)
-          console.error('atelier: the page made the WebGL context with other attributes than the renderer asks for (' +
-                        differ.join(', ') + '): update GL_ATTRIBUTES in pre.js');
-      }
-      return own.apply(canvas, arguments);
-    };
-  }
-
-  setTimeout(function () {
-    // A game already running made its own.
-    if (Module.calledRun) return;
-    openDatabaseEarly();
-    openSoundEarly();
-    makeContextEarly();
-  }, 0);
-
   // What the game committed reaches the browser's storage when the page goes away or to the background.
   window.addEventListener('pagehide', sync);
   document.addEventListener('visibilitychange', function () { if (document.visibilityState === 'hidden') sync(); });
