@@ -162,7 +162,13 @@ void BackgroundTasks::Deliver(bool waitForAll) {
     std::vector<Done> ready;
     {
         std::unique_lock lock(mutex_);
-        if (waitForAll && !inline_) finished_.wait(lock, [&] { return !DueWorkLeft(now); });
+        if (waitForAll && !inline_) {
+            finished_.wait(lock, [&] { return !DueWorkLeft(now); });
+            // A fixed-step run outpaces the phone it stands for (a frame that draws nothing takes a fraction of a
+            // millisecond), so work due some frames on would still be under way when it is due and that frame would
+            // wait for all of it: each frame gives such work a short while instead.
+            finished_.wait_for(lock, std::chrono::duration<double, std::milli>(kLeadMs), [&] { return !DueWorkLeft(UINT64_MAX); });
+        }
         std::vector<Finished> later;
         for (Finished& f : completed_) {
             if (waitForAll && f.due > now) later.push_back(std::move(f));

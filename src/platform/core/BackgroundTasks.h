@@ -43,8 +43,8 @@ public:
     // Later work of the same lane is due no sooner than this.
     void SubmitSteps(Step step, Done done, std::string lane, unsigned dueAfter);
     // Runs the completions of finished work, in the order the work finished. With `waitForAll`, first waits until
-    // every task due by now has run, so a fixed-step run sees its results on a frame it can name; the
-    // completions of tasks not yet due stay for their delivery.
+    // every task due by now has run, so a fixed-step run sees its results on a frame it can name, and then up to
+    // kLeadMs for work due later; the completions of tasks not yet due stay for their delivery.
     void Deliver(bool waitForAll);
     // Waits until no task of `lane` is queued or running (its completions stay for Deliver).
     void WaitLane(const std::string& lane);
@@ -57,6 +57,8 @@ public:
 
     // How long a delivery without threads spends on stepped work before the frame goes on.
     static constexpr double kStepBudgetMs = 3.0;
+    // How long a waiting delivery gives work not due yet before the frame goes on.
+    static constexpr double kLeadMs = 3.0;
 
 private:
     struct Task {
