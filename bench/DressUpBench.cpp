@@ -14,7 +14,9 @@
 #include "core/EquippableItemGroup.h"
 #include "core/GameDressUp.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/render/ScreenshotExporter.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "saves/PrefKeys.h"
@@ -224,9 +226,12 @@ BENCHMARK(BM_DressUpFrameTimes_VsBareSdl)->Unit(benchmark::kMillisecond)->Iterat
 
 // The photo of the dressed couple, drawn anew through the full-view camera at twice the screen's size with its
 // pictures rasterised for that size, as the game makes it: the frame of the tap only starts the rasterising
-// (tap_), a later frame draws and reads the photo back once they are ready (draw_); all_ is the whole of it done at
-// once in one frame. Reference, in turn: the frame read back and enlarged twice over, as the photo was made before
-// (the enlarging then ran on the writer's thread; its frame paid for the read back).
+// (tap_), once they are ready a frame records the photo's draws (record_) and the next frames draw a share of it
+// each and the last reads it back (share_: every such frame; shares: how many frames); same_pixels is 1 when the
+// photo so drawn is the photo drawn and read back in one frame (draw_, as the game made it before); all_ is the
+// whole of it, rasters too, done at once in one frame. Reference, in turn: the frame read back and enlarged twice
+// over, as the photo was made before that (the enlarging then ran on the writer's thread; its frame paid for the
+// read back).
 void BM_PhotoDrawnAnew_VsEnlargedFrame(benchmark::State& state) {
     HeadlessGame game;
     if (!LoadDressUp(game) || !DressBoth(game)) return state.SkipWithError("could not dress the dolls");
@@ -235,16 +240,28 @@ void BM_PhotoDrawnAnew_VsEnlargedFrame(benchmark::State& state) {
     if (!camera) return state.SkipWithError("no camera");
     SizedRasters& sized = game.engine->GetResources().Sized();
     const int w = game.render->Backend().Width() * 2, h = game.render->Backend().Height() * 2;
-    FrameTimes tap, draw, all, readBack, enlarged;
+    FrameTimes tap, record, share, draw, all, readBack, enlarged;
+    bool same = true;
+    int shares = 0;
     for (auto _ : state) {
         std::vector<std::pair<std::string, int>> asked;
         tap.Time([&] { asked = game.render->PrepareView(*camera, w, h); });
         while (!sized.Done(asked)) game.Frames(1);
+        DecodedImage whole;
         draw.Time([&] {
-            DecodedImage photo;
             std::string error;
-            if (!game.render->CaptureView(*camera, w, h, photo, error, {}, false)) state.SkipWithError(error.c_str());
+            if (!game.render->CaptureView(*camera, w, h, whole, error, {}, false)) state.SkipWithError(error.c_str());
         });
+        std::unique_ptr<SpreadCapture> capture;
+        record.Time([&] {
+            std::string error;
+            capture = game.render->BeginCaptureView(*camera, w, h, error, {}, ScreenshotExporter::kPixelsPerFrame);
+            if (!capture) state.SkipWithError(error.c_str());
+        });
+        if (!capture) return;
+        for (bool done = false; !done;) share.Time([&] { done = capture->Step(); });
+        shares = capture->Steps();
+        same = same && capture->Ok() && capture->Picture().rgba == whole.rgba;
         sized.Forget(asked);
         all.Time([&] {
             DecodedImage photo;
@@ -256,6 +273,10 @@ void BM_PhotoDrawnAnew_VsEnlargedFrame(benchmark::State& state) {
         enlarged.Time([&] { benchmark::DoNotOptimize(ScreenCapture::Scale(frame, 2)); });
     }
     tap.Report(state, "tap_");
+    record.Report(state, "record_");
+    share.Report(state, "share_");
+    state.counters["shares"] = shares;
+    state.counters["same_pixels"] = same ? 1 : 0;
     draw.Report(state, "draw_");
     all.Report(state, "all_");
     readBack.Report(state, "old_readback_");

@@ -59,6 +59,8 @@ BENCHMARK_CAPTURE(BM_PlayThroughFrames, jury_journey, "tests/scenarios/jury_jour
 BENCHMARK_CAPTURE(BM_PlayThroughFrames, tutorial_whole_drawn, "tests/scenarios/tutorial_whole.script")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+// Two new couples with a photo and the P key's capture between them: the play-through the fault check kills.
+BENCHMARK_CAPTURE(BM_PlayThroughFrames, photo_journey, "tools/faults/journey.script")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PlayThroughFrames, personal_area, "tests/scenarios/personal_area.script")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

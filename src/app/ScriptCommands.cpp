@@ -187,6 +187,8 @@ Outcome RunExpectScene(Context& ctx, const Command& c, Failure& f);
 Outcome RunExpectActive(Context& ctx, const Command& c, Failure& f);
 Outcome RunExpectInactive(Context& ctx, const Command& c, Failure& f);
 Outcome RunExpectPref(Context& ctx, const Command& c, Failure& f);
+bool ParseExpectLog(ArgReader& args, Command& c);
+Outcome RunExpectLog(Context& ctx, const Command& c, Failure& f);
 
 // The conditions a script can wait for: each is the check of the expect- command of the same name.
 const CommandSpec kConditions[] = {
@@ -194,6 +196,8 @@ const CommandSpec kConditions[] = {
     {"active", "active PATH", true, ParsePath, RunExpectActive},
     {"inactive", "inactive PATH", true, ParsePath, RunExpectInactive},
     {"pref", "pref KEY int|float|string VALUE", true, ParsePrefValue, RunExpectPref},
+    // Work handed over some frames later (a portrait written): each check takes the lines logged since the last.
+    {"log", "log TEXT", true, ParseExpectLog, RunExpectLog},
 };
 
 // wait-until S CONDITION: S first, since a string pref VALUE is the rest of the line.
@@ -212,7 +216,7 @@ bool ParseWaitUntil(ArgReader& args, Command& c) {
             c.condition = &k;
             return k.parse(args, c);
         }
-    return args.Fail("wait-until waits for scene, active, inactive or pref, not '" + condition + "'; " + args.Usage());
+    return args.Fail("wait-until waits for scene, active, inactive, pref or log, not '" + condition + "'; " + args.Usage());
 }
 
 // Runs frames until the condition holds; it is checked before the first frame too, so a condition already met
@@ -425,7 +429,7 @@ Outcome RunExpectNotDrawn(Context& ctx, const Command& c, Failure& f) { return E
 
 bool ParseExpectLog(ArgReader& args, Command& c) {
     c.text = args.Line().Rest();
-    if (c.text.empty()) return args.Fail("expect-log needs the text to look for; " + args.Usage());
+    if (c.text.empty()) return args.Fail("a log check needs the text to look for; " + args.Usage());
     return true;
 }
 
@@ -603,7 +607,7 @@ Outcome RunAppEvent(Context& ctx, const Command& c, Failure&) {
 const CommandSpec kCommands[] = {
     {"wait", "wait S", true, ParseWait, RunWait},
     {"frames", "frames N", true, ParseFrames, RunFrames},
-    {"wait-until", "wait-until S scene NAME|active PATH|inactive PATH|pref KEY TYPE VALUE", true, ParseWaitUntil, RunWaitUntil},
+    {"wait-until", "wait-until S scene NAME|active PATH|inactive PATH|pref KEY TYPE VALUE|log TEXT", true, ParseWaitUntil, RunWaitUntil},
     {"tap", "tap PATH", true, ParsePath, RunTap},
     {"tap-at", "tap-at X Y", true, ParseTapAt, RunTapAt},
     {"hold", "hold PATH S", true, ParseHold, RunHold},

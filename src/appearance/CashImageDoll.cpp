@@ -33,8 +33,11 @@ std::shared_ptr<const DecodedImage> CashImageDoll::cashedPixels_;
 
 namespace {
 constexpr int kDefaultWidth = 512, kDefaultHeight = 625;
-// A fixed-step run sees the portrait written on the next frame, as its scripts expect.
-constexpr unsigned kWriteDueFrames = 1;
+// A fixed-step run sees the portrait written this many frames (0.4 s of game time) after it was taken: with the
+// short while each of those frames gives the worker, it has long finished the encoding and the writes by then, so
+// no frame waits for them, and the frame is still always the same one. Whoever needs the file waits for it
+// ("portrait written" in the log).
+constexpr unsigned kWriteDueFrames = 24;
 
 int SettingSide(const char* key, int fallback) {
     const double v = Settings::GetNumber(key, fallback);

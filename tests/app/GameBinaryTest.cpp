@@ -337,7 +337,7 @@ std::string MakeCoupleScript(const std::string& girl, const std::string& city) {
            city +
            "\nframes 2\n"
            "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
-           "expect-log portrait written\n";
+           "wait-until 2 log portrait written\n";
 }
 
 // A new couple through real taps, Girl1 in Paris, with the tops group open.

@@ -23,7 +23,7 @@ const std::string kNewCouple =
     "tap Canvas/PanelDollSelection/BtnGo\nframes 2\n"
     "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnCityRome\nframes 2\n"
     "tap Canvas/PanelDollSelection/PanelEnumCityes/Window/BtnOkCity\nframes 3\n"
-    "expect-log portrait written\n"
+    "wait-until 2 log portrait written\n"
     "tap Canvas/ScrollRectItemGroups/PanelItemGroups/BtnItemGroup6\nframes 2\n";
 std::string Wear(int item) {
     return "call \"Main Camera\" GameDressUp OnItemBtnPressed object:Canvas/ScrollRectItems/PanelItems/BtnItem" + std::to_string(item) +

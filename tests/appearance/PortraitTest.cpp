@@ -80,6 +80,19 @@ protected:
         ASSERT_TRUE(ImageCodec::SavePNG(Solid(w, h, c), path, error)) << error;
     }
     void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+    // A portrait is written on a worker and handed over some frames after it was taken: this many frames are
+    // far more than that.
+    static constexpr int kWriteFrames = 60;
+    // Runs frames until `writes` more portraits are reported written, at most kWriteFrames; false if they are not.
+    bool FramesUntilWritten(int writes = 1) {
+        const int before = log.Count(LogLevel::Info, "portrait written");
+        for (int i = 0; i < kWriteFrames; ++i) {
+            if (log.Count(LogLevel::Info, "portrait written") >= before + writes) return true;
+            Frames(1);
+        }
+        return log.Count(LogLevel::Info, "portrait written") >= before + writes;
+    }
 };
 
 TEST_F(PortraitTest, CaptureWritesWhatThePortraitCameraSeesAndKeepsOnlyTheLastPicture) {
@@ -91,7 +104,7 @@ TEST_F(PortraitTest, CaptureWritesWhatThePortraitCameraSeesAndKeepsOnlyTheLastPi
     // A full path as the file name is used as it is.
     CashImageDoll::saveFileName = path;
     maker->Cash(true);
-    Frames(1);
+    ASSERT_TRUE(FramesUntilWritten());
     ASSERT_TRUE(fs::exists(path));
     DecodedImage first = ReadPng(path);
     ASSERT_EQ(first.width, 512);  // the settings' portrait size (the default)
@@ -114,7 +127,7 @@ TEST_F(PortraitTest, CaptureWritesWhatThePortraitCameraSeesAndKeepsOnlyTheLastPi
     maker->Cash(true);
     EXPECT_TRUE(firstTexture.expired());
     EXPECT_EQ(LiveTextures(), withBlue);
-    Frames(1);
+    ASSERT_TRUE(FramesUntilWritten(3));
     EXPECT_TRUE(Near(PixelAt(ReadPng(path), 256, 312), kBlue, kTaken));
     // The thumbnail beside it is the same picture, smaller.
     const DecodedImage thumb = ReadPng(PortraitFiles::ThumbnailPath(path));
@@ -127,7 +140,7 @@ TEST_F(PortraitTest, CaptureWritesWhatThePortraitCameraSeesAndKeepsOnlyTheLastPi
     fs::remove(path);
     CashImageDoll::saveFileName.clear();
     maker->Cash(true);
-    Frames(1);
+    Frames(kWriteFrames);
     EXPECT_FALSE(fs::exists(path));
     EXPECT_TRUE(Near(PixelAt(CashImageDoll::CashedPixels(), 256, 312), kBlue, kTaken));
 
@@ -161,9 +174,9 @@ TEST_F(PortraitTest, AShowingInstancePutsTheKeptPortraitOnItsImagesUntilItGoes) 
     EXPECT_FALSE(img->sprite);
 }
 
-// What the couple selection does when a new couple's city is confirmed: the dressing game starts, and one
-// frame later the portrait of the dressed couple is written.
-TEST_F(PortraitTest, ANewCouplesPortraitAppearsOneFrameAfterItStarts) {
+// What the couple selection does when a new couple's city is confirmed: the dressing game starts, one frame
+// later the portrait of the dressed couple is taken, and it is written soon after.
+TEST_F(PortraitTest, ANewCouplesPortraitIsTakenOneFrameAfterItStarts) {
     std::ofstream(dir / "data" / "red.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#ff0000"/></svg>)";
     fs::create_directories(dir / "data" / "templates" / "dolls");
@@ -190,14 +203,16 @@ TEST_F(PortraitTest, ANewCouplesPortraitAppearsOneFrameAfterItStarts) {
     std::string error;
     ASSERT_TRUE(InvokeMethod(engine->Find("Main Camera"), "GameDressUp", "StartGameWithDoll", arg, error)) << error;
     EXPECT_FALSE(fs::exists(path));
-    Frames(2);  // taken on the first frame, on the disk by the start of the next
+    EXPECT_TRUE(CashImageDoll::CashedPixels().Empty());
+    Frames(1);
+    EXPECT_TRUE(Near(PixelAt(CashImageDoll::CashedPixels(), 256, 312), kRed, kTaken)) << "taken on the first frame";
+    ASSERT_TRUE(FramesUntilWritten());
     ASSERT_TRUE(fs::exists(path));
     EXPECT_TRUE(Near(PixelAt(ReadPng(path), 256, 312), kRed, kTaken));
     EXPECT_EQ(Prefs::new_couple_pressed(), 0);
     // Taken once only.
     fs::remove(path);
-    engine->RunFrame(1.0f / 60);
-    engine->RunFrame(1.0f / 60);
+    Frames(kWriteFrames);
     EXPECT_FALSE(fs::exists(path));
 }
 

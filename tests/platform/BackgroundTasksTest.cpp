@@ -123,6 +123,33 @@ TEST(BackgroundTasksTest, SteppedWorkIsDeliveredWhenDueInAFixedStepRunAndWhenDon
     EXPECT_EQ(seen, (std::vector<std::string>{"plain", "slow"}));
 }
 
+// A read queued behind a write of its file that is due later is handed over with the write, not before: the
+// waiting delivery of the frame that asked for it does not wait for the write it cannot pass.
+TEST(BackgroundTasksTest, WorkBehindALaterDueTaskOfItsLaneIsDueWithIt) {
+    for (const unsigned threads : {2u, 0u}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        BackgroundTasks tasks(threads);
+        std::vector<std::string> seen;
+        int steps = 0;
+        tasks.SubmitSteps([&] { return ++steps == 3; }, [&] { seen.push_back("write"); }, "file", 3);
+        tasks.Submit(
+            {}, [&] { seen.push_back("read"); }, "file");
+        tasks.Submit(
+            {}, [&] { seen.push_back("other lane"); }, "other");
+        tasks.Deliver(true);
+        EXPECT_EQ(seen, std::vector<std::string>{"other lane"});
+        tasks.Deliver(true);
+        EXPECT_EQ(seen, std::vector<std::string>{"other lane"});
+        tasks.Deliver(true);
+        EXPECT_EQ(seen, (std::vector<std::string>{"other lane", "write", "read"}));
+        // Once it is handed over, the lane's next work is due at once again.
+        tasks.Submit(
+            {}, [&] { seen.push_back("later read"); }, "file");
+        tasks.Deliver(true);
+        EXPECT_EQ(seen.back(), "later read");
+    }
+}
+
 // Without threads, work in steps runs a little at each delivery and later work waits behind it; waiting for the
 // lane runs it, and what was queued before in that lane, to its end.
 TEST(BackgroundTasksTest, WithoutThreadsSteppedWorkIsSpreadOverDeliveriesInOrder) {

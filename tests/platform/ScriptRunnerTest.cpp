@@ -38,9 +38,10 @@ public:
         if (++updates == showAt) {
             Engine::Current().FindPath("Canvas/Hidden")->SetActive(true);
             store->SetInt("shown", updates);
+            Log::Info("shown later");
         }
     }
-    // Something the game does later: `n` frames on, Canvas/Hidden shows and the pref "shown" is set.
+    // Something the game does later: `n` frames on, Canvas/Hidden shows, the pref "shown" is set and it is logged.
     void ShowLater(int n) { showAt = updates + n; }
     PreferenceStore* store = nullptr;
     void Note(std::string s) { note = std::move(s); }
@@ -152,9 +153,10 @@ TEST(ScriptRunner, RefusesABadScriptAtItsLineBeforeRunningAnything) {
         {"quit now", 1, "quit takes 0 arguments"},
         {"wait-until 5", 1, "wait-until needs a time limit in seconds and a condition"},
         {"wait-until x scene Main", 1, "'x' is not a number"},
-        {"wait-until 5 weather sunny", 1, "scene, active, inactive or pref, not 'weather'"},
+        {"wait-until 5 weather sunny", 1, "scene, active, inactive, pref or log, not 'weather'"},
         {"wait-until 5 active", 1, "wait-until takes 1 argument"},
         {"wait-until 5 pref k int", 1, "takes one int value"},
+        {"wait-until 5 log", 1, "needs the text"},
         {"set-pref a int 1\r\nframes 2\r\nbogus", 3, "unknown command 'bogus'"},
     };
     for (auto& [script, line, message] : cases) {
@@ -208,6 +210,8 @@ TEST(ScriptRunner, OutcomesOfPrefsStateChecksAndCalls) {
         {"wait-until 1 inactive //Go", 1, "'//Go' inactive within 1 s / it is active after 1 s"},
         {"set-pref n int 1\nwait-until 1 pref n string 1", 1, "pref 'n' = string '1' within 1 s / int 1 after 1 s"},
         {"frames 1\nkey Escape\nwait-until 1 active Canvas/Hidden", 1, "it quit during line 2"},
+        {"call Controller TouchProbe ShowLater int:90\nwait-until 1 log shown later", 1,
+         "t.script:2: a log line containing 'shown later' within 1 s / no log lines since the last expect-log after 1 s"},
     };
     for (auto& [script, code, seen] : cases) {
         SCOPED_TRACE(script);
@@ -359,10 +363,14 @@ TEST(ScriptRunner, WaitUntilStopsAtTheFrameTheConditionHolds) {
                     "wait-until 2 active Canvas/Hidden\n"
                     "expect-pref shown int 30\n"
                     "call Controller TouchProbe ShowLater int:12\n"
-                    "wait-until 2 pref shown int 42\n"),
+                    "wait-until 2 pref shown int 42\n"
+                    "expect-log shown later\n"
+                    "call Controller TouchProbe ShowLater int:20\n"
+                    "wait-until 2 log shown later\n"
+                    "expect-pref shown int 62\n"),
               0)
         << w.err.str();
-    EXPECT_EQ(w.probe->updates, 42);
+    EXPECT_EQ(w.probe->updates, 62);
 }
 
 TEST(ScriptRunner, CallPassesATemplate) {

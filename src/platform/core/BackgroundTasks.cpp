@@ -1,5 +1,6 @@
 #include "platform/core/BackgroundTasks.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 
@@ -47,22 +48,12 @@ void BackgroundTasks::Submit(Work work, Done done, std::string lane) {
         if (work) work();
         return true;
     };
-    if (inline_) {
-        // It waits for the next delivery, which runs it within the frame's budget (a fixed-step run's at once),
-        // so that a burst of work is spread over frames as it would be spread over workers.
-        std::lock_guard lock(mutex_);
-        queue_.push_back({std::move(step), std::move(done), std::move(lane), deliveries_});
-        return;
-    }
+    // Without threads it waits for the next delivery, which runs it within the frame's budget (a fixed-step run's
+    // at once), so that a burst of work is spread over frames as it would be spread over workers.
     Queue({std::move(step), std::move(done), std::move(lane), 0});
 }
 
 void BackgroundTasks::SubmitSteps(Step step, Done done, std::string lane, unsigned dueAfter) {
-    if (inline_) {
-        std::lock_guard lock(mutex_);
-        queue_.push_back({std::move(step), std::move(done), std::move(lane), deliveries_ + dueAfter});
-        return;
-    }
     Queue({std::move(step), std::move(done), std::move(lane), dueAfter});
 }
 
@@ -70,9 +61,16 @@ void BackgroundTasks::Queue(Task task) {
     {
         std::lock_guard lock(mutex_);
         task.due += deliveries_;
+        if (!task.lane.empty()) {
+            // Work behind a later-due task of its lane runs after it, so it is due no sooner: a read of a file
+            // still being written is handed over with the write, and the frame of the read does not wait for it.
+            uint64_t& laneDue = laneDue_[task.lane];
+            laneDue = std::max(laneDue, task.due);
+            task.due = laneDue;
+        }
         queue_.push_back(std::move(task));
     }
-    wake_.notify_one();
+    if (!inline_) wake_.notify_one();
 }
 
 bool BackgroundTasks::LaneBusy(const std::string& lane) const { return !lane.empty() && runningLanes_.count(lane) > 0; }
@@ -158,12 +156,19 @@ void BackgroundTasks::Deliver(bool waitForAll) {
     {
         std::lock_guard lock(mutex_);
         now = ++deliveries_;
+        std::erase_if(laneDue_, [&](const auto& lane) { return lane.second <= now; });
     }
     if (inline_) RunInline([&](const Task& t) { return waitForAll && t.due <= now; }, true);
     std::vector<Done> ready;
     {
         std::unique_lock lock(mutex_);
-        if (waitForAll && !inline_) finished_.wait(lock, [&] { return !DueWorkLeft(now); });
+        if (waitForAll && !inline_) {
+            finished_.wait(lock, [&] { return !DueWorkLeft(now); });
+            // A fixed-step run outpaces the phone it stands for (a frame that draws nothing takes a fraction of a
+            // millisecond), so work due some frames on would still be under way when it is due and that frame would
+            // wait for all of it: each frame gives such work a short while instead.
+            finished_.wait_for(lock, std::chrono::duration<double, std::milli>(kLeadMs), [&] { return !DueWorkLeft(UINT64_MAX); });
+        }
         std::vector<Finished> later;
         for (Finished& f : completed_) {
             if (waitForAll && f.due > now) later.push_back(std::move(f));

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -39,10 +40,11 @@ public:
     // (a fixed-step run) hands `done` over at the `dueAfter`-th delivery from now, waiting for the work only
     // then: work that takes a few frames' time never holds a frame of such a run, and the frame its result
     // arrives on is still one the run can name. A Deliver that does not wait hands it over once it is done.
+    // Later work of the same lane is due no sooner than this.
     void SubmitSteps(Step step, Done done, std::string lane, unsigned dueAfter);
     // Runs the completions of finished work, in the order the work finished. With `waitForAll`, first waits until
-    // every task due by now has run, so a fixed-step run sees its results on a frame it can name; the
-    // completions of tasks not yet due stay for their delivery.
+    // every task due by now has run, so a fixed-step run sees its results on a frame it can name, and then up to
+    // kLeadMs for work due later; the completions of tasks not yet due stay for their delivery.
     void Deliver(bool waitForAll);
     // Waits until no task of `lane` is queued or running (its completions stay for Deliver).
     void WaitLane(const std::string& lane);
@@ -55,6 +57,8 @@ public:
 
     // How long a delivery without threads spends on stepped work before the frame goes on.
     static constexpr double kStepBudgetMs = 3.0;
+    // How long a waiting delivery gives work not due yet before the frame goes on.
+    static constexpr double kLeadMs = 3.0;
 
 private:
     struct Task {
@@ -87,6 +91,7 @@ private:
     size_t running_ = 0;
     std::vector<Finished> completed_;
     uint64_t deliveries_ = 0;
+    std::map<std::string, uint64_t> laneDue_;  // the latest due of each lane's work still to be handed over
     bool stopping_ = false;
     bool inline_ = false;
     std::vector<std::thread> workers_;

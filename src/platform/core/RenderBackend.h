@@ -15,7 +15,8 @@ struct DecodedImage {
     bool Empty() const { return width <= 0 || height <= 0; }
 };
 
-class Texture {
+// Shared by whoever draws with it; a list of draws kept for later frames holds its textures through this.
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     virtual ~Texture() = default;
     int width = 0, height = 0;

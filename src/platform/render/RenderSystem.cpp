@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <thread>
 #include <utility>
 
@@ -468,6 +469,144 @@ bool RenderSystem::CaptureView(Camera& camera, int width, int height, DecodedIma
         return false;
     }
     return true;
+}
+
+namespace {
+// Takes the draws of a view down instead of drawing them, for SpreadCapture to replay. A texture it cannot hold
+// (none that the backends make) marks the list as one to replay in a single step, as it must not outlive the frame.
+class DrawRecorder : public RenderBackend {
+public:
+    explicit DrawRecorder(RenderBackend& real) : real_(real) {}
+    std::vector<SpreadCapture::Call> calls;
+    bool unheld = false;
+
+    int Width() const override { return real_.Width(); }
+    int Height() const override { return real_.Height(); }
+    std::shared_ptr<Texture> CreateTexture(const DecodedImage& image) override { return real_.CreateTexture(image); }
+    std::shared_ptr<Texture> CreateRenderTarget(int width, int height) override { return real_.CreateRenderTarget(width, height); }
+    void SetTarget(Texture*) override {}
+    void Clear(Color color) override {
+        SpreadCapture::Call c;
+        c.kind = SpreadCapture::Call::Kind::Clear;
+        c.color = color;
+        calls.push_back(std::move(c));
+    }
+    void Draw(Texture& texture, const Rect& src, const Rect& dst, float angleDeg, Vec2 center, Color tint, bool flipX,
+              bool flipY) override {
+        SpreadCapture::Call c;
+        c.texture = texture.weak_from_this().lock();
+        if (!c.texture) {
+            unheld = true;
+            c.texture = std::shared_ptr<Texture>(std::shared_ptr<Texture>(), &texture);
+        }
+        c.src = src;
+        c.dst = dst;
+        c.angle = angleDeg;
+        c.center = center;
+        c.color = tint;
+        c.flipX = flipX;
+        c.flipY = flipY;
+        calls.push_back(std::move(c));
+    }
+    void FillRect(const Rect& dst, Color color) override {
+        SpreadCapture::Call c;
+        c.kind = SpreadCapture::Call::Kind::Fill;
+        c.dst = dst;
+        c.color = color;
+        calls.push_back(std::move(c));
+    }
+    void SetClip(const Rect* clip) override {
+        SpreadCapture::Call c;
+        c.kind = SpreadCapture::Call::Kind::Clip;
+        c.clipped = clip != nullptr;
+        if (clip) c.dst = *clip;
+        calls.push_back(std::move(c));
+    }
+    bool ReadPixels(DecodedImage&) override { return false; }
+    void Present() override {}
+
+private:
+    RenderBackend& real_;
+};
+}  // namespace
+
+SpreadCapture::SpreadCapture(RenderBackend& backend, std::shared_ptr<Texture> target, std::vector<Call> calls, double pixelsPerStep)
+    : backend_(backend), target_(std::move(target)), calls_(std::move(calls)), pixelsPerStep_(pixelsPerStep) {}
+
+bool SpreadCapture::Step() {
+    if (finished_) return true;
+    ++steps_;
+    backend_.SetTarget(target_.get());
+    if (next_ == calls_.size()) {
+        finished_ = true;
+        backend_.SetClip(nullptr);
+        ok_ = backend_.ReadPixels(picture_) && !picture_.Empty();
+        backend_.SetTarget(nullptr);
+        if (!ok_) {
+            picture_ = DecodedImage{};
+            error_ = "the picture could not be read back";
+        }
+        // The textures go back to their owners.
+        calls_.clear();
+        target_.reset();
+        return true;
+    }
+    // Where the last share stopped inside a clipped part, the clip holds again.
+    if (clip_) backend_.SetClip(&clip_->dst);
+    const Rect whole{0, 0, static_cast<float>(target_->width), static_cast<float>(target_->height)};
+    double drawn = 0;
+    while (next_ < calls_.size() && (drawn < pixelsPerStep_ || drawn == 0)) {
+        const Call& c = calls_[next_++];
+        switch (c.kind) {
+        case Call::Kind::Clear:
+            backend_.Clear(c.color);
+            drawn += static_cast<double>(whole.w) * whole.h;
+            break;
+        case Call::Kind::Clip:
+            clip_ = c.clipped ? &c : nullptr;
+            backend_.SetClip(c.clipped ? &c.dst : nullptr);
+            break;
+        case Call::Kind::Draw:
+        case Call::Kind::Fill: {
+            if (c.kind == Call::Kind::Draw) backend_.Draw(*c.texture, c.src, c.dst, c.angle, c.center, c.color, c.flipX, c.flipY);
+            else backend_.FillRect(c.dst, c.color);
+            const Rect seen = c.dst.Intersect(whole);
+            // Every draw costs something, however little of it shows.
+            drawn += std::max(1.0, static_cast<double>(std::max(0.0f, seen.w)) * std::max(0.0f, seen.h));
+            break;
+        }
+        }
+    }
+    backend_.SetClip(nullptr);
+    backend_.SetTarget(nullptr);
+    return false;
+}
+
+std::unique_ptr<SpreadCapture> RenderSystem::BeginCaptureView(Camera& camera, int width, int height, std::string& error,
+                                                              const std::vector<const SceneObject*>& leaveOut, double pixelsPerStep) {
+    if (!Engine::HasCurrent()) {
+        error = "there is no game running";
+        return nullptr;
+    }
+    std::shared_ptr<Texture> target = width > 0 && height > 0 ? backend_.CreateRenderTarget(width, height) : nullptr;
+    if (!target) {
+        error = "the renderer could not make a " + std::to_string(width) + "x" + std::to_string(height) + " picture";
+        return nullptr;
+    }
+    SizedRasters& sized = Engine::Current().GetResources().Sized();
+    sized.SetScreenPixels(static_cast<double>(width) * height);
+    DrawRecorder recorder(backend_);
+    RenderSystem recording(recorder);
+    recording.leaveOut_ = leaveOut;
+    recording.sizing_ = Sizing::ReadyOnly;
+    recording.DrawView(camera, *target);
+    sized.SetScreenPixels(static_cast<double>(backend_.Width()) * backend_.Height());
+    const double whole = static_cast<double>(width) * height;
+    const double share = recorder.unheld ? std::numeric_limits<double>::infinity() : pixelsPerStep > 0 ? pixelsPerStep : whole;
+    std::unique_ptr<SpreadCapture> capture(new SpreadCapture(backend_, std::move(target), std::move(recorder.calls), share));
+    // A list that holds a texture it does not own is replayed now, before that texture can go.
+    if (recorder.unheld) capture->Step();
+    return capture;
 }
 
 bool RenderSystem::CaptureToPNG(const std::string& path, std::string& error) {

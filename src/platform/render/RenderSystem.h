@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,46 @@ struct RasterPick;
 struct Sprite;
 class ParticleEffect;
 class SceneObject;
+
+// A picture of a view drawn over several frames (a photo far larger than the screen, whose drawing would carry a
+// frame past its time): the view's draws are recorded once, each holding the texture it draws with, and replayed
+// into one target a share at a time; the last step reads the picture back. The same draws in the same order into
+// the same target make the very picture CaptureView makes in one go, whatever the scene does between the steps.
+class SpreadCapture {
+public:
+    // Draws the next share; true once the picture is finished, read back or failed (then Ok and Error tell).
+    bool Step();
+    bool Ok() const { return ok_; }
+    const std::string& Error() const { return error_; }
+    // The picture, once finished and Ok.
+    DecodedImage& Picture() { return picture_; }
+    // Steps taken so far, the last (the read back) included.
+    int Steps() const { return steps_; }
+
+    struct Call {
+        enum class Kind { Clear, Draw, Fill, Clip } kind = Kind::Draw;
+        std::shared_ptr<Texture> texture;
+        Rect src, dst;
+        float angle = 0;
+        Vec2 center;
+        Color color;
+        bool flipX = false, flipY = false, clipped = false;
+    };
+
+private:
+    friend class RenderSystem;
+    SpreadCapture(RenderBackend& backend, std::shared_ptr<Texture> target, std::vector<Call> calls, double pixelsPerStep);
+    RenderBackend& backend_;
+    std::shared_ptr<Texture> target_;
+    std::vector<Call> calls_;
+    size_t next_ = 0;
+    const Call* clip_ = nullptr;  // the clip in force where the replay stands; null: none
+    double pixelsPerStep_;
+    DecodedImage picture_;
+    bool ok_ = false, finished_ = false;
+    int steps_ = 0;
+    std::string error_;
+};
 
 // Draws a frame: every active camera's sprites and particles (by sorting order, then hierarchy order), then
 // the screen canvases in hierarchy order.
@@ -36,6 +77,11 @@ public:
     // Without `rasteriseMissing`, pictures not made for the size yet (PrepareView) are drawn from what there is.
     bool CaptureView(Camera& camera, int width, int height, DecodedImage& out, std::string& error,
                      const std::vector<const SceneObject*>& leaveOut = {}, bool rasteriseMissing = true);
+    // CaptureView's picture (drawn from the rasters that are ready, as without `rasteriseMissing`), to be drawn by
+    // the returned capture's steps: each draws about `pixelsPerStep` pixels (0: as many as the picture has), the
+    // last reads it back. Null, with the reason, when there is nothing to draw with.
+    std::unique_ptr<SpreadCapture> BeginCaptureView(Camera& camera, int width, int height, std::string& error,
+                                                    const std::vector<const SceneObject*>& leaveOut = {}, double pixelsPerStep = 0);
     // Starts rasterising, off the frame, what CaptureView with these arguments will need; returns those rasters,
     // kept until SizedRasters::Forget (SizedRasters::Done tells when they are ready).
     std::vector<std::pair<std::string, int>> PrepareView(Camera& camera, int width, int height,

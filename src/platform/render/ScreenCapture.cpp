@@ -212,14 +212,19 @@ void ScreenCapture::RemoveStaleTemporaries(const std::string& album) {
 
 bool ScreenCapture::WriteNewPNG(const DecodedImage& image, const std::string& folder, const std::string& baseName, std::string& pathOut,
                                 std::string& error) {
+    std::vector<uint8_t> png;
+    if (!ImageCodec::EncodePNG(image, png, error)) return false;
+    return WriteNewPNGBytes(png, folder, baseName, pathOut, error);
+}
+
+bool ScreenCapture::WriteNewPNGBytes(const std::vector<uint8_t>& png, const std::string& folder, const std::string& baseName,
+                                     std::string& pathOut, std::string& error) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec || !fs::is_directory(folder, ec)) {
         error = "the pictures folder " + folder + " can't be made: " + (ec ? ec.message() : std::string("not a folder"));
         return false;
     }
-    std::vector<uint8_t> png;
-    if (!ImageCodec::EncodePNG(image, png, error)) return false;
 
     // Put together in the game's own folder first, so that a kill mid-write leaves nothing among the player's
     // pictures; the album gets only the finished file.
@@ -276,6 +281,37 @@ std::string ScreenCapture::DatedName(const std::string& prefix) {
     char buf[64];
     std::strftime(buf, sizeof buf, "%Y-%m-%d %H-%M-%S", &local);
     return prefix + " " + buf;
+}
+
+NewPictureWrite::NewPictureWrite(std::shared_ptr<const DecodedImage> image, std::string folder, std::string baseName)
+    : image_(std::move(image)), folder_(std::move(folder)), baseName_(std::move(baseName)) {
+    if (image_) {
+        result_.width = image_->width;
+        result_.height = image_->height;
+    }
+}
+
+bool NewPictureWrite::Step() {
+    if (!image_ || image_->Empty()) {
+        result_.error = "there is no picture to write";
+        return true;
+    }
+    if (folder_.empty()) {
+        result_.error = "no pictures folder is set";
+        return true;
+    }
+    if (!encoder_) encoder_ = std::make_unique<PngRowEncoder>(image_);
+    if (!encoded_) {
+        // The file is its own step: its writes and flushes take as long as a band of rows or longer.
+        encoded_ = encoder_->Step(kRowsPerStep);
+        return false;
+    }
+    std::vector<uint8_t> png;
+    if (encoder_->Result(png, result_.error))
+        result_.ok = ScreenCapture::WriteNewPNGBytes(png, folder_, baseName_, result_.path, result_.error);
+    encoder_.reset();
+    image_.reset();
+    return true;
 }
 
 PictureJob::PictureJob(DecodedImage screen, int factor, Writer write) {

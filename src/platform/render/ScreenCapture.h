@@ -4,6 +4,7 @@
 // waits for the encoder or the disk.
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     // game's own in `folder` itself, which RemoveStaleTemporaries clears if a kill cuts the write short.
     static bool WriteNewPNG(const DecodedImage& image, const std::string& folder, const std::string& baseName, std::string& pathOut,
                             std::string& error);
+    // The same for a picture encoded already.
+    static bool WriteNewPNGBytes(const std::vector<uint8_t>& png, const std::string& folder, const std::string& baseName,
+                                 std::string& pathOut, std::string& error);
     // The game's own folder for pictures being written (in its cache); empty: they are written in the album.
     static void SetWorkFolder(const std::string& folder);
     // What writes cut short by a kill left behind: the work folder's temporaries, and in `album` the hidden
@@ -43,6 +47,25 @@ public:
     static std::string DatedName(const std::string& prefix);
 
     static constexpr int kMaxSide = 8192;
+};
+
+// One new picture written as WriteNewPNG writes it, cut into short steps (a band of PNG rows, then the file), so
+// that a run without threads spreads the encoding over its frames; a worker runs the steps back to back.
+class NewPictureWrite {
+public:
+    NewPictureWrite(std::shared_ptr<const DecodedImage> image, std::string folder, std::string baseName);
+    // Does the next step; true once the write is finished, written or failed (then Result tells).
+    bool Step();
+    const PictureResult& Result() const { return result_; }
+
+    static constexpr int kRowsPerStep = 64;
+
+private:
+    std::shared_ptr<const DecodedImage> image_;
+    std::string folder_, baseName_;
+    std::unique_ptr<PngRowEncoder> encoder_;
+    bool encoded_ = false;
+    PictureResult result_;
 };
 
 // One export in flight: enlarge, encode and write on a worker thread. The owner polls Done() from the frame

@@ -70,7 +70,7 @@ bool ScreenshotExporter::Frame(Camera*& camera, int& width, int& height, std::st
 }
 
 bool ScreenshotExporter::Capture() {
-    if (job_ || preparing_) {
+    if (IsExporting()) {
         Log::Info("Screenshot: the last picture is still being written; this one is not taken");
         return false;
     }
@@ -93,6 +93,7 @@ bool ScreenshotExporter::Capture() {
     base_ = ScreenCapture::DatedName(prefix);
     shotAt_ = Time::unscaledTime();
     deliverAt_ = shotAt_ + kDeliverAfterSeconds;
+    written_ = false;
     prepared_ = Engine::Current().GetRenderSystem()->PrepareView(*camera, w, h, LeaveOut());
     preparing_ = true;
     if (Engine::Current().GetResources().Sized().Done(prepared_)) TakeNow();
@@ -101,54 +102,77 @@ bool ScreenshotExporter::Capture() {
 
 void ScreenshotExporter::TakeNow() {
     preparing_ = false;
-    SizedRasters& sized = Engine::Current().GetResources().Sized();
     Camera* camera = nullptr;
     int w = 0, h = 0;
-    DecodedImage screen;
     std::string error;
-    const bool shot =
-        Frame(camera, w, h, error) && Engine::Current().GetRenderSystem()->CaptureView(*camera, w, h, screen, error, LeaveOut(), false);
-    sized.Forget(std::exchange(prepared_, {}));
-    if (!shot) {
+    if (Frame(camera, w, h, error))
+        drawing_ = Engine::Current().GetRenderSystem()->BeginCaptureView(*camera, w, h, error, LeaveOut(), kPixelsPerFrame);
+    if (!drawing_) {
+        Engine::Current().GetResources().Sized().Forget(std::exchange(prepared_, {}));
         Log::Error("Screenshot failed: " + error);
+        ExportFailed().Invoke({});
+    }
+}
+
+void ScreenshotExporter::StartWriting() {
+    std::shared_ptr<SpreadCapture> drawn = std::move(drawing_);
+    // The draws held their rasters until the last share; the screen's budget holds again.
+    Engine::Current().GetResources().Sized().Forget(std::exchange(prepared_, {}));
+    if (!drawn->Ok()) {
+        Log::Error("Screenshot failed: " + drawn->Error());
         ExportFailed().Invoke({});
         return;
     }
-    const std::string folder = Folder();
-    const std::string base = base_;
-    job_ = std::make_shared<PictureJob>(std::move(screen), 1, [folder, base](const DecodedImage& img, std::string& path, std::string& err) {
-        if (folder.empty()) {
-            err = "no pictures folder is set";
-            return false;
-        }
-        return ScreenCapture::WriteNewPNG(img, folder, base, path, err);
-    });
+    auto write = std::make_shared<NewPictureWrite>(std::make_shared<const DecodedImage>(std::move(drawn->Picture())), Folder(), base_);
+    drawn.reset();
+    writing_ = true;
+    lane_ = "pictures:" + Folder();
+    Ref<ScreenshotExporter> self(this);
+    // Due when the result is told: a fixed-step run's frames never wait for the encoder or the disk.
+    const float left = std::max(0.0f, deliverAt_ - Time::unscaledTime());
+    const auto dueFrames = static_cast<unsigned>(std::ceil(left * 60)) + 1;
+    Engine::Current().Background().SubmitSteps([write] { return write->Step(); },
+                                               [self, write] {
+                                                   if (ScreenshotExporter* me = self.Get()) {
+                                                       me->result_ = write->Result();
+                                                       me->writing_ = false;
+                                                       me->written_ = true;
+                                                   }
+                                               },
+                                               lane_, dueFrames);
 }
 
 void ScreenshotExporter::Update() {
     // A picture not all of whose rasters came in time is drawn with what there is.
     if (preparing_ &&
-        (Engine::Current().GetResources().Sized().Done(prepared_) || Time::unscaledTime() >= shotAt_ + kWaitForPicturesSeconds))
+        (Engine::Current().GetResources().Sized().Done(prepared_) || Time::unscaledTime() >= shotAt_ + kWaitForPicturesSeconds)) {
         TakeNow();
-    if (job_ && Time::unscaledTime() >= deliverAt_) FinishNow();
+        return;  // the frame of the recording draws nothing of the photo yet
+    }
+    if (drawing_ && drawing_->Step()) StartWriting();
+    if (written_ && Time::unscaledTime() >= deliverAt_) Deliver();
 }
 
 void ScreenshotExporter::FinishNow() {
+    BackgroundTasks& tasks = Engine::Current().Background();
     if (preparing_) {
-        BackgroundTasks& tasks = Engine::Current().Background();
         tasks.WaitIdle();
         tasks.Deliver(false);
         TakeNow();
     }
-    if (!job_) return;
-    job_->Wait();
-    Deliver();
+    while (drawing_ && !drawing_->Step()) {}
+    if (drawing_) StartWriting();
+    if (writing_) {
+        tasks.WaitLane(lane_);
+        tasks.Deliver(false);
+    }
+    if (written_) Deliver();
 }
 
 void ScreenshotExporter::Deliver() {
-    std::shared_ptr<PictureJob> job = std::move(job_);
-    job_.reset();
-    const PictureResult& r = job->Result();
+    written_ = false;
+    const PictureResult r = std::move(result_);
+    result_ = {};
     const ScreenshotResolution size{r.width, r.height};
     if (r.ok) {
         Log::Info("Screenshot exported to " + r.path + " (" + std::to_string(r.width) + "x" + std::to_string(r.height) + ")");
@@ -161,9 +185,10 @@ void ScreenshotExporter::Deliver() {
 }
 
 void ScreenshotExporter::OnDestroy() {
-    if (preparing_) Engine::Current().GetResources().Sized().Forget(std::exchange(prepared_, {}));
+    if (preparing_ || drawing_) Engine::Current().GetResources().Sized().Forget(std::exchange(prepared_, {}));
     preparing_ = false;
-    // The worker finishes its file; nobody is left to tell.
-    if (job_) job_->Wait();
-    job_.reset();
+    drawing_.reset();
+    // A write under way finishes its file on the worker; nobody is left to tell.
+    writing_ = false;
+    written_ = false;
 }

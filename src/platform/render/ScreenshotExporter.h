@@ -12,9 +12,10 @@
 #include "platform/core/Component.h"
 #include "platform/core/RenderBackend.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/ScreenCapture.h"
 
 class Camera;
-class PictureJob;
+class SpreadCapture;
 
 // The exported picture's size, as the notifications pass it.
 struct ScreenshotResolution {
@@ -59,11 +60,13 @@ public:
     static ExportNotification& ExportSucceeded();
     static ExportNotification& ExportFailed();
 
-    // Takes the picture (drawn as soon as its pictures are rasterised for its size, off the frame) and starts
-    // writing it; false (with a log line) while a picture is still being made or written, or when there is nothing
-    // to draw with.
+    // Takes the picture (drawn as soon as its pictures are rasterised for its size, off the frame, over a few
+    // frames behind the shutter's flash) and starts writing it; false (with a log line) while a picture is still
+    // being made or written, or when there is nothing to draw with.
     bool Capture();
-    bool IsExporting() const { return job_ != nullptr || preparing_; }
+    bool IsExporting() const { return preparing_ || drawing_ != nullptr || writing_; }
+    // Pixels of the photo drawn at each frame: about two screens' worth of a phone, a few frames for the photo.
+    static constexpr double kPixelsPerFrame = 1080.0 * 1920 * 0.75;
     // The longest the photo waits for its pictures (game time, unscaled) before it is drawn with what there is.
     static constexpr float kWaitForPicturesSeconds = 1.0f;
     int Multiplier() const;
@@ -79,10 +82,16 @@ private:
     std::vector<const SceneObject*> LeaveOut() const;
     // The camera and the size of the photo.
     bool Frame(Camera*& camera, int& width, int& height, std::string& error) const;
-    // Draws the photo and starts writing it.
+    // Records the photo's draws; the frames after draw it.
     void TakeNow();
+    // The photo is drawn: it is written on a worker, in steps.
+    void StartWriting();
     void Deliver();
-    std::shared_ptr<PictureJob> job_;
+    std::shared_ptr<SpreadCapture> drawing_;
+    bool writing_ = false;  // handed to the workers, its result not in yet
+    bool written_ = false;  // its result is in, told at deliverAt_
+    PictureResult result_;
+    std::string lane_;  // the workers' lane of the write
     float deliverAt_ = 0;
     bool preparing_ = false;
     std::vector<std::pair<std::string, int>> prepared_;  // the photo's rasters on their way
