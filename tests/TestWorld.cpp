@@ -137,8 +137,8 @@ void TestWorld::Open() {
     fs::create_directories(userDir);
     config = EngineConfig{};
     config.assetsDir = options.shippedData ? ShippedDataDir() : (options.assets.empty() ? dir : dir / options.assets).string();
+    config.randomSeed = std::mt19937::default_seed;  // every test's engine draws the same numbers
     fs::create_directories(config.assetsDir);
-    Application::SetPersistentDataPath(userDir.string());
     if (options.components) RegisterComponentTypes();
     if (options.store) store = std::make_unique<PreferenceStore>((userDir / "prefs.sqlite3").string());
     if (options.screen.width > 0 && options.screen.height > 0) OpenScreen();
@@ -178,6 +178,7 @@ void TestWorld::Close() {
 
 void TestWorld::MakeEngine() {
     engine = std::make_unique<Engine>(config);
+    Application::SetPersistentDataPath(userDir.string());
     if (store) engine->SetPreferenceStore(store.get());
     if (render) {
         engine->SetRenderSystem(render.get());

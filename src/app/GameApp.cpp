@@ -18,7 +18,6 @@
 #include "platform/core/FloatChars.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
-#include "platform/core/Random.h"
 #include "platform/core/RenderBackend.h"
 #include "platform/core/Time.h"
 #include "platform/core/WorkerThread.h"
@@ -53,14 +52,15 @@ GameApp::GameApp(CommandLineOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
     script_.reset();
+    if (engine_) {
+        Engine::Scope context(*engine_);
+        if (platform_) SdlAudio::Close();  // the engine's sound device, before the engine and SDL go
+    }
     // The world goes first: its components may still write preferences or hold textures.
     engine_.reset();
     render_.reset();
     store_.reset();
-    if (platform_) {
-        SdlAudio::Close();
-        platform_->Shutdown();
-    }
+    if (platform_) platform_->Shutdown();
 }
 
 bool GameApp::Init(std::string& error) {
@@ -68,7 +68,6 @@ bool GameApp::Init(std::string& error) {
     bool headless = options_.headless || !options_.script.empty();
 
     auto services = std::make_shared<DesktopServices>(headless);
-    Application::SetServices(services);
     assetsDir_ = !options_.assetsDir.empty() ? options_.assetsDir : services->AssetsDir();
     std::error_code ec;
     if (!fs::is_directory(assetsDir_, ec)) {
@@ -76,6 +75,35 @@ bool GameApp::Init(std::string& error) {
                 (ec ? "cannot be used: " + ec.message() : std::string("does not exist")) + " (use --assets DIR)";
         return false;
     }
+
+    PlatformOptions po;
+    po.headless = headless;
+    po.windowWidth = options_.windowWidth;
+    po.windowHeight = options_.windowHeight;
+    po.fullscreen = options_.fullscreen;
+    // The game screen is always 9:16; the window letterboxes it, and draws it at its own pixels (the size here is
+    // the guess the first scene's pictures are drawn for, right unless a full screen or a dense display says else).
+    // A browser draws it for the pixels the page has for it.
+    po.matchOutput = !headless;
+    const int pageHeight = headless ? 0 : WebPage::ScreenHeight();
+    if (headless) {
+        po.height = options_.windowHeight;
+        po.width = options_.windowHeight * 9 / 16;
+    } else if (pageHeight > 0) {
+        po.height = std::clamp(pageHeight, 320, 4096);
+        po.width = po.height * 9 / 16;
+    } else {
+        SdlPlatform::FitScreen(options_.windowWidth, options_.windowHeight, 9, 16, po.width, po.height);
+    }
+    // The engine is the run's context: the services, folders, settings and language set below are its own.
+    EngineConfig cfg;
+    cfg.assetsDir = assetsDir_;
+    cfg.screenWidth = po.width;
+    cfg.screenHeight = po.height;
+    cfg.fixedStep = headless;
+    if (options_.hasSeed) cfg.randomSeed = options_.seed;
+    engine_ = std::make_unique<Engine>(cfg);
+    Application::SetServices(services);
 
     // Without its font every label would be blank: stop here with the file's name instead.
     if (!FontRenderer::Open(assetsDir_ + "/fonts/Comfortaa-Regular.ttf", assetsDir_ + "/fonts/Comfortaa-Bold.ttf", error)) return false;
@@ -132,45 +160,19 @@ bool GameApp::Init(std::string& error) {
             return folder;
         });
     }
-    if (options_.hasSeed) Random::Seed(options_.seed);
     // --lang, else the first of the system's languages the game speaks, else English.
     Localization::SetLocaleFolder(assetsDir_ + "/locale");
     const std::string pageLang = WebPage::Language();
     Localization::SetLanguage(Localization::ChooseLanguage(
         options_.lang, !pageLang.empty() ? std::vector<std::string>{pageLang} : SdlPlatform::PreferredLanguages()));
 
-    PlatformOptions po;
-    po.headless = headless;
-    po.windowWidth = options_.windowWidth;
-    po.windowHeight = options_.windowHeight;
-    po.fullscreen = options_.fullscreen;
     po.title = Application::productName();
-    // The game screen is always 9:16; the window letterboxes it, and draws it at its own pixels (the size here is
-    // the guess the first scene's pictures are drawn for, right unless a full screen or a dense display says else).
-    // A browser draws it for the pixels the page has for it.
-    po.matchOutput = !headless;
-    const int pageHeight = headless ? 0 : WebPage::ScreenHeight();
-    if (headless) {
-        po.height = options_.windowHeight;
-        po.width = options_.windowHeight * 9 / 16;
-    } else if (pageHeight > 0) {
-        po.height = std::clamp(pageHeight, 320, 4096);
-        po.width = po.height * 9 / 16;
-    } else {
-        SdlPlatform::FitScreen(options_.windowWidth, options_.windowHeight, 9, 16, po.width, po.height);
-    }
     // The window takes the longest to appear; everything that does not need it starts first and runs beside
     // it: the preference store opens on a thread, and a window run reads its first scene and draws that
     // scene's pictures on the loading thread meanwhile.
     auto store = std::async(WorkerThread::kAvailable ? std::launch::async : std::launch::deferred,
-                            [] { return std::make_unique<PreferenceStore>(Application::PersistentFile("prefs.sqlite3")); });
-    Resources::globalRasterScale = static_cast<float>(po.height) / 960.0f;
-    EngineConfig cfg;
-    cfg.assetsDir = assetsDir_;
-    cfg.screenWidth = po.width;
-    cfg.screenHeight = po.height;
-    cfg.fixedStep = headless;
-    engine_ = std::make_unique<Engine>(cfg);
+                            [file = Application::PersistentFile("prefs.sqlite3")] { return std::make_unique<PreferenceStore>(file); });
+    engine_->GetResources().globalRasterScale = static_cast<float>(po.height) / 960.0f;
     if (!headless && !engine_->LoadFirstSceneInBackground(assetsDir_ + "/scenes/Preloader.json")) {
         error = engine_->FatalMessage();
         return false;

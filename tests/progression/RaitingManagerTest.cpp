@@ -22,6 +22,7 @@
 namespace {
 
 TEST(RaitingManagerDraw, FourRatingsWithinOneToFiveSummingToTheHeldScore) {
+    TestWorld world({.store = false, .ui = false, .components = false});  // its engine draws the numbers
     struct Case {
         int amount;
         int sum;
@@ -45,6 +46,7 @@ TEST(RaitingManagerDraw, FourRatingsWithinOneToFiveSummingToTheHeldScore) {
 }
 
 TEST(RaitingManagerDraw, TheSameSeedDrawsTheSameJuryAndOthersSpreadTheStars) {
+    TestWorld world({.store = false, .ui = false, .components = false});  // its engine draws the numbers
     auto draw = [](uint32_t seed) {
         Random::Seed(seed);
         RaitingManager show;

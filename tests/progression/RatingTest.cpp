@@ -407,7 +407,6 @@ TEST_F(RatingTest, TheHintNamesWhatCappedOrWouldRaiseTheStars) {
     rate->BtnRate();
     EXPECT_EQ(hint->term.term, "rate/hint_first");
     EXPECT_EQ(scoreText->text, "Outfit score: 10 · a crown at 15");
-    Localization::Reset();
 }
 
 TEST_F(RatingTest, DamagedStoredProgressStartsFromAnEmptyBar) {

@@ -3,16 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/audio/Audio.h"
-#include "platform/core/Application.h"
-#include "platform/core/Permissions.h"
-#include "platform/core/Random.h"
-#include "platform/core/Time.h"
-#include "platform/scene/Resources.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/Localization.h"
-
 namespace {
 std::vector<std::pair<std::string, std::function<void()>>>& Resets() {
     static std::vector<std::pair<std::string, std::function<void()>>> r;
@@ -30,15 +20,5 @@ void ProcessState::AddReset(const std::string& owner, std::function<void()> rese
 }
 
 void ProcessState::Reset() {
-    Time::Reset();
-    Random::Reset();
-    Localization::Reset();
-    Application::Reset();
-    Audio::Reset();
-    Input::Reset();
-    EventSystem::Reset();
-    EventSystem::pixelDragThreshold = EventSystem::kDefaultDragThreshold;
-    Permissions::Reset();
-    Resources::globalRasterScale = 1.0f;
     for (auto& [name, fn] : Resets()) fn();
 }
