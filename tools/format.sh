@@ -55,8 +55,10 @@ case "$mode" in
     ;;
   tidy)
     [[ -f "$build/compile_commands.json" ]] || { echo "format.sh: configure $build/ first (cmake --preset ci)" >&2; exit 2; }
-    # Only sources the build compiles (the fuzz targets are not in the ci build).
-    mapfile -t sources < <(printf '%s\n' "${files[@]}" | grep -E '\.cpp$' | grep -v '^tests/fuzz/' || true)
+    # Only sources the build compiles (the fuzz targets are not in the ci build, the benchmarks only where it
+    # was configured with them).
+    mapfile -t sources < <(printf '%s\n' "${files[@]}" | grep -E '\.cpp$' | grep -v '^tests/fuzz/' |
+                           while read -r f; do grep -qF "\"$root/$f\"" "$build/compile_commands.json" && echo "$f"; done || true)
     (( ${#sources[@]} )) || { echo "format.sh: no .cpp files to check"; exit 0; }
     set +e
     printf '%s\n' "${sources[@]}" |
