@@ -188,17 +188,6 @@ void RegisterComponentTypes() {
 
 void RegisterProcessResets() {
     // Instances that a live component sets and its destruction clears; a reset drops any left by a run cut short.
-    ProcessState::AddReset("core", [] {
-        GameDressUp::Instance = nullptr;
-        CamSize::Instance = nullptr;
-        DynamicUnloader::instance = nullptr;
-        DynamicUnloader::needUnload = false;
-        DollVoice::VoiceBeh::dollVoice = nullptr;
-        OutfitCheck::registered = nullptr;
-        VariantPanel::registered = nullptr;
-        Doll::OnItemEquipping.Clear();
-        Doll::OnItemWorn.Clear();
-    });
     ProcessState::AddReset("appearance", [] {
         ColorPanelItems::instance = nullptr;
         CheckItemComplect::instance = nullptr;

@@ -114,7 +114,7 @@ TEST_F(ColorPanelItemsTest, ASecondPanelRemovesItself) {
 
 TEST_F(ColorPanelItemsTest, EyelidsFollowTheGirlsEyelidNumber) {
     Doll* girl = Make("Girl", nullptr, false)->AddComponent<Doll>();
-    GameDressUp::Instance->is_active_doll = {Ref<Doll>(girl)};
+    GameDressUp::Instance()->is_active_doll = {Ref<Doll>(girl)};
     for (int number : {1, 4}) {
         girl->eyelids_number = number;
         SceneObject* eye = Make("Eye", nullptr, false);

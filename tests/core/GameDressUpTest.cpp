@@ -257,7 +257,7 @@ TEST_F(GameDressUpTest, NewCoupleWearsTheDefaultsAndRecordsThem) {
         Preferences::DeleteKey(PrefKeys::new_couple_pressed);
         OpenScene();
         // The scene opens on the couple selection.
-        EXPECT_EQ(GameDressUp::Instance, ctl_);
+        EXPECT_EQ(GameDressUp::Instance(), ctl_);
         EXPECT_TRUE(Find("Canvas/PanelDollSelection")->ActiveSelf());
         EXPECT_FALSE(Find("Canvas/PopupUnequipQ")->ActiveSelf());
         EXPECT_FALSE(Find("Canvas/PopupScreenshot")->ActiveSelf());

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "app/Registration.h"
-#include "core/GameDressUp.h"
 #include "platform/core/ProcessState.h"
 #include "saves/RestoringDollState.h"
 
@@ -15,12 +14,10 @@ TEST(ProcessState, ResetPutsGameStaticsBackAndRunsRegisteredResetsOnce) {
     ProcessState::Reset();
     EXPECT_EQ(calls, 1);
 
-    GameDressUp::Instance = reinterpret_cast<GameDressUp*>(0x10);
     RestoringDollState::Inst().tempSave.emplace_back("g/i");
 
     ProcessState::Reset();
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(GameDressUp::Instance, nullptr);
     EXPECT_TRUE(RestoringDollState::Inst().tempSave.empty());
 
     ProcessState::AddReset("test owner", [] {});
