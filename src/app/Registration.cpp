@@ -188,12 +188,6 @@ void RegisterComponentTypes() {
 
 void RegisterProcessResets() {
     // Instances that a live component sets and its destruction clears; a reset drops any left by a run cut short.
-    ProcessState::AddReset("appearance", [] {
-        ColorPanelItems::instance = nullptr;
-        CheckItemComplect::instance = nullptr;
-        CashImageDoll::ClearCashed();
-        CashImageDoll::saveFileName.clear();
-    });
     ProcessState::AddReset("sound", [] {
         AudioS::instance = nullptr;
         MyAudioSettings::areSettingsLoaded = false;

@@ -11,20 +11,20 @@
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 
-CheckItemComplect* CheckItemComplect::instance = nullptr;
+CheckItemComplect* CheckItemComplect::instance() { return Engine::Current().Registered<CheckItemComplect>(); }
 
 DEFINE_TYPE(CheckItemComplect,
             TypeBuilder<CheckItemComplect>("CheckItemComplect").Base<Component>().Field("btnRate", &CheckItemComplect::btnRate))
 
 void CheckItemComplect::Start() {
-    instance = this;
+    Engine::Current().Registered<CheckItemComplect>() = this;
     Engine::Current().Registered<OutfitCheck>() = this;
     if (btnRate) btnRate->SetActive(false);
     else Log::Error("CheckItemComplect on object " + Name() + ": btnRate is not set");
 }
 
 void CheckItemComplect::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (CheckItemComplect*& instance = Engine::Current().Registered<CheckItemComplect>(); instance == this) instance = nullptr;
     if (OutfitCheck*& registered = Engine::Current().Registered<OutfitCheck>(); registered == this) registered = nullptr;
 }
 

@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "saves/RestoringDollState.h"
 
-ColorPanelItems* ColorPanelItems::instance = nullptr;
+ColorPanelItems* ColorPanelItems::instance() { return Engine::Current().Registered<ColorPanelItems>(); }
 
 DEFINE_TYPE(ColorPanelItems, TypeBuilder<ColorPanelItems>("ColorPanelItems")
                                  .Base<Component>()
@@ -36,19 +36,20 @@ void SetButtonIcon(SceneObject* button, SceneObject* variant) {
 }  // namespace
 
 void ColorPanelItems::Awake() {
-    if (instance && instance != this) {
+    ColorPanelItems*& registered = Engine::Current().Registered<ColorPanelItems>();
+    if (registered && registered != this) {
         Engine::Current().Destroy(Owner());
         return;
     }
-    instance = this;
+    registered = this;
     Engine::Current().Registered<VariantPanel>() = this;
     // Any doll's new item closes the panel; a worn copy with variants opens it again.
     Ref<ColorPanelItems> self(this);
     equippingSubscription_ = Doll::OnItemEquipping().Subscribe([self](EquippableItem*) {
-        if (self && instance == self.Get()) self->clear();
+        if (self && instance() == self.Get()) self->clear();
     });
     wornSubscription_ = Doll::OnItemWorn().Subscribe([self](EquippableItem* copy) {
-        if (self && instance == self.Get()) self->PanelChooseEyes(copy);
+        if (self && instance() == self.Get()) self->PanelChooseEyes(copy);
     });
 }
 
@@ -56,7 +57,7 @@ void ColorPanelItems::OnDestroy() {
     Doll::OnItemEquipping().Unsubscribe(equippingSubscription_);
     Doll::OnItemWorn().Unsubscribe(wornSubscription_);
     equippingSubscription_ = wornSubscription_ = 0;
-    if (instance == this) instance = nullptr;
+    if (ColorPanelItems*& instance = Engine::Current().Registered<ColorPanelItems>(); instance == this) instance = nullptr;
     if (VariantPanel*& registered = Engine::Current().Registered<VariantPanel>(); registered == this) registered = nullptr;
 }
 

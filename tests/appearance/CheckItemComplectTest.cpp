@@ -96,7 +96,7 @@ TEST_F(CheckItemComplectTest, OutfitScoreIsTheSumOfTheWornItems) {
 
 TEST_F(CheckItemComplectTest, RateButtonIsOfferedOnlyForSomethingNewToRate) {
     EXPECT_FALSE(btnRate->ActiveSelf());
-    EXPECT_EQ(CheckItemComplect::instance, check);
+    EXPECT_EQ(CheckItemComplect::instance(), check);
     EXPECT_EQ(OutfitCheck::registered(), check);  // the dress-up controller reaches it through the hook
 
     // Never rated: an empty outfit matches the empty stored one; an incomplete one leaves the button alone.

@@ -106,10 +106,10 @@ TEST_F(ColorPanelItemsTest, StoredVariantOutOfRangeShowsTheFirst) {
 TEST_F(ColorPanelItemsTest, ASecondPanelRemovesItself) {
     SceneObject* o = Make("SecondPanel");
     o->AddComponent<ColorPanelItems>();
-    EXPECT_EQ(ColorPanelItems::instance, panel);
+    EXPECT_EQ(ColorPanelItems::instance(), panel);
     Frames(1);
     EXPECT_EQ(engine->FindAnywhere("SecondPanel"), nullptr);
-    EXPECT_EQ(ColorPanelItems::instance, panel);
+    EXPECT_EQ(ColorPanelItems::instance(), panel);
 }
 
 TEST_F(ColorPanelItemsTest, EyelidsFollowTheGirlsEyelidNumber) {

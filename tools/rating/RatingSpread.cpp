@@ -44,7 +44,7 @@ struct Room {
         if (!game.ok || !game.engine->LoadFirstScene(game.engine->SceneFile("GameDressUp"))) return false;
         game.Frames(2);
         gdu = GameDressUp::Instance();
-        check = CheckItemComplect::instance;
+        check = CheckItemComplect::instance();
         SceneObject* girl = game.engine->GetTemplates().Get("dolls/Girl1");
         if (!gdu || !check || !girl || gdu->itemGroupsLists.empty() || !gdu->itemGroupsLists[0]) return false;
         gdu->current_couple_id = 1;
