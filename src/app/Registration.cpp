@@ -188,13 +188,6 @@ void RegisterComponentTypes() {
 
 void RegisterProcessResets() {
     // Instances that a live component sets and its destruction clears; a reset drops any left by a run cut short.
-    ProcessState::AddReset("sound", [] {
-        AudioS::instance = nullptr;
-        MyAudioSettings::areSettingsLoaded = false;
-        MyAudioSettings::isMusicOn = true;
-        MyAudioSettings::isSoundOn = true;
-        MusicEnable::Inst().allListners.clear();
-    });
     ProcessState::AddReset("podium, jury and rewards", [] {
         PodiumManager::instance = nullptr;
         RaitingManager::Instance = nullptr;
