@@ -188,19 +188,7 @@ void RegisterComponentTypes() {
 
 void RegisterProcessResets() {
     // Instances that a live component sets and its destruction clears; a reset drops any left by a run cut short.
-    ProcessState::AddReset("podium, jury and rewards", [] {
-        PodiumManager::instance = nullptr;
-        RaitingManager::Instance = nullptr;
-        RaitingManager::index_city = 0;
-        BGRewardsGetShow::placeForRewardShow = {};
-        BGRewardsGetShow::buttonAwards = {};
-        BGRewardsGetShow::buttonAwardsAnim = {};
-        BGRewardsGetShow::particle = {};
-    });
-    ProcessState::AddReset("saves", [] {
-        AirMapManager::Instance = nullptr;
-        RestoringDollState::Inst().ClearTempSave();
-    });
+    ProcessState::AddReset("saves", [] { RestoringDollState::Inst().ClearTempSave(); });
     ProcessState::AddReset("tutorial and screenshots", [] {
         TutorBrain::inst().Reset();
         ScreenPopupLocalize::instance = nullptr;

@@ -358,7 +358,7 @@ void OpenDoll::OnDeleteAnswer(const Ref<SceneObject>& element, bool need_delete)
     if (!PortraitFiles::Remove(portrait, missing, error)) Log::Error("OpenDoll: " + error);
     if (missing) Log::Error("ERROR");
 
-    if (PodiumManager::instance) PodiumManager::instance->LoadPodiums();
+    if (PodiumManager::instance()) PodiumManager::instance()->LoadPodiums();
     else Log::Error("OpenDoll: no couple list in this scene to rebuild after a deletion");
 }
 
