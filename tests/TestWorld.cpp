@@ -12,7 +12,6 @@
 #include "ShippedData.h"
 #include "app/Registration.h"
 #include "platform/core/Application.h"
-#include "platform/core/ProcessState.h"
 #include "platform/core/RenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Resources.h"
@@ -131,7 +130,6 @@ TestWorld::TestWorld(WorldOptions o) : options(std::move(o)) { Open(); }
 TestWorld::~TestWorld() { Finish(); }
 
 void TestWorld::Open() {
-    ProcessState::Reset();
     dir = FolderForTest();
     userDir = dir / "user";
     fs::create_directories(userDir);
@@ -163,7 +161,6 @@ void TestWorld::OpenScreen() {
 
 void TestWorld::Finish() {
     Close();
-    ProcessState::Reset();
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

@@ -97,7 +97,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/ProcessState.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/SpriteCollider2D.h"
 #include "platform/render/Camera.h"
@@ -116,9 +115,6 @@
 #include "progression/RaitingManager.h"
 #include "progression/StarCabaleros.h"
 #include "progression/UnLockPresents_Crown.h"
-#include "saves/RestoringDollState.h"
-#include "sound/MusicEnable.h"
-#include "sound/MyAudioSettings.h"
 
 void RegisterComponentTypes() {
     // Six types below are registered for designer data, with their unit tests, but placed in no generated scene; a
@@ -183,14 +179,4 @@ void RegisterComponentTypes() {
     TutorialStartSequence() = [](Component&) { return TutorBrain::inst().StartTutor(); };
     // The jury show and the personal area
     for (const TypeInfo* t : {&RaitingManager::Type(), &StarCabaleros::Type(), &UnLockPresents_Crown::Type()}) TypeRegistry::Register(*t);
-    RegisterProcessResets();
-}
-
-void RegisterProcessResets() {
-    // Instances that a live component sets and its destruction clears; a reset drops any left by a run cut short.
-    ProcessState::AddReset("saves", [] { RestoringDollState::Inst().ClearTempSave(); });
-    ProcessState::AddReset("tutorial and screenshots", [] {
-        TutorBrain::inst().Reset();
-        ScreenPopupLocalize::instance = nullptr;
-    });
 }
