@@ -80,9 +80,9 @@ public:
     // The engine the calling thread works in, which the static services (Time, Input, Localization,
     // Application, Audio, ...) and the game's instance accessors (GameDressUp::Instance()) reach. It is the one
     // static the engine and the game keep (see the README's Conventions): one pointer per thread, set by
-    // whoever drives an engine. The constructor sets it; RunFrame, Render, the load calls, HandleAppEvent and
-    // the destructor set it for their span and put the previous one back. A thread started through
-    // WorkerThread::Start works in the engine of the thread that started it.
+    // whoever drives an engine. The constructor sets it; RunFrame, Render, the load calls and HandleAppEvent set
+    // it for their span and put the previous one back; so does the destructor, which leaves none running where it
+    // was the one. A thread started through WorkerThread::Start works in the engine of the thread that started it.
     static Engine& Current() {
         if (!current_) NoCurrentEngine();
         return *current_;
