@@ -36,7 +36,7 @@ const std::vector<std::string> kBoyOutfit = {
 bool LoadDressUp(HeadlessGame& game) {
     if (!game.ok || !game.engine->LoadFirstScene(game.engine->SceneFile("GameDressUp"))) return false;
     game.Frames(2);
-    return GameDressUp::Instance != nullptr;
+    return GameDressUp::Instance() != nullptr;
 }
 
 Doll* GirlTemplate(HeadlessGame& game) {
@@ -46,7 +46,7 @@ Doll* GirlTemplate(HeadlessGame& game) {
 
 // Dresses both dolls through the controller, as the panels do.
 bool DressBoth(HeadlessGame& game) {
-    GameDressUp* gdu = GameDressUp::Instance;
+    GameDressUp* gdu = GameDressUp::Instance();
     gdu->StartGameWithDoll(GirlTemplate(game));
     game.Frames(1);
     const auto& dict = gdu->RestoreDict();
@@ -90,7 +90,7 @@ BENCHMARK(BM_DressUpFrame)->Unit(benchmark::kMillisecond);
 void BM_DressUpZoomedFrame(benchmark::State& state) {
     HeadlessGame game;
     if (!LoadDressUp(game) || !DressBoth(game)) return state.SkipWithError("could not dress the dolls");
-    GameDressUp* gdu = GameDressUp::Instance;
+    GameDressUp* gdu = GameDressUp::Instance();
     int closest = -1;
     float smallest = 0;
     const auto& groups = gdu->ViewedItemGroups();
@@ -154,7 +154,7 @@ BENCHMARK(BM_DressUpDraw_EngineVsBareSdl)->Unit(benchmark::kMillisecond)->Iterat
 void BM_DressUpFrameTimes(benchmark::State& state) {
     HeadlessGame game;
     if (!LoadDressUp(game) || !DressBoth(game)) return state.SkipWithError("could not dress the dolls");
-    GameDressUp* gdu = GameDressUp::Instance;
+    GameDressUp* gdu = GameDressUp::Instance();
     auto it = gdu->RestoreDict().find("Glasses_girl_1/Glasses3");
     if (it == gdu->RestoreDict().end() || !it->second) return state.SkipWithError("no glasses to try on");
     EquippableItem* glasses = it->second.Get();
@@ -200,7 +200,7 @@ void BM_DressUpFrameTimes_VsBareSdl(benchmark::State& state) {
     auto* sdl = dynamic_cast<SdlRenderBackend*>(&game.platform.Renderer());
     SDL_Renderer* r = sdl ? sdl->NativeRenderer() : nullptr;
     if (!r) return state.SkipWithError("not an SDL renderer");
-    GameDressUp* gdu = GameDressUp::Instance;
+    GameDressUp* gdu = GameDressUp::Instance();
     auto it = gdu->RestoreDict().find("Glasses_girl_1/Glasses3");
     if (it == gdu->RestoreDict().end() || !it->second) return state.SkipWithError("no glasses to try on");
     EquippableItem* glasses = it->second.Get();
@@ -304,12 +304,12 @@ void BM_StartGameWithDollRestore30(benchmark::State& state) {
             game.Frames(2);
         }
         first = false;
-        if (!GameDressUp::Instance) return state.SkipWithError("no dress-up scene");
+        if (!GameDressUp::Instance()) return state.SkipWithError("no dress-up scene");
         Doll* girl = GirlTemplate(game);
         state.ResumeTiming();
-        GameDressUp::Instance->StartGameWithDoll(girl);
+        GameDressUp::Instance()->StartGameWithDoll(girl);
         state.PauseTiming();
-        worn = GameDressUp::Instance->GetDoll()->GetDisplplayedItemsList().size();
+        worn = GameDressUp::Instance()->GetDoll()->GetDisplplayedItemsList().size();
         state.ResumeTiming();
     }
     state.counters["girl_items"] = static_cast<double>(worn);
@@ -321,7 +321,7 @@ void BM_PeakMemoryViewingEveryGroup(benchmark::State& state) {
     for (auto _ : state) {
         HeadlessGame game;
         if (!LoadDressUp(game) || !DressBoth(game)) return state.SkipWithError("could not dress the dolls");
-        GameDressUp* gdu = GameDressUp::Instance;
+        GameDressUp* gdu = GameDressUp::Instance();
         const int groupsPerList[2] = {18, 5};  // the shipped girl's and boy's tab lists
         for (int list = 0; list < 2; ++list) {
             gdu->ViewItemGroupList(list);

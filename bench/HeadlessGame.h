@@ -43,12 +43,12 @@ struct HeadlessGame {
         po.headless = true;
         std::string error;
         ok = platform.Init(po, error);
-        Application::SetPersistentDataPath(dir);
         store = std::make_unique<PreferenceStore>(dir + "/prefs.sqlite3");
         EngineConfig cfg;
         cfg.assetsDir = ShippedDataDir();
         cfg.fixedStep = fixedStep;
         engine = std::make_unique<Engine>(cfg);
+        Application::SetPersistentDataPath(dir);
         RenderBackend& backend = backendOverride ? *backendOverride : platform.Renderer();
         render = std::make_unique<RenderSystem>(backend);
         engine->SetRenderSystem(render.get());

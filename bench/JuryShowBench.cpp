@@ -13,7 +13,7 @@ namespace {
 RaitingManager* StartShow(HeadlessGame& game) {
     if (!game.engine->LoadFirstScene(game.engine->SceneFile("JuryShow"))) return nullptr;
     game.Frames(2);
-    RaitingManager* show = RaitingManager::Instance;
+    RaitingManager* show = RaitingManager::Instance();
     if (!show) return nullptr;
     game.Frames(250);  // the go button shows after 4 s
     show->BtnGO_Rate(show->btn_GO_rate.Get());

@@ -41,7 +41,7 @@ struct DressedRoom {
             return;
         }
         game.Frames(2);
-        gdu = GameDressUp::Instance;
+        gdu = GameDressUp::Instance();
         SceneObject* ctrl = game.engine->Find("GameController");
         rate = ctrl ? ctrl->GetComponent<Rate>() : nullptr;
         SceneObject* girl = game.engine->GetTemplates().Get("dolls/Girl1");

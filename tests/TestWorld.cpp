@@ -12,7 +12,6 @@
 #include "ShippedData.h"
 #include "app/Registration.h"
 #include "platform/core/Application.h"
-#include "platform/core/ProcessState.h"
 #include "platform/core/RenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Resources.h"
@@ -131,14 +130,13 @@ TestWorld::TestWorld(WorldOptions o) : options(std::move(o)) { Open(); }
 TestWorld::~TestWorld() { Finish(); }
 
 void TestWorld::Open() {
-    ProcessState::Reset();
     dir = FolderForTest();
     userDir = dir / "user";
     fs::create_directories(userDir);
     config = EngineConfig{};
     config.assetsDir = options.shippedData ? ShippedDataDir() : (options.assets.empty() ? dir : dir / options.assets).string();
+    config.randomSeed = std::mt19937::default_seed;  // every test's engine draws the same numbers
     fs::create_directories(config.assetsDir);
-    Application::SetPersistentDataPath(userDir.string());
     if (options.components) RegisterComponentTypes();
     if (options.store) store = std::make_unique<PreferenceStore>((userDir / "prefs.sqlite3").string());
     if (options.screen.width > 0 && options.screen.height > 0) OpenScreen();
@@ -163,7 +161,6 @@ void TestWorld::OpenScreen() {
 
 void TestWorld::Finish() {
     Close();
-    ProcessState::Reset();
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
@@ -178,6 +175,7 @@ void TestWorld::Close() {
 
 void TestWorld::MakeEngine() {
     engine = std::make_unique<Engine>(config);
+    Application::SetPersistentDataPath(userDir.string());
     if (store) engine->SetPreferenceStore(store.get());
     if (render) {
         engine->SetRenderSystem(render.get());

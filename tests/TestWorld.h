@@ -1,7 +1,8 @@
 #pragma once
 // One world for tests: a temporary folder named after the running test, the log captured, an engine over the
-// folder (or over the shipped data folder), an optional preference store, an optional headless screen, and the
-// whole process put back to a fresh run's state before and after. Helpers run frames, find objects, tap and hold
+// folder (or over the shipped data folder), an optional preference store and an optional headless screen. The
+// engine is the run's whole context (clock, input, language, settings, the game's instances): a new one is a
+// fresh run, and two worlds in one test never see each other's. Helpers run frames, find objects, tap and hold
 // them, load scenes from JSON text or fixture files, and run the game binary itself on a script.
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ ProcessResult RunGame(const std::vector<std::string>& args, const std::string& c
                       const std::string& killAt = "");
 
 struct WorldOptions {
-    bool engine = true;  // false: the folder, the log, the process reset and the store only
+    bool engine = true;  // false: the folder, the log and the store only
     bool store = true;  // a preference store on user/prefs.sqlite3, attached to the engine
     bool ui = true;  // the UI event system on the engine's input phase
     bool components = true;  // every component type of the game registered
@@ -118,15 +119,16 @@ public:
     // A finger held on the graphic's centre for `seconds` (frames of 1/60 s), then lifted.
     void Hold(const std::string& path, float seconds);
 
-    // Ends the engine, the store and the screen; the process reset and the folder's removal wait for Finish, so a test can
+    // Ends the engine, the store and the screen; the folder's removal waits for Finish, so a test can
     // still check what the engine's end left behind.
     void Close();
-    // Closes, resets the process and removes the folder (the destructor does it).
+    // Closes and removes the folder (the destructor does it).
     void Finish();
-    // A fresh start: the process reset, a new folder, and the store, screen and engine the options ask for.
+    // A fresh start: a new folder, and the store, screen and engine the options ask for.
     void Open();
 
-    // A new engine over the same folders and store (clock, accumulators and scenes start afresh).
+    // A new engine over the same folders and store: everything the engine keeps (clock, scenes, input, language,
+    // settings, the game's instances) starts afresh.
     void RestartEngine();
     // An empty store on a new file under `userDir` in place of the old one, and a new engine over it (when the
     // world has one).

@@ -19,7 +19,6 @@
 #include "platform/core/FloatChars.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
-#include "platform/core/Random.h"
 #include "platform/core/RenderBackend.h"
 #include "platform/core/Time.h"
 #include "platform/core/WorkerThread.h"
@@ -54,14 +53,15 @@ GameApp::GameApp(CommandLineOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
     script_.reset();
+    if (engine_) {
+        Engine::Scope context(*engine_);
+        if (platform_) SdlAudio::Close();  // the engine's sound device, before the engine and SDL go
+    }
     // The world goes first: its components may still write preferences or hold textures.
     engine_.reset();
     render_.reset();
     store_.reset();
-    if (platform_) {
-        SdlAudio::Close();
-        platform_->Shutdown();
-    }
+    if (platform_) platform_->Shutdown();
 }
 
 bool GameApp::Init(std::string& error) {
@@ -69,7 +69,6 @@ bool GameApp::Init(std::string& error) {
     bool headless = options_.headless || !options_.script.empty();
 
     auto services = std::make_shared<DesktopServices>(headless);
-    Application::SetServices(services);
     assetsDir_ = !options_.assetsDir.empty() ? options_.assetsDir : services->AssetsDir();
     std::error_code ec;
     if (!fs::is_directory(assetsDir_, ec)) {
@@ -78,13 +77,44 @@ bool GameApp::Init(std::string& error) {
         return false;
     }
 
+    PlatformOptions po;
+    po.headless = headless;
+    po.windowWidth = options_.windowWidth;
+    po.windowHeight = options_.windowHeight;
+    po.fullscreen = options_.fullscreen;
+    // The game screen is always 9:16; the window letterboxes it, and draws it at its own pixels (the size here is
+    // the guess the first scene's pictures are drawn for, right unless a full screen or a dense display says else).
+    // A browser draws it for the pixels the page has for it.
+    po.matchOutput = !headless;
+    const int pageHeight = headless ? 0 : WebPage::ScreenHeight();
+    if (headless) {
+        po.height = options_.windowHeight;
+        po.width = options_.windowHeight * 9 / 16;
+    } else if (pageHeight > 0) {
+        po.height = std::clamp(pageHeight, 320, 4096);
+        po.width = po.height * 9 / 16;
+    } else {
+        SdlPlatform::FitScreen(options_.windowWidth, options_.windowHeight, 9, 16, po.width, po.height);
+    }
+    // The engine is the run's context: the services, folders, settings and language set below are its own.
+    EngineConfig cfg;
+    cfg.assetsDir = assetsDir_;
+    cfg.screenWidth = po.width;
+    cfg.screenHeight = po.height;
+    cfg.fixedStep = headless;
+    if (options_.hasSeed) cfg.randomSeed = options_.seed;
+    engine_ = std::make_unique<Engine>(cfg);
+    Application::SetServices(services);
+
     // Without its font every label would be blank: the run stops with the file's name instead, before the window
-    // opens. The files are read and checked beside the rest of the start.
-    auto font = std::async(WorkerThread::kAvailable ? std::launch::async : std::launch::deferred, [dir = assetsDir_] {
-        std::string why;
-        if (!FontRenderer::Open(dir + "/fonts/Comfortaa-Regular.ttf", dir + "/fonts/Comfortaa-Bold.ttf", why)) return why;
-        return std::string();
-    });
+    // opens. The files are read and checked beside the rest of the start, in this run's engine.
+    auto font =
+        std::async(WorkerThread::kAvailable ? std::launch::async : std::launch::deferred, [dir = assetsDir_, engine = engine_.get()] {
+            Engine::Scope context(*engine);
+            std::string why;
+            if (!FontRenderer::Open(dir + "/fonts/Comfortaa-Regular.ttf", dir + "/fonts/Comfortaa-Bold.ttf", why)) return why;
+            return std::string();
+        });
 
     if (!options_.dataDir.empty()) {
         dataDir_ = options_.dataDir;
@@ -138,45 +168,19 @@ bool GameApp::Init(std::string& error) {
             return folder;
         });
     }
-    if (options_.hasSeed) Random::Seed(options_.seed);
     // --lang, else the first of the system's languages the game speaks, else English.
     Localization::SetLocaleFolder(assetsDir_ + "/locale");
     const std::string pageLang = WebPage::Language();
     Localization::SetLanguage(Localization::ChooseLanguage(
         options_.lang, !pageLang.empty() ? std::vector<std::string>{pageLang} : SdlPlatform::PreferredLanguages()));
 
-    PlatformOptions po;
-    po.headless = headless;
-    po.windowWidth = options_.windowWidth;
-    po.windowHeight = options_.windowHeight;
-    po.fullscreen = options_.fullscreen;
     po.title = Application::productName();
-    // The game screen is always 9:16; the window letterboxes it, and draws it at its own pixels (the size here is
-    // the guess the first scene's pictures are drawn for, right unless a full screen or a dense display says else).
-    // A browser draws it for the pixels the page has for it.
-    po.matchOutput = !headless;
-    const int pageHeight = headless ? 0 : WebPage::ScreenHeight();
-    if (headless) {
-        po.height = options_.windowHeight;
-        po.width = options_.windowHeight * 9 / 16;
-    } else if (pageHeight > 0) {
-        po.height = std::clamp(pageHeight, 320, 4096);
-        po.width = po.height * 9 / 16;
-    } else {
-        SdlPlatform::FitScreen(options_.windowWidth, options_.windowHeight, 9, 16, po.width, po.height);
-    }
     // The window takes the longest to appear; everything that does not need it starts first and runs beside
     // it: the preference store opens on a thread, and a window run reads its first scene and draws that
     // scene's pictures on the loading thread meanwhile.
     auto store = std::async(WorkerThread::kAvailable ? std::launch::async : std::launch::deferred,
-                            [] { return std::make_unique<PreferenceStore>(Application::PersistentFile("prefs.sqlite3")); });
-    Resources::globalRasterScale = static_cast<float>(po.height) / 960.0f;
-    EngineConfig cfg;
-    cfg.assetsDir = assetsDir_;
-    cfg.screenWidth = po.width;
-    cfg.screenHeight = po.height;
-    cfg.fixedStep = headless;
-    engine_ = std::make_unique<Engine>(cfg);
+                            [file = Application::PersistentFile("prefs.sqlite3")] { return std::make_unique<PreferenceStore>(file); });
+    engine_->GetResources().globalRasterScale = static_cast<float>(po.height) / 960.0f;
     // A photo cut short by a kill (or a power cut) left its temporary behind: cleared on a worker, beside the
     // first frames, not before them. The default album is found, and cleared, on the first photo.
     if (!options_.picturesDir.empty())

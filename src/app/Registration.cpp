@@ -97,7 +97,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/ProcessState.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/SpriteCollider2D.h"
 #include "platform/render/Camera.h"
@@ -116,9 +115,6 @@
 #include "progression/RaitingManager.h"
 #include "progression/StarCabaleros.h"
 #include "progression/UnLockPresents_Crown.h"
-#include "saves/RestoringDollState.h"
-#include "sound/MusicEnable.h"
-#include "sound/MyAudioSettings.h"
 
 void RegisterComponentTypes() {
     // Six types below are registered for designer data, with their unit tests, but placed in no generated scene; a
@@ -183,50 +179,4 @@ void RegisterComponentTypes() {
     TutorialStartSequence() = [](Component&) { return TutorBrain::inst().StartTutor(); };
     // The jury show and the personal area
     for (const TypeInfo* t : {&RaitingManager::Type(), &StarCabaleros::Type(), &UnLockPresents_Crown::Type()}) TypeRegistry::Register(*t);
-    RegisterProcessResets();
-}
-
-void RegisterProcessResets() {
-    // Instances that a live component sets and its destruction clears; a reset drops any left by a run cut short.
-    ProcessState::AddReset("core", [] {
-        GameDressUp::Instance = nullptr;
-        CamSize::Instance = nullptr;
-        DynamicUnloader::instance = nullptr;
-        DynamicUnloader::needUnload = false;
-        DollVoice::VoiceBeh::dollVoice = nullptr;
-        OutfitCheck::registered = nullptr;
-        VariantPanel::registered = nullptr;
-        Doll::OnItemEquipping.Clear();
-        Doll::OnItemWorn.Clear();
-    });
-    ProcessState::AddReset("appearance", [] {
-        ColorPanelItems::instance = nullptr;
-        CheckItemComplect::instance = nullptr;
-        CashImageDoll::ClearCashed();
-        CashImageDoll::saveFileName.clear();
-    });
-    ProcessState::AddReset("sound", [] {
-        AudioS::instance = nullptr;
-        MyAudioSettings::areSettingsLoaded = false;
-        MyAudioSettings::isMusicOn = true;
-        MyAudioSettings::isSoundOn = true;
-        MusicEnable::Inst().allListners.clear();
-    });
-    ProcessState::AddReset("podium, jury and rewards", [] {
-        PodiumManager::instance = nullptr;
-        RaitingManager::Instance = nullptr;
-        RaitingManager::index_city = 0;
-        BGRewardsGetShow::placeForRewardShow = {};
-        BGRewardsGetShow::buttonAwards = {};
-        BGRewardsGetShow::buttonAwardsAnim = {};
-        BGRewardsGetShow::particle = {};
-    });
-    ProcessState::AddReset("saves", [] {
-        AirMapManager::Instance = nullptr;
-        RestoringDollState::Inst().ClearTempSave();
-    });
-    ProcessState::AddReset("tutorial and screenshots", [] {
-        TutorBrain::inst().Reset();
-        ScreenPopupLocalize::instance = nullptr;
-    });
 }

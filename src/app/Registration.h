@@ -1,6 +1,4 @@
 #pragma once
-// Every component type that scene and template files may name.
+// Every component type that scene and template files may name. The game's run-wide state is not registered here:
+// it lives in the running engine (Engine::State), so a new engine starts it afresh.
 void RegisterComponentTypes();
-// How the game's run-wide statics go back to a fresh run's, registered with the engine's process reset (also done
-// by RegisterComponentTypes).
-void RegisterProcessResets();

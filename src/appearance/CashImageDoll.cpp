@@ -27,10 +27,6 @@ DEFINE_TYPE(CashImageDoll, TypeBuilder<CashImageDoll>("CashImageDoll")
                                .Method("SaveToDevice", &CashImageDoll::SaveToDevice)
                                .Method("UnCash", &CashImageDoll::UnCash))
 
-std::shared_ptr<Texture> CashImageDoll::cashed;
-std::string CashImageDoll::saveFileName;
-std::shared_ptr<const DecodedImage> CashImageDoll::cashedPixels_;
-
 namespace {
 constexpr int kDefaultWidth = 512, kDefaultHeight = 625;
 // A fixed-step run sees the portrait written this many frames (0.4 s of game time) after it was taken: with the
@@ -38,6 +34,15 @@ constexpr int kDefaultWidth = 512, kDefaultHeight = 625;
 // no frame waits for them, and the frame is still always the same one. Whoever needs the file waits for it
 // ("portrait written" in the log).
 constexpr unsigned kWriteDueFrames = 24;
+
+// The running engine's portrait.
+struct KeptPortrait {
+    std::shared_ptr<Texture> texture;
+    std::string saveFileName;
+    // Never changed once made: a pending write shares it with the run.
+    std::shared_ptr<const DecodedImage> pixels;
+};
+KeptPortrait& Kept() { return Engine::Current().State<KeptPortrait>(); }
 
 int SettingSide(const char* key, int fallback) {
     const double v = Settings::GetNumber(key, fallback);
@@ -69,14 +74,17 @@ void CashImageDoll::PortraitSize(int& width, int& height) {
     height = SettingSide("portraitHeight", kDefaultHeight);
 }
 
+std::shared_ptr<Texture>& CashImageDoll::cashed() { return Kept().texture; }
+std::string& CashImageDoll::saveFileName() { return Kept().saveFileName; }
+
 void CashImageDoll::ClearCashed() {
-    cashed.reset();
-    cashedPixels_.reset();
+    Kept().texture.reset();
+    Kept().pixels.reset();
 }
 
 const DecodedImage& CashImageDoll::CashedPixels() {
     static const DecodedImage kNone;
-    return cashedPixels_ ? *cashedPixels_ : kNone;
+    return Kept().pixels ? *Kept().pixels : kNone;
 }
 
 void CashImageDoll::Cash(bool saveToDevice) {
@@ -89,16 +97,17 @@ void CashImageDoll::Cash(bool saveToDevice) {
     }
     std::string error;
     auto pixels = std::make_shared<DecodedImage>();
-    if (!Capture(*camera, *pixels, cashed, error)) {
+    KeptPortrait& kept = Kept();
+    if (!Capture(*camera, *pixels, kept.texture, error)) {
         Log::Error("CashImageDoll on object " + Name() + ": " + error + "; no portrait is taken");
         return;
     }
-    cashedPixels_ = std::move(pixels);
-    if (saveToDevice && !saveFileName.empty()) SaveToDevice();
+    kept.pixels = std::move(pixels);
+    if (saveToDevice && !kept.saveFileName.empty()) SaveToDevice();
 }
 
 void CashImageDoll::TakePortrait(const std::string& fileName) {
-    saveFileName = fileName;
+    Kept().saveFileName = fileName;
     Cash(true);
 }
 
@@ -115,15 +124,16 @@ std::shared_ptr<Texture> CashImageDoll::RTImage(Camera* camera) {
 }
 
 void CashImageDoll::SaveToDevice() {
-    if (saveFileName.empty()) return;
-    if (!cashedPixels_) {
-        Log::Error("CashImageDoll: no portrait has been taken; nothing is written to " + saveFileName);
+    const KeptPortrait& kept = Kept();
+    if (kept.saveFileName.empty()) return;
+    if (!kept.pixels) {
+        Log::Error("CashImageDoll: no portrait has been taken; nothing is written to " + kept.saveFileName);
         return;
     }
-    const std::string path = Application::PersistentFile(saveFileName);
+    const std::string path = Application::PersistentFile(kept.saveFileName);
     // In steps, so that a run without threads spreads the encoding and the writes over its frames instead of
     // carrying them in one; a worker runs the steps back to back.
-    auto write = std::make_shared<PortraitWrite>(path, cashedPixels_);
+    auto write = std::make_shared<PortraitWrite>(path, kept.pixels);
     Engine::Current().Background().SubmitSteps([write] { return write->Step(); },
                                                [path, write] {
                                                    if (write->Ok()) Log::Info("CashImageDoll: portrait written to " + path);
@@ -133,11 +143,12 @@ void CashImageDoll::SaveToDevice() {
 }
 
 std::shared_ptr<Sprite> CashImageDoll::CashedSprite() {
-    if (!cashed || !cashedPixels_) return nullptr;
+    const KeptPortrait& kept = Kept();
+    if (!kept.texture || !kept.pixels) return nullptr;
     auto sprite = std::make_shared<Sprite>();
-    sprite->texture = cashed;
+    sprite->texture = kept.texture;
     sprite->path = "CashImageDoll.cashed";
-    sprite->rect = {0, 0, static_cast<float>(cashed->width), static_cast<float>(cashed->height)};
+    sprite->rect = {0, 0, static_cast<float>(kept.texture->width), static_cast<float>(kept.texture->height)};
     sprite->pivot = {0.5f, 0.5f};
     sprite->pixelsPerUnit = 100;
     return sprite;

@@ -19,10 +19,11 @@ class CashImageDoll : public PortraitMaker {
 public:
     enum class Mode : int32_t { cash = 0, uncash = 1 };
 
-    // The last captured portrait, shared by every instance; empty until the first capture.
-    static std::shared_ptr<Texture> cashed;
-    // Where the next capture is written, joined to the persistent data folder (a full path is kept as is).
-    static std::string saveFileName;
+    // The running engine's last captured portrait, shared by every instance; empty until the first capture.
+    static std::shared_ptr<Texture>& cashed();
+    // Where the running engine's next capture is written, joined to the persistent data folder (a full path is
+    // kept as is).
+    static std::string& saveFileName();
 
     Mode mode = Mode::cash;
     std::vector<Ref<Image>> images;
@@ -46,15 +47,13 @@ public:
     static const DecodedImage& CashedPixels();
     // Size of a portrait: the settings portraitWidth and portraitHeight, 512 x 625 when unset or unusable.
     static void PortraitSize(int& width, int& height);
-    // Forgets the kept portrait (tests; a run keeps it until the next capture).
+    // Forgets the kept portrait (a run keeps it until the next capture).
     static void ClearCashed();
 
     void Start() override;
     void OnDestroy() override;
 
 private:
-    // Never changed once made: a pending write shares it with the run.
-    static std::shared_ptr<const DecodedImage> cashedPixels_;
     std::shared_ptr<Sprite> spr;
 };
 

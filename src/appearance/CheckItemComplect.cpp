@@ -5,26 +5,27 @@
 #include "core/EquippableItem.h"
 #include "core/GameDressUp.h"
 #include "platform/core/Application.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "saves/PrefKeys.h"
 #include "saves/Prefs.h"
 
-CheckItemComplect* CheckItemComplect::instance = nullptr;
+CheckItemComplect* CheckItemComplect::instance() { return Engine::Current().Registered<CheckItemComplect>(); }
 
 DEFINE_TYPE(CheckItemComplect,
             TypeBuilder<CheckItemComplect>("CheckItemComplect").Base<Component>().Field("btnRate", &CheckItemComplect::btnRate))
 
 void CheckItemComplect::Start() {
-    instance = this;
-    OutfitCheck::registered = this;
+    Engine::Current().Registered<CheckItemComplect>() = this;
+    Engine::Current().Registered<OutfitCheck>() = this;
     if (btnRate) btnRate->SetActive(false);
     else Log::Error("CheckItemComplect on object " + Name() + ": btnRate is not set");
 }
 
 void CheckItemComplect::OnDestroy() {
-    if (instance == this) instance = nullptr;
-    if (OutfitCheck::registered == this) OutfitCheck::registered = nullptr;
+    if (CheckItemComplect*& instance = Engine::Current().Registered<CheckItemComplect>(); instance == this) instance = nullptr;
+    if (OutfitCheck*& registered = Engine::Current().Registered<OutfitCheck>(); registered == this) registered = nullptr;
 }
 
 std::string CheckItemComplect::CreateStringItems(const std::vector<std::string>& strL) {
@@ -34,7 +35,7 @@ std::string CheckItemComplect::CreateStringItems(const std::vector<std::string>&
 }
 
 void CheckItemComplect::Check(const std::vector<EquippableItem*>& listItems) {
-    const int coupleId = GameDressUp::Instance ? GameDressUp::Instance->current_couple_id : 0;
+    const int coupleId = GameDressUp::Instance() ? GameDressUp::Instance()->current_couple_id : 0;
     Prefs::amountrate(0.0f);
     Log::Info("In check current_couple_id " + std::to_string(coupleId));
 

@@ -14,7 +14,8 @@ class SceneObject;
 class CheckItemComplect : public Component, public OutfitCheck {
     COMPONENT_TYPE(CheckItemComplect)
 public:
-    static CheckItemComplect* instance;
+    // The running engine's check (the latest started), or null.
+    static CheckItemComplect* instance();
 
     Ref<SceneObject> btnRate;
     bool girl_up = false;

@@ -30,7 +30,7 @@ void ClorChange::Awake() {
     if (Slider* slider = m_SliderHue.Get()) releaseSubscription_ = slider->AddReleaseListener([this](float) { OnSliderReleased(); });
     // The slider serves the copy a doll has just put on, when this is the scene controller's slider.
     Ref<ClorChange> self(this);
-    wornSubscription_ = Doll::OnItemWorn.Subscribe([self](EquippableItem* copy) {
+    wornSubscription_ = Doll::OnItemWorn().Subscribe([self](EquippableItem* copy) {
         if (!self) return;
         SceneObject* controller = Engine::Current().FindWithTag("GameController");
         if (controller && controller->GetComponent<ClorChange>() == self.Get()) self->ChooseColoredGroup(copy);
@@ -40,7 +40,7 @@ void ClorChange::Awake() {
 void ClorChange::OnDestroy() {
     if (Slider* slider = m_SliderHue.Get(); slider && releaseSubscription_) slider->RemoveReleaseListener(releaseSubscription_);
     releaseSubscription_ = 0;
-    Doll::OnItemWorn.Unsubscribe(wornSubscription_);
+    Doll::OnItemWorn().Unsubscribe(wornSubscription_);
     wornSubscription_ = 0;
 }
 
@@ -48,7 +48,7 @@ void ClorChange::OnSliderReleased() {
     if (!m_Renderer) return;
     // The last drag position is read now, so the step announced holds the hue the player let go at.
     ApplySliderHue();
-    if (GameDressUp::Instance) GameDressUp::Instance->RaiseDressingStep(DressingStep::Recolour);
+    if (GameDressUp::Instance()) GameDressUp::Instance()->RaiseDressingStep(DressingStep::Recolour);
 }
 
 const ClorChange::ColorDiap* ClorChange::FindDiap(float hue) const {
@@ -81,7 +81,7 @@ void ClorChange::ChooseColoredGroup(EquippableItem* coloredItem) {
         Log::Error("ClorChange.ChooseColoredGroup: no worn copy to colour");
         return;
     }
-    if (GameDressUp::Instance) coupleId = GameDressUp::Instance->current_couple_id;
+    if (GameDressUp::Instance()) coupleId = GameDressUp::Instance()->current_couple_id;
     SceneObject* copy = coloredItem->Owner();
 
     childRenderers.clear();
@@ -135,7 +135,7 @@ void ClorChange::SetHueOf(EquippableItem* coloredItem, float hue) {
     SceneObject* copy = coloredItem->Owner();
     auto* own = copy->GetComponent<SpriteRenderer>();
     if (!own) return;
-    if (GameDressUp::Instance) coupleId = GameDressUp::Instance->current_couple_id;
+    if (GameDressUp::Instance()) coupleId = GameDressUp::Instance()->current_couple_id;
     if (coloredItem->colorizide) TurnHueOf(own, hue);
     if (coloredItem->colorizideChild)
         for (size_t i = 0; i < copy->ChildCount(); ++i) TurnHueOf(copy->Child(i)->GetComponent<SpriteRenderer>(), hue);

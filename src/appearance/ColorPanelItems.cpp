@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "saves/RestoringDollState.h"
 
-ColorPanelItems* ColorPanelItems::instance = nullptr;
+ColorPanelItems* ColorPanelItems::instance() { return Engine::Current().Registered<ColorPanelItems>(); }
 
 DEFINE_TYPE(ColorPanelItems, TypeBuilder<ColorPanelItems>("ColorPanelItems")
                                  .Base<Component>()
@@ -36,28 +36,29 @@ void SetButtonIcon(SceneObject* button, SceneObject* variant) {
 }  // namespace
 
 void ColorPanelItems::Awake() {
-    if (instance && instance != this) {
+    ColorPanelItems*& registered = Engine::Current().Registered<ColorPanelItems>();
+    if (registered && registered != this) {
         Engine::Current().Destroy(Owner());
         return;
     }
-    instance = this;
-    VariantPanel::registered = this;
+    registered = this;
+    Engine::Current().Registered<VariantPanel>() = this;
     // Any doll's new item closes the panel; a worn copy with variants opens it again.
     Ref<ColorPanelItems> self(this);
-    equippingSubscription_ = Doll::OnItemEquipping.Subscribe([self](EquippableItem*) {
-        if (self && instance == self.Get()) self->clear();
+    equippingSubscription_ = Doll::OnItemEquipping().Subscribe([self](EquippableItem*) {
+        if (self && instance() == self.Get()) self->clear();
     });
-    wornSubscription_ = Doll::OnItemWorn.Subscribe([self](EquippableItem* copy) {
-        if (self && instance == self.Get()) self->PanelChooseEyes(copy);
+    wornSubscription_ = Doll::OnItemWorn().Subscribe([self](EquippableItem* copy) {
+        if (self && instance() == self.Get()) self->PanelChooseEyes(copy);
     });
 }
 
 void ColorPanelItems::OnDestroy() {
-    Doll::OnItemEquipping.Unsubscribe(equippingSubscription_);
-    Doll::OnItemWorn.Unsubscribe(wornSubscription_);
+    Doll::OnItemEquipping().Unsubscribe(equippingSubscription_);
+    Doll::OnItemWorn().Unsubscribe(wornSubscription_);
     equippingSubscription_ = wornSubscription_ = 0;
-    if (instance == this) instance = nullptr;
-    if (VariantPanel::registered == this) VariantPanel::registered = nullptr;
+    if (ColorPanelItems*& instance = Engine::Current().Registered<ColorPanelItems>(); instance == this) instance = nullptr;
+    if (VariantPanel*& registered = Engine::Current().Registered<VariantPanel>(); registered == this) registered = nullptr;
 }
 
 void ColorPanelItems::PanelChooseEyes(EquippableItem* item) {
@@ -65,7 +66,7 @@ void ColorPanelItems::PanelChooseEyes(EquippableItem* item) {
         Log::Error("ColorPanelItems.PanelChooseEyes: no worn copy");
         return;
     }
-    if (GameDressUp::Instance) coupleId = GameDressUp::Instance->current_couple_id;
+    if (GameDressUp::Instance()) coupleId = GameDressUp::Instance()->current_couple_id;
     SceneObject* copy = item->Owner();
     parentEyesname = copy->name;
     clear();
@@ -159,13 +160,13 @@ void ColorPanelItems::OnItemBtnPressed(Button* btnItem) {
     }
     OpenVariant(index);
     RestoringDollState::Inst().SaveEyesPuple(parentEyesname, coupleId, index);
-    if (GameDressUp::Instance) GameDressUp::Instance->RaiseDressingStep(DressingStep::Variant);
+    if (GameDressUp::Instance()) GameDressUp::Instance()->RaiseDressingStep(DressingStep::Variant);
 }
 
 void ColorPanelItems::SetVariantOf(EquippableItem* item, int index) {
     if (!item || !item->Owner()) return;
     SceneObject* copy = item->Owner();
-    const int couple = GameDressUp::Instance ? GameDressUp::Instance->current_couple_id : coupleId;
+    const int couple = GameDressUp::Instance() ? GameDressUp::Instance()->current_couple_id : coupleId;
     std::vector<SceneObject*> variants;
     for (size_t i = 0; i < copy->ChildCount(); ++i)
         if (copy->Child(i)->GetComponent<ChangedIcons>()) variants.push_back(copy->Child(i));

@@ -14,7 +14,8 @@ class SceneObject;
 class ColorPanelItems : public Component, public VariantPanel {
     COMPONENT_TYPE(ColorPanelItems)
 public:
-    static ColorPanelItems* instance;
+    // The running engine's panel (the first awake), or null.
+    static ColorPanelItems* instance();
 
     Ref<SceneObject> panelItems;
     Ref<SceneObject> btnStubItem;

@@ -10,7 +10,7 @@ DEFINE_TYPE(DollTabMarks, TypeBuilder<DollTabMarks>("DollTabMarks")
                               .Field("fadedAlpha", &DollTabMarks::fadedAlpha, CanBeZero))
 
 void DollTabMarks::Update() {
-    GameDressUp* game = GameDressUp::Instance;
+    GameDressUp* game = GameDressUp::Instance();
     const int viewed = game ? game->ViewedItemGroupListIndex() : -1;
     if (viewed == shown_) return;
     shown_ = viewed;

@@ -140,9 +140,9 @@ void DressingHistory::Put(const Outfit& outfit) {
             RestoringDollState& store = RestoringDollState::Inst();
             if (auto h = outfit.hues.find(copy->Name()); h != outfit.hues.end() && gdu->colorChange)
                 if (store.GetItemColorCount(copy->Name(), gdu->current_couple_id) != h->second) gdu->colorChange->SetHueOf(copy, h->second);
-            if (auto v = outfit.variants.find(copy->Name()); v != outfit.variants.end() && ColorPanelItems::instance)
+            if (auto v = outfit.variants.find(copy->Name()); v != outfit.variants.end() && ColorPanelItems::instance())
                 if (store.LoadEyeespuple(copy->Name(), gdu->current_couple_id) != v->second)
-                    ColorPanelItems::instance->SetVariantOf(copy, v->second);
+                    ColorPanelItems::instance()->SetVariantOf(copy, v->second);
         }
     }
     auto& pending = RestoringDollState::Inst().tempSave;

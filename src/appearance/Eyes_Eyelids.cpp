@@ -11,7 +11,7 @@ DEFINE_TYPE(Eyes_Eyelids, TypeBuilder<Eyes_Eyelids>("Eyes_Eyelids")
                               .Field("eyelids", &Eyes_Eyelids::eyelids))
 
 void Eyes_Eyelids::Awake() {
-    GameDressUp* game = GameDressUp::Instance;
+    GameDressUp* game = GameDressUp::Instance();
     Doll* doll = game && !game->is_active_doll.empty() ? game->is_active_doll[0].Get() : nullptr;
     if (!doll) {
         Log::Error("Eyes_Eyelids on object " + Name() + ": no girl doll to take the eyelid number from");

@@ -1,6 +1,7 @@
 #include "core/CamSize.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 DEFINE_TYPE(CamSize, TypeBuilder<CamSize>("CamSize")
@@ -9,7 +10,13 @@ DEFINE_TYPE(CamSize, TypeBuilder<CamSize>("CamSize")
                          .Field("portret", &CamSize::portret)
                          .Method("BtnPortret", &CamSize::BtnPortret))
 
-CamSize* CamSize::Instance = nullptr;
+CamSize* CamSize::Instance() { return Engine::Current().Registered<CamSize>(); }
+
+void CamSize::Awake() { Engine::Current().Registered<CamSize>() = this; }
+
+void CamSize::OnDestroy() {
+    if (CamSize*& instance = Engine::Current().Registered<CamSize>(); instance == this) instance = nullptr;
+}
 
 void CamSize::BtnPortret() {
     Animator* animator = cam ? cam->GetComponent<Animator>() : nullptr;

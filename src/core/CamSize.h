@@ -6,13 +6,12 @@
 class CamSize : public Component {
     COMPONENT_TYPE(CamSize)
 public:
-    static CamSize* Instance;
+    // The running engine's latest awake button, or null.
+    static CamSize* Instance();
     Ref<SceneObject> cam;  // carries an animator with the bool "camSize"
     bool portret = false;
 
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    void Awake() override;
+    void OnDestroy() override;
     void BtnPortret();
 };

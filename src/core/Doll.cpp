@@ -16,11 +16,20 @@ DEFINE_TYPE(Doll, TypeBuilder<Doll>("Doll")
                       .Field("eyelids_number", &Doll::eyelids_number)
                       .Field("defaultDollSpecificItems", &Doll::defaultDollSpecificItems, CanBeEmpty))
 
-EventList<EquippableItem*> Doll::OnItemEquipping;
-EventList<EquippableItem*> Doll::OnItemWorn;
+namespace {
+struct DollEvents {
+    EventList<EquippableItem*> equipping, worn;
+};
+}  // namespace
+
+EventList<EquippableItem*>& Doll::OnItemEquipping() { return Engine::Current().State<DollEvents>().equipping; }
+EventList<EquippableItem*>& Doll::OnItemWorn() { return Engine::Current().State<DollEvents>().worn; }
 
 namespace {
-int CurrentCoupleId() { return GameDressUp::Instance ? GameDressUp::Instance->current_couple_id : 0; }
+int CurrentCoupleId() {
+    GameDressUp* game = GameDressUp::Instance();
+    return game ? game->current_couple_id : 0;
+}
 std::string SlotText(Slot s) { return std::to_string(static_cast<int>(s)); }
 }  // namespace
 
@@ -64,7 +73,7 @@ void Doll::EquipItem(EquippableItem* newItem, bool needSave) {
 
     UnequipAllItemsSharingSlotWith(newItem, needSave);
 
-    OnItemEquipping.Raise(newItem);
+    OnItemEquipping().Raise(newItem);
 
     for (Slot s : newItem->neededSlots) {
         if (!IsValidSlot(s)) {
@@ -94,7 +103,7 @@ void Doll::EquipItem(EquippableItem* newItem, bool needSave) {
         SetInDisplayedObj(newItem, copy);
     }
 
-    if (copy) OnItemWorn.Raise(copy);
+    if (copy) OnItemWorn().Raise(copy);
 
     ProcessHiding();
 

@@ -21,10 +21,10 @@ public:
     int eyelids_number = 0;
     std::vector<Ref<EquippableItem>> defaultDollSpecificItems;
 
-    // Raised by every doll: when an item is about to take its slots (the template), and once its copy is shown
-    // (the copy). The colour and variant panels listen; the doll does not know them.
-    static EventList<EquippableItem*> OnItemEquipping;
-    static EventList<EquippableItem*> OnItemWorn;
+    // Raised by every doll of the running engine: when an item is about to take its slots (the template), and
+    // once its copy is shown (the copy). The colour and variant panels listen; the doll does not know them.
+    static EventList<EquippableItem*>& OnItemEquipping();
+    static EventList<EquippableItem*>& OnItemWorn();
 
     Doll() = default;
     // A copy (a doll instantiated from its template) starts undressed: worn copies belong to the original.

@@ -7,18 +7,20 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
-DollVoice* DollVoice::VoiceBeh::dollVoice = nullptr;
-
 namespace {
 // A bare component that owns the inactivity watches of every voice: destroying its object stops them all.
 class SequenceRunner : public Component {
     COMPONENT_TYPE(SequenceRunner)
 };
 
-Ref<SequenceRunner>& RunnerRef() {
-    static Ref<SequenceRunner> runner;
-    return runner;
-}
+// The running engine's shared voice and the runner of its watches.
+struct Voices {
+    DollVoice* dollVoice = nullptr;
+    Ref<SequenceRunner> runner;
+};
+Voices& State() { return Engine::Current().State<Voices>(); }
+
+Ref<SequenceRunner>& RunnerRef() { return State().runner; }
 
 SequenceRunner* EnsureRunner() {
     Ref<SequenceRunner>& runner = RunnerRef();
@@ -70,8 +72,11 @@ const StructInfo& DollVoice::OneInNoActiv::Struct() {
     return info;
 }
 
+DollVoice* DollVoice::VoiceBeh::dollVoice() { return State().dollVoice; }
+
 std::shared_ptr<AudioClip> DollVoice::VoiceBeh::GetAudioClip() {
-    AudioSource* source = dollVoice ? dollVoice->audioSource.Get() : nullptr;
+    DollVoice* voice = dollVoice();
+    AudioSource* source = voice ? voice->audioSource.Get() : nullptr;
     if (!source || audios.empty()) return nullptr;
     std::shared_ptr<AudioClip> clip = audios[static_cast<size_t>(Random::Range(0, static_cast<int>(audios.size())))];
     source->clip = clip;
@@ -80,12 +85,12 @@ std::shared_ptr<AudioClip> DollVoice::VoiceBeh::GetAudioClip() {
 
 bool DollVoice::VoiceBeh::PlayClip() {
     if (!GetAudioClip()) return false;
-    dollVoice->audioSource->Play();
+    dollVoice()->audioSource->Play();
     return true;
 }
 
 void DollVoice::OneInTime::Say() {
-    if (!dollVoice) return;
+    if (!dollVoice()) return;
     const float now = Time::time();
     timeGap = now - lastSay;
     if (lastSay == 0 || timeGap > timer) {
@@ -96,7 +101,7 @@ void DollVoice::OneInTime::Say() {
 }
 
 void DollVoice::OneInCount::Say() {
-    if (!dollVoice) return;
+    if (!dollVoice()) return;
     if (count >= countMax) {
         count = 0;
         if (PlayClip()) Log::Info("Saying sumphink");
@@ -105,7 +110,7 @@ void DollVoice::OneInCount::Say() {
 }
 
 void DollVoice::OneInNoActiv::Say() {
-    if (!dollVoice) return;
+    if (!dollVoice()) return;
     PlayClip();
     nowTimeGap = 0;
 }
@@ -133,12 +138,12 @@ void DollVoice::Awake() {
 }
 
 void DollVoice::Start() {
-    VoiceBeh::dollVoice = this;
+    State().dollVoice = this;
     EnsureRunner()->StartSequence(boring.LookActivity());
 }
 
 void DollVoice::OnDestroy() {
-    if (VoiceBeh::dollVoice == this) VoiceBeh::dollVoice = nullptr;
+    if (State().dollVoice == this) State().dollVoice = nullptr;
     if (SequenceRunner* r = RunnerRef().Get()) {
         // The watches point into the voices; they stop now, not at the end of the frame with the object.
         r->StopAllSequences();

@@ -15,8 +15,8 @@ class DollVoice : public Component {
     COMPONENT_TYPE(DollVoice)
 public:
     struct VoiceBeh {
-        // The shared voice: the DollVoice whose first frame ran last; null when none lives.
-        static DollVoice* dollVoice;
+        // The running engine's shared voice: the DollVoice whose first frame ran last; null when none lives.
+        static DollVoice* dollVoice();
 
         std::vector<std::shared_ptr<AudioClip>> audios;
 

@@ -8,28 +8,37 @@
 
 DEFINE_TYPE(DynamicUnloader, TypeBuilder<DynamicUnloader>("DynamicUnloader").Base<Component>().Flags(ProcessWide))
 
-bool DynamicUnloader::needUnload = false;
-DynamicUnloader* DynamicUnloader::instance = nullptr;
+namespace {
+struct Unloading {
+    bool needUnload = false;
+    DynamicUnloader* instance = nullptr;
+};
+Unloading& State() { return Engine::Current().State<Unloading>(); }
+}  // namespace
 
-void DynamicUnloader::ConfirmNeedUnload() { needUnload = true; }
+bool& DynamicUnloader::needUnload() { return State().needUnload; }
+DynamicUnloader* DynamicUnloader::instance() { return State().instance; }
+
+void DynamicUnloader::ConfirmNeedUnload() { State().needUnload = true; }
 
 void DynamicUnloader::Start() {
-    if (instance) return;
-    instance = this;
+    if (State().instance) return;
+    State().instance = this;
     if (Owner()) Engine::Current().DontDestroyOnLoad(Owner());
 }
 
 void DynamicUnloader::Update() {
     // Requests collected over a frame are served by one release; the first moments of the run are left alone
     // while the first scene is still settling.
-    if (instance != this) return;
-    if (Time::realtimeSinceStartup() > checkDelay && needUnload) {
-        needUnload = false;
+    Unloading& state = State();
+    if (state.instance != this) return;
+    if (Time::realtimeSinceStartup() > checkDelay && state.needUnload) {
+        state.needUnload = false;
         Engine::Current().GetResources().UnloadUnused();
         AudioClips::UnloadUnused();
     }
 }
 
 void DynamicUnloader::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (State().instance == this) State().instance = nullptr;
 }

@@ -6,8 +6,10 @@
 class DynamicUnloader : public Component {
     COMPONENT_TYPE(DynamicUnloader)
 public:
-    static bool needUnload;
-    static DynamicUnloader* instance;
+    // The running engine's: whether a release is asked for, and the unloader that serves it (the first one
+    // started; null when none lives).
+    static bool& needUnload();
+    static DynamicUnloader* instance();
     static constexpr float checkDelay = 0.5f;
 
     static void ConfirmNeedUnload();

@@ -74,8 +74,8 @@ DEFINE_TYPE(GameDressUp, TypeBuilder<GameDressUp>("GameDressUp")
                              .Method("ScrollRightItemGroupsList", &GameDressUp::ScrollRightItemGroupsList)
                              .Method("OnUnequipItemA", &GameDressUp::OnUnequipItemA))
 
-GameDressUp* GameDressUp::Instance = nullptr;
-OutfitCheck* OutfitCheck::registered = nullptr;
+GameDressUp* GameDressUp::Instance() { return Engine::Current().Registered<GameDressUp>(); }
+OutfitCheck* OutfitCheck::registered() { return Engine::Current().Registered<OutfitCheck>(); }
 
 namespace {
 SceneObject* FindPanelObject(const char* name) {
@@ -115,7 +115,7 @@ void GameDressUp::OnAwake() {
         if (item) allItems.push_back(item.Get());
     CheckColourAndVariantKeysDoNotCollide(allItems);
     ResetDressUp();
-    Instance = this;
+    Engine::Current().Registered<GameDressUp>() = this;
     Preferences::SetInt(PrefKeys::group_index, 0);
     Preferences::SetInt(PrefKeys::first_l, 1);
 }
@@ -131,8 +131,9 @@ void GameDressUp::OnDisable() {
 }
 
 void GameDressUp::OnDestroy() {
-    if (Instance != this) return;
-    Instance = nullptr;
+    GameDressUp*& instance = Engine::Current().Registered<GameDressUp>();
+    if (instance != this) return;
+    instance = nullptr;
     RestoringDollState::Inst().EndDraft();
 }
 
@@ -372,7 +373,7 @@ void GameDressUp::RunOutfitCheck() {
     // judging the doll last touched rated the boy's clothes under the girl's key, so an unchanged girl was
     // offered again and rated anew (five stars, then one).
     Doll* girl = DollAt(0);
-    if (girl && OutfitCheck::registered) OutfitCheck::registered->Check(girl->GetDisplplayedItemsList());
+    if (OutfitCheck* check = OutfitCheck::registered(); girl && check) check->Check(girl->GetDisplplayedItemsList());
 }
 
 void GameDressUp::ResetDressUp() {

@@ -32,7 +32,8 @@ class TouchScreen;
 class GameDressUp : public Game {
     COMPONENT_TYPE(GameDressUp)
 public:
-    static GameDressUp* Instance;
+    // The running engine's controller (the one awake in its scene), or null.
+    static GameDressUp* Instance();
 
     // ---- designer data
     Ref<SceneObject> panelDollSelection;

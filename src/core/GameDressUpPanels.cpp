@@ -20,7 +20,7 @@
 #include "saves/PrefKeys.h"
 #include "sound/backg.h"
 
-VariantPanel* VariantPanel::registered = nullptr;
+VariantPanel* VariantPanel::registered() { return Engine::Current().Registered<VariantPanel>(); }
 
 namespace {
 // One row of buttons, each 48.5 units wide.
@@ -129,7 +129,7 @@ void GameDressUp::SelectItemGroup(int groupIndex) {
 
 void GameDressUp::OnItemGroupBtnPressed(SceneObject* btnItemGroup) {
     if (RecolourPanel* cc = colorChange.Get()) cc->HideColor();
-    if (VariantPanel* variants = VariantPanel::registered) variants->ShowPanel(false);
+    if (VariantPanel* variants = VariantPanel::registered()) variants->ShowPanel(false);
     const int position = PositionOf(btnItemGroups, btnItemGroup);
     if (position < 0) return;
     SelectItemGroup(position);
@@ -211,7 +211,7 @@ EquippableItem* GameDressUp::FindDisplayedCopy(EquippableItem* item, Doll* doll)
 }
 
 void GameDressUp::ShowVariantsOf(EquippableItem* item, Doll* doll) {
-    VariantPanel* panel = VariantPanel::registered;
+    VariantPanel* panel = VariantPanel::registered();
     if (!panel) return;
     panel->ShowPanel(true);
     if (EquippableItem* copy = FindDisplayedCopy(item, doll)) panel->PanelChooseEyes(copy);

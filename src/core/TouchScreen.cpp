@@ -20,7 +20,7 @@ void TouchScreen::Awake() {
         Log::Error("rootUICanvas is not set in " + PrintScriptLocation() + ": the tap tolerance stays unscaled");
     }
     // UI scroll views start dragging at the same distance as the doll's touches.
-    EventSystem::pixelDragThreshold = std::round(tapTolerancePixels);
+    EventSystem::pixelDragThreshold() = std::round(tapTolerancePixels);
 }
 
 bool TouchScreen::MovedTooFar(Vec3 pos) const {

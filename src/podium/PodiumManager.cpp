@@ -17,7 +17,7 @@
 #include "saves/Prefs.h"
 #include "saves/SaveManager.h"
 
-PodiumManager* PodiumManager::instance = nullptr;
+PodiumManager* PodiumManager::instance() { return Engine::Current().Registered<PodiumManager>(); }
 
 DEFINE_TYPE(PodiumManager, TypeBuilder<PodiumManager>("PodiumManager")
                                .Base<Component>()
@@ -59,12 +59,12 @@ void PodiumManager::OnEnable() {
     Log::Info("PodiumManager: couple " + std::to_string(coupleId) + " is not in the list; the list is not scrolled");
 }
 
-void PodiumManager::Start() { instance = this; }
+void PodiumManager::Start() { Engine::Current().Registered<PodiumManager>() = this; }
 
 void PodiumManager::Update() { FollowView(); }
 
 void PodiumManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (PodiumManager*& instance = Engine::Current().Registered<PodiumManager>(); instance == this) instance = nullptr;
 }
 
 void PodiumManager::ReadCouples() {

@@ -16,7 +16,8 @@ class ScrollView;
 class PodiumManager : public Component {
     COMPONENT_TYPE(PodiumManager)
 public:
-    static PodiumManager* instance;
+    // The running engine's list, from its first frame; null when none lives.
+    static PodiumManager* instance();
     // Room left after the focused element when the list scrolls to it, in canvas units.
     static constexpr float kFocusMargin = 14;
 

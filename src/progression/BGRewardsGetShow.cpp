@@ -31,36 +31,46 @@ const StructInfo& BGRewardsGetShow::Reward::Struct() {
     return info;
 }
 
-Vec3 BGRewardsGetShow::placeForRewardShow;
-Ref<SceneObject> BGRewardsGetShow::buttonAwards;
-Ref<Animator> BGRewardsGetShow::buttonAwardsAnim;
-Ref<ParticleEffect> BGRewardsGetShow::particle;
-Ref<CorRunner> BGRewardsGetShow::_corRunner;
-
 namespace {
 bool InRange(int index, size_t count) { return index >= 0 && static_cast<size_t>(index) < count; }
+
+struct RewardShow {
+    Vec3 placeForRewardShow;
+    Ref<SceneObject> buttonAwards;
+    Ref<Animator> buttonAwardsAnim;
+    Ref<ParticleEffect> particle;
+    Ref<CorRunner> corRunner;
+};
+RewardShow& Shared() { return Engine::Current().State<RewardShow>(); }
 }  // namespace
 
+Vec3& BGRewardsGetShow::placeForRewardShow() { return Shared().placeForRewardShow; }
+Ref<SceneObject>& BGRewardsGetShow::buttonAwards() { return Shared().buttonAwards; }
+Ref<Animator>& BGRewardsGetShow::buttonAwardsAnim() { return Shared().buttonAwardsAnim; }
+Ref<ParticleEffect>& BGRewardsGetShow::particle() { return Shared().particle; }
+
 CorRunner* BGRewardsGetShow::corRunner() {
-    if (!_corRunner) {
+    Ref<CorRunner>& runner = Shared().corRunner;
+    if (!runner) {
         SceneObject* o = Engine::Current().CreateObject("BGRewardsGetShowRunner");
-        _corRunner = o->AddComponent<CorRunner>();
+        runner = o->AddComponent<CorRunner>();
     }
-    return _corRunner.Get();
+    return runner.Get();
 }
 
 void BGRewardsGetShow::Awake() {
-    if (SceneObject* spot = placeForRewardShowPublic.Get()) placeForRewardShow = spot->GetTransform().Position();
+    if (SceneObject* spot = placeForRewardShowPublic.Get()) placeForRewardShow() = spot->GetTransform().Position();
     else Log::Error("BGRewardsGetShow on object " + Name() + ": placeForRewardShowPublic is not set; rewards fly to the origin");
-    buttonAwards = buttonAwardsPublic;
-    buttonAwardsAnim = buttonAwardsAnimPublic;
-    particle = particlePublic;
+    buttonAwards() = buttonAwardsPublic;
+    buttonAwardsAnim() = buttonAwardsAnimPublic;
+    particle() = particlePublic;
     for (auto& r : rewards) r.LocalScaleInZero();
 }
 
 void BGRewardsGetShow::OnDestroy() {
-    if (CorRunner* runner = _corRunner.Get()) Engine::Current().Destroy(runner->Owner());
-    _corRunner.Reset();
+    Ref<CorRunner>& runner = Shared().corRunner;
+    if (CorRunner* r = runner.Get()) Engine::Current().Destroy(r->Owner());
+    runner.Reset();
 }
 
 void BGRewardsGetShow::ShowNewBGReward(int index) {
@@ -92,7 +102,7 @@ void BGRewardsGetShow::ShowReward() {
 
 void BGRewardsGetShow::CloseClick() {
     Owner()->SetActive(false);
-    if (Animator* anim = buttonAwardsAnim.Get()) anim->SetBool("GetReward", false);
+    if (Animator* anim = buttonAwardsAnim().Get()) anim->SetBool("GetReward", false);
 }
 
 // ---- one reward
@@ -148,14 +158,14 @@ Sequence BGRewardsGetShow::Reward::ShowAnimation(Ref<SceneObject> picture) {
 
     co_await ActionLerp(0.5f, [&, this](float t) {
         if (Transform* tr = transform()) {
-            tr->SetPosition(lerp3(startPos, placeForRewardShow, t));
+            tr->SetPosition(lerp3(startPos, placeForRewardShow(), t));
             tr->localScale = lerp3(nowScale, {2.7f, 2.7f, 2.7f}, t);
         }
     });
     if (!picture) co_return;
     nowScale = transform()->localScale;
     startPos = transform()->Position();
-    if (ParticleEffect* p = particle.Get()) p->Play();
+    if (ParticleEffect* p = particle().Get()) p->Play();
     co_await WaitSeconds(1.0f);
 
     if (Animator* panel = cityPanel.Get()) panel->SetBool("GetReward", true);
@@ -163,12 +173,12 @@ Sequence BGRewardsGetShow::Reward::ShowAnimation(Ref<SceneObject> picture) {
         Transform* tr = transform();
         if (!tr) return;
         // The button may move while the picture flies: it is aimed at where the button is now.
-        const Vec3 target = buttonAwards ? buttonAwards->GetTransform().Position() : startPos;
+        const Vec3 target = buttonAwards() ? buttonAwards()->GetTransform().Position() : startPos;
         tr->SetPosition(lerp3(startPos, target, t));
         tr->localScale = lerp3(nowScale, {0, 0, 0}, t);
     });
     if (!picture) co_return;
     nowScale = transform()->localScale;
     startPos = transform()->Position();
-    if (Animator* anim = buttonAwardsAnim.Get()) anim->SetBool("GetReward", true);
+    if (Animator* anim = buttonAwardsAnim().Get()) anim->SetBool("GetReward", true);
 }

@@ -46,13 +46,13 @@ public:
     Ref<ParticleEffect> particlePublic;
     std::vector<Reward> rewards;  // entry k is background reward k
 
-    // Copies of the public fields, made when the component is created.
-    static Vec3 placeForRewardShow;
-    static Ref<SceneObject> buttonAwards;
-    static Ref<Animator> buttonAwardsAnim;
-    static Ref<ParticleEffect> particle;
+    // The running engine's copies of the public fields, made when a component is created.
+    static Vec3& placeForRewardShow();
+    static Ref<SceneObject>& buttonAwards();
+    static Ref<Animator>& buttonAwardsAnim();
+    static Ref<ParticleEffect>& particle();
 
-    // The runner of the fly-ins, made on first use and destroyed with this component.
+    // The running engine's runner of the fly-ins, made on first use and destroyed with this component.
     static CorRunner* corRunner();
 
     void ShowNewBGReward(int index);
@@ -62,7 +62,4 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    static Ref<CorRunner> _corRunner;
 };

@@ -159,7 +159,7 @@ void ItemForStars::UnlockItem(int number) {
     } else {
         ++countAlreadyUnlok;
         // The item panel that hid the item shows it from now on.
-        if (GameDressUp* game = GameDressUp::Instance) game->PopulateItemsButtons();
+        if (GameDressUp* game = GameDressUp::Instance()) game->PopulateItemsButtons();
     }
     Store();
 }

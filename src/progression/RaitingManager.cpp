@@ -57,10 +57,12 @@ DEFINE_TYPE(RaitingManager, TypeBuilder<RaitingManager>("RaitingManager")
                                 .Method("BtnGoPersonalArea_Diadem", &RaitingManager::BtnGoPersonalArea_Diadem)
                                 .Method("BtnGoPersonalArea_Cabaleros", &RaitingManager::BtnGoPersonalArea_Cabaleros))
 
-int RaitingManager::index_city = 0;
-RaitingManager* RaitingManager::Instance = nullptr;
-
 namespace {
+
+// The running engine's city of the show.
+struct ShowCity {
+    int index = 0;
+};
 
 // A text with its "{total}" filled in.
 std::string Filled(std::string text, int total) {
@@ -78,21 +80,25 @@ SceneObject* Entry(const std::vector<Ref<SceneObject>>& list, int i, const char*
 }
 }  // namespace
 
-void RaitingManager::Awake() { Instance = this; }
+int& RaitingManager::index_city() { return Engine::Current().State<ShowCity>().index; }
+RaitingManager* RaitingManager::Instance() { return Engine::Current().Registered<RaitingManager>(); }
+
+void RaitingManager::Awake() { Engine::Current().Registered<RaitingManager>() = this; }
 
 void RaitingManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (RaitingManager*& instance = Engine::Current().Registered<RaitingManager>(); instance == this) instance = nullptr;
 }
 
 void RaitingManager::Start() {
     if (!cities.empty()) {
+        int& city = index_city();
         const int last = static_cast<int>(cities.size()) - 1;
-        if (index_city < 0 || index_city > last) {
-            Log::Error("RaitingManager: city " + std::to_string(index_city) + " is not one of the " + std::to_string(cities.size()) +
-                       " cities of the show; showing city " + std::to_string(std::clamp(index_city, 0, last)));
-            index_city = std::clamp(index_city, 0, last);
+        if (city < 0 || city > last) {
+            Log::Error("RaitingManager: city " + std::to_string(city) + " is not one of the " + std::to_string(cities.size()) +
+                       " cities of the show; showing city " + std::to_string(std::clamp(city, 0, last)));
+            city = std::clamp(city, 0, last);
         }
-        ShowObject(cities[static_cast<size_t>(index_city)], true);
+        ShowObject(cities[static_cast<size_t>(city)], true);
     } else {
         Log::Error("RaitingManager on object " + Name() + ": no cities; the show has no background");
     }

@@ -47,8 +47,9 @@ public:
     Ref<Image> cabalerosGift;
     std::vector<std::shared_ptr<Sprite>> presentPictures;
 
-    static int index_city;
-    static RaitingManager* Instance;
+    // The running engine's: the city the show takes place in (the air map sets it), and the show awake, or null.
+    static int& index_city();
+    static RaitingManager* Instance();
 
     // The jury's total for an outfit score: the score clamped to 4..20, whatever the draw.
     static int JuryTotalFor(int amount);

@@ -43,7 +43,7 @@ int Rate::StarsForScore(float score) {
 }
 
 void Rate::BtnRate() {
-    GameDressUp* game = GameDressUp::Instance;
+    GameDressUp* game = GameDressUp::Instance();
     if (!game) {
         Log::Error("Rate: there is no dress-up controller in this scene; nothing is rated");
         return;
@@ -168,7 +168,7 @@ Sequence Rate::ShowStars() {
     }
     co_await WaitSeconds(0.4f);
     if (count == 5) {
-        GameDressUp* game = GameDressUp::Instance;
+        GameDressUp* game = GameDressUp::Instance();
         Doll* girl = game && !game->is_active_doll.empty() ? game->is_active_doll[0].Get() : nullptr;
         if (DollVoice* voice = girl ? girl->Owner()->GetComponent<DollVoice>() : nullptr) voice->fun.Say();
     }
@@ -177,7 +177,7 @@ Sequence Rate::ShowStars() {
 
 void Rate::SaveRateClothes() {
     CheckItemComplect* check = itemComplect.Get();
-    GameDressUp* game = GameDressUp::Instance;
+    GameDressUp* game = GameDressUp::Instance();
     if (!check || !game) {
         Log::Error("Rate on object " + Name() + ": no outfit check or no dress-up controller; the rated clothes are not stored");
         return;

@@ -19,6 +19,6 @@ void StarCabaleros::Update() {
     // The star's animation ends on exactly 1: that is the arrival.
     if (isLast && ellapsedPath == 1.0f) {
         arrived = true;
-        if (RaitingManager* show = RaitingManager::Instance) show->ShowCabaleros();
+        if (RaitingManager* show = RaitingManager::Instance()) show->ShowCabaleros();
     }
 }

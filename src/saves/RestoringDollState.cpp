@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -28,11 +29,7 @@ void RestoringDollState::Item::SetFromString(const std::string& str) {
     itemName = parts[1];
 }
 
-RestoringDollState& RestoringDollState::Inst() {
-    // Created on first use, lives for the whole run.
-    static RestoringDollState* inst = new RestoringDollState();
-    return *inst;
-}
+RestoringDollState& RestoringDollState::Inst() { return Engine::Current().State<RestoringDollState>(); }
 
 void RestoringDollState::AddToSaved(const std::string& id, int /*coupleId*/) {
     if (std::any_of(tempSave.begin(), tempSave.end(), [&id](const Item& i) { return i.ToString() == id; })) {

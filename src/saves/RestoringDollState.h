@@ -14,7 +14,7 @@ public:
 };
 
 // What each couple wears: the pending outfit of the couple being dressed, its stored copy in the preference
-// store, and the generic list encoding ("alst_" lists) they use. One instance for the whole run.
+// store, and the generic list encoding ("alst_" lists) they use. One instance per engine, for its whole run.
 class RestoringDollState {
 public:
     using SplittingError = ::SplittingError;
@@ -33,6 +33,7 @@ public:
         std::string full;
     };
 
+    // The running engine's.
     static RestoringDollState& Inst();
     RestoringDollState(const RestoringDollState&) = delete;
     RestoringDollState& operator=(const RestoringDollState&) = delete;
@@ -113,6 +114,7 @@ public:
     float LoadProgressItemsForStars();
 
 private:
+    friend class Engine;  // makes the one of each engine
     RestoringDollState() = default;
     void WriteDraft();
 

@@ -1,6 +1,7 @@
 #include "screenshots/ScreenPopupLocalize.h"
 
 #include "platform/core/Application.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/ScreenshotExporter.h"
 #include "platform/ui/Localization.h"
@@ -15,14 +16,14 @@ DEFINE_TYPE(ScreenPopupLocalize, TypeBuilder<ScreenPopupLocalize>("ScreenPopupLo
                                      .Method("CloseScreenshotStatusPopup", &ScreenPopupLocalize::CloseScreenshotStatusPopup)
                                      .Method("Clear", &ScreenPopupLocalize::Clear))
 
-ScreenPopupLocalize* ScreenPopupLocalize::instance = nullptr;
+ScreenPopupLocalize* ScreenPopupLocalize::instance() { return Engine::Current().Registered<ScreenPopupLocalize>(); }
 
 namespace {
 constexpr const char* kSaved = "ScreenSaved";
 constexpr const char* kFailed = "ScreenFailed";
 }  // namespace
 
-void ScreenPopupLocalize::Start() { instance = this; }
+void ScreenPopupLocalize::Start() { Engine::Current().Registered<ScreenPopupLocalize>() = this; }
 
 void ScreenPopupLocalize::OnEnable() {
     // Each handler at most once, however often the popup is shown and hidden.
@@ -35,7 +36,7 @@ void ScreenPopupLocalize::OnDisable() { Unsubscribe(); }
 
 void ScreenPopupLocalize::OnDestroy() {
     Unsubscribe();
-    if (instance == this) instance = nullptr;
+    if (ScreenPopupLocalize*& instance = Engine::Current().Registered<ScreenPopupLocalize>(); instance == this) instance = nullptr;
 }
 
 void ScreenPopupLocalize::Unsubscribe() {

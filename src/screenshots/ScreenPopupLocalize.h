@@ -10,7 +10,8 @@ struct ScreenshotResolution;
 class ScreenPopupLocalize : public Component {
     COMPONENT_TYPE(ScreenPopupLocalize)
 public:
-    static ScreenPopupLocalize* instance;
+    // The running engine's popup, from its first frame; null when none lives.
+    static ScreenPopupLocalize* instance();
 
     Ref<SceneObject> popupScreenshot;
     std::string msgLoc;

@@ -10,7 +10,7 @@ DEFINE_TYPE(screenlook, TypeBuilder<screenlook>("screenlook").Base<Component>().
 
 void screenlook::Update() {
     Image* image = sr.Get();
-    const std::shared_ptr<Texture>& latest = CashImageDoll::cashed;
+    const std::shared_ptr<Texture>& latest = CashImageDoll::cashed();
     if (!image || !latest) return;
     // A new sprite only when the portrait changed; the old one goes with its last holder.
     if (latest != shown_ || !sprite_) {

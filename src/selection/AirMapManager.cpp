@@ -21,12 +21,12 @@ DEFINE_TYPE(AirMapManager, TypeBuilder<AirMapManager>("AirMapManager")
                                .Method("BtnFly", &AirMapManager::BtnFly)
                                .Method("BtnBack", &AirMapManager::BtnBack))
 
-AirMapManager* AirMapManager::Instance = nullptr;
+AirMapManager* AirMapManager::Instance() { return Engine::Current().Registered<AirMapManager>(); }
 
-void AirMapManager::Awake() { Instance = this; }
+void AirMapManager::Awake() { Engine::Current().Registered<AirMapManager>() = this; }
 
 void AirMapManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (AirMapManager*& instance = Engine::Current().Registered<AirMapManager>(); instance == this) instance = nullptr;
 }
 
 void AirMapManager::Start() {
@@ -50,7 +50,7 @@ void AirMapManager::BtnCity(std::string name_city_) {
 
 void AirMapManager::BtnCity_2(int index_city) {
     // The show checks the index against its own cities when it starts.
-    RaitingManager::index_city = index_city;
+    RaitingManager::index_city() = index_city;
     for (auto& glow : city_glow) ShowObject(glow, false);
     if (index_city >= 0 && static_cast<size_t>(index_city) < city_glow.size()) ShowObject(city_glow[static_cast<size_t>(index_city)], true);
     else if (!city_glow.empty())

@@ -10,7 +10,8 @@
 class AirMapManager : public Component {
     COMPONENT_TYPE(AirMapManager)
 public:
-    static AirMapManager* Instance;
+    // The running engine's map awake, or null.
+    static AirMapManager* Instance();
 
     Ref<SceneObject> panel_pressa;  // hidden for the flight, with UI
     Ref<SceneObject> UI;

@@ -94,8 +94,8 @@ std::string SpriteName(const std::shared_ptr<Sprite>& s) {
 constexpr const char* kPlaceholderIconName = "select_icon_1";
 
 GameDressUp* DressUp(const char* what) {
-    if (!GameDressUp::Instance) Log::Error(std::string("OpenDoll: ") + what + " needs the dress-up controller, and this scene has none");
-    return GameDressUp::Instance;
+    if (!GameDressUp::Instance()) Log::Error(std::string("OpenDoll: ") + what + " needs the dress-up controller, and this scene has none");
+    return GameDressUp::Instance();
 }
 
 DataAchives* ElementOf(SceneObject* obj, const char* what) {
@@ -130,7 +130,7 @@ void OpenDoll::OnDestroy() {
 void OpenDoll::ListenToDressUp() {
     if (endedSubscription_) return;
     GameDressUp* game = Owner() ? Owner()->GetComponent<GameDressUp>() : nullptr;
-    if (!game) game = GameDressUp::Instance;
+    if (!game) game = GameDressUp::Instance();
     if (!game) return;
     dressUp_ = game;
     Ref<OpenDoll> self(this);
@@ -358,7 +358,7 @@ void OpenDoll::OnDeleteAnswer(const Ref<SceneObject>& element, bool need_delete)
     if (!PortraitFiles::Remove(portrait, missing, error)) Log::Error("OpenDoll: " + error);
     if (missing) Log::Error("ERROR");
 
-    if (PodiumManager::instance) PodiumManager::instance->LoadPodiums();
+    if (PodiumManager::instance()) PodiumManager::instance()->LoadPodiums();
     else Log::Error("OpenDoll: no couple list in this scene to rebuild after a deletion");
 }
 
@@ -411,7 +411,7 @@ void OpenDoll::CheckingLockCity() {
 void OpenDoll::BtnCity(SceneObject* bg) {
     select_bg = bg;
     // The restore of a saved outfit puts the background of the city chosen now on it.
-    if (GameDressUp::Instance) GameDressUp::Instance->chosenCity = bg;
+    if (GameDressUp::Instance()) GameDressUp::Instance()->chosenCity = bg;
 }
 
 void OpenDoll::BtnCityAnim(SceneObject* btn) {

@@ -4,13 +4,14 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "saves/PrefKeys.h"
 
-AudioS* AudioS::instance = nullptr;
+AudioS* AudioS::instance() { return Engine::Current().Registered<AudioS>(); }
 
 DEFINE_TYPE(AudioS, TypeBuilder<AudioS>("AudioS")
                         .Base<Component>()
@@ -22,12 +23,12 @@ DEFINE_TYPE(AudioS, TypeBuilder<AudioS>("AudioS")
                         .Method("removeAudioSource", &AudioS::removeAudioSource))
 
 void AudioS::Awake() {
-    if (!instance) instance = this;
+    if (AudioS*& first = Engine::Current().Registered<AudioS>(); !first) first = this;
     ReApply();
 }
 
 void AudioS::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (AudioS*& first = Engine::Current().Registered<AudioS>(); first == this) first = nullptr;
 }
 
 void AudioS::ReApply() {

@@ -13,8 +13,8 @@ class Button;
 class AudioS : public Component {
     COMPONENT_TYPE(AudioS)
 public:
-    // The first of the live instances.
-    static AudioS* instance;
+    // The first of the running engine's live instances, or null.
+    static AudioS* instance();
 
     std::vector<Ref<AudioSource>> allAudioSources;
     std::vector<std::shared_ptr<Sprite>> icons;  // 0: sound on, 1: sound off

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "saves/Prefs.h"
 
-MusicEnable& MusicEnable::Inst() {
-    static MusicEnable inst;
-    return inst;
-}
+MusicEnable& MusicEnable::Inst() { return Engine::Current().State<MusicEnable>(); }
 
 bool MusicEnable::IsSoundEnabled() const { return Prefs::IsSoundEnabled(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-// The player's sound switch ("muz") and the components that follow it. Lives for the whole run; the
+// The player's sound switch ("muz") and the components that follow it. One per engine, for its whole run; the
 // switch itself lives only in the preference store.
 class MusicEnable {
 public:
@@ -10,6 +10,7 @@ public:
         virtual void OnChange(MusicEnable& musicEnable) = 0;
     };
 
+    // The running engine's.
     static MusicEnable& Inst();
     MusicEnable(const MusicEnable&) = delete;
     MusicEnable& operator=(const MusicEnable&) = delete;
@@ -27,5 +28,6 @@ public:
     void Notify();
 
 private:
+    friend class Engine;  // makes the one of each engine
     MusicEnable() = default;
 };

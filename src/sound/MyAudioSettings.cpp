@@ -1,37 +1,37 @@
 #include "sound/MyAudioSettings.h"
 
 #include "platform/core/Application.h"
+#include "platform/core/Engine.h"
 #include "saves/PrefKeys.h"
 
-bool MyAudioSettings::areSettingsLoaded = false;
-bool MyAudioSettings::isMusicOn = true;
-bool MyAudioSettings::isSoundOn = true;
+MyAudioSettings::Flags& MyAudioSettings::State() { return Engine::Current().State<Flags>(); }
 
 void MyAudioSettings::Load() {
-    if (areSettingsLoaded) return;
-    isMusicOn = Preferences::GetInt(PrefKeys::music, 1) != 0;
-    isSoundOn = Preferences::GetInt(PrefKeys::sound, 1) != 0;
-    areSettingsLoaded = true;
+    Flags& flags = State();
+    if (flags.areSettingsLoaded) return;
+    flags.isMusicOn = Preferences::GetInt(PrefKeys::music, 1) != 0;
+    flags.isSoundOn = Preferences::GetInt(PrefKeys::sound, 1) != 0;
+    flags.areSettingsLoaded = true;
 }
 
 bool MyAudioSettings::IsMusicOn() {
     Load();
-    return isMusicOn;
+    return State().isMusicOn;
 }
 
 void MyAudioSettings::IsMusicOn(bool value) {
     Load();
-    isMusicOn = value;
+    State().isMusicOn = value;
     Preferences::SetInt(PrefKeys::music, value ? 1 : 0);
 }
 
 bool MyAudioSettings::IsSoundOn() {
     Load();
-    return isSoundOn;
+    return State().isSoundOn;
 }
 
 void MyAudioSettings::IsSoundOn(bool value) {
     Load();
-    isSoundOn = value;
+    State().isSoundOn = value;
     Preferences::SetInt(PrefKeys::sound, value ? 1 : 0);
 }

@@ -1,13 +1,17 @@
 #pragma once
 
-// The "music" and "sound" flags, read once and kept.
+// The "music" and "sound" flags, read once and kept by the running engine.
 class MyAudioSettings {
 public:
     MyAudioSettings() = delete;
 
-    static bool areSettingsLoaded;
-    static bool isMusicOn;
-    static bool isSoundOn;
+    struct Flags {
+        bool areSettingsLoaded = false;
+        bool isMusicOn = true;
+        bool isSoundOn = true;
+    };
+    // The running engine's.
+    static Flags& State();
 
     static bool IsMusicOn();
     static void IsMusicOn(bool value);

@@ -90,7 +90,7 @@ bool TutoPartPressButtonOnScroll::TargetAway() const {
 
 bool TutoPartPressButtonOnScroll::ChosenIsWorn() const {
     EquippableItem* item = itemsOf ? ChosenItem() : nullptr;
-    GameDressUp* gdu = GameDressUp::Instance;
+    GameDressUp* gdu = GameDressUp::Instance();
     Doll* doll = gdu ? gdu->ActiveDoll() : nullptr;
     if (!item || !doll) return false;
     // A set is worn through its parts.

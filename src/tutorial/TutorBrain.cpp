@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "saves/PrefKeys.h"
@@ -9,10 +10,7 @@
 #include "tutorial/SkipTutorButton.h"
 #include "tutorial/TutoPart.h"
 
-TutorBrain& TutorBrain::inst() {
-    static TutorBrain brain;
-    return brain;
-}
+TutorBrain& TutorBrain::inst() { return Engine::Current().State<TutorBrain>(); }
 
 const std::vector<std::string>& TutorBrain::StepNames() {
     // Each name is also the animation flag of the step object that carries it.

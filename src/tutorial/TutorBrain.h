@@ -13,7 +13,7 @@ class TutoPart;
 // like the current step (waiting while that screen is not shown yet) and moves on when it reports back.
 class TutorBrain {
 public:
-    // The one driver of the run, created on first use.
+    // The running engine's driver, created on first use.
     static TutorBrain& inst();
 
     bool tutorPause = false;
@@ -36,11 +36,12 @@ public:
     void AddSkipButton(SkipTutorButton* button);
     void RemoveSkipButton(SkipTutorButton* button);
 
-    // The driver as it is at creation; for tests that play several runs in one process.
+    // The driver as it is at creation; for tests that play several runs with one engine.
     void Reset();
 
     static const std::vector<std::string>& StepNames();
 
 private:
+    friend class Engine;  // makes the one of each engine
     TutorBrain() = default;
 };

@@ -96,8 +96,8 @@ TEST_F(CheckItemComplectTest, OutfitScoreIsTheSumOfTheWornItems) {
 
 TEST_F(CheckItemComplectTest, RateButtonIsOfferedOnlyForSomethingNewToRate) {
     EXPECT_FALSE(btnRate->ActiveSelf());
-    EXPECT_EQ(CheckItemComplect::instance, check);
-    EXPECT_EQ(OutfitCheck::registered, check);  // the dress-up controller reaches it through the hook
+    EXPECT_EQ(CheckItemComplect::instance(), check);
+    EXPECT_EQ(OutfitCheck::registered(), check);  // the dress-up controller reaches it through the hook
 
     // Never rated: an empty outfit matches the empty stored one; an incomplete one leaves the button alone.
     check->Check({});
@@ -120,7 +120,7 @@ TEST_F(CheckItemComplectTest, RateButtonIsOfferedOnlyForSomethingNewToRate) {
     // After a first rating any new combination is offered, complete or not; another couple has its own record.
     check->Check(Outfit({skirt}));
     EXPECT_TRUE(btnRate->ActiveSelf());
-    GameDressUp::Instance->current_couple_id = 6;
+    GameDressUp::Instance()->current_couple_id = 6;
     check->Check(Outfit({top, skirt, shoes}));
     EXPECT_TRUE(btnRate->ActiveSelf());
 }

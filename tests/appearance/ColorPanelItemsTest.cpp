@@ -106,15 +106,15 @@ TEST_F(ColorPanelItemsTest, StoredVariantOutOfRangeShowsTheFirst) {
 TEST_F(ColorPanelItemsTest, ASecondPanelRemovesItself) {
     SceneObject* o = Make("SecondPanel");
     o->AddComponent<ColorPanelItems>();
-    EXPECT_EQ(ColorPanelItems::instance, panel);
+    EXPECT_EQ(ColorPanelItems::instance(), panel);
     Frames(1);
     EXPECT_EQ(engine->FindAnywhere("SecondPanel"), nullptr);
-    EXPECT_EQ(ColorPanelItems::instance, panel);
+    EXPECT_EQ(ColorPanelItems::instance(), panel);
 }
 
 TEST_F(ColorPanelItemsTest, EyelidsFollowTheGirlsEyelidNumber) {
     Doll* girl = Make("Girl", nullptr, false)->AddComponent<Doll>();
-    GameDressUp::Instance->is_active_doll = {Ref<Doll>(girl)};
+    GameDressUp::Instance()->is_active_doll = {Ref<Doll>(girl)};
     for (int number : {1, 4}) {
         girl->eyelids_number = number;
         SceneObject* eye = Make("Eye", nullptr, false);

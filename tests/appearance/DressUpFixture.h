@@ -34,7 +34,7 @@ protected:
         SceneObject* o = Make("GameController", nullptr, false);
         auto* g = o->AddComponent<GameDressUp>();
         g->current_couple_id = coupleId;
-        GameDressUp::Instance = g;
+        engine->Registered<GameDressUp>() = g;
         return g;
     }
 

@@ -102,7 +102,7 @@ TEST_F(PortraitTest, CaptureWritesWhatThePortraitCameraSeesAndKeepsOnlyTheLastPi
     EXPECT_EQ(fs::path(path), dir / "user" / "DollImage_3");
 
     // A full path as the file name is used as it is.
-    CashImageDoll::saveFileName = path;
+    CashImageDoll::saveFileName() = path;
     maker->Cash(true);
     ASSERT_TRUE(FramesUntilWritten());
     ASSERT_TRUE(fs::exists(path));
@@ -111,12 +111,12 @@ TEST_F(PortraitTest, CaptureWritesWhatThePortraitCameraSeesAndKeepsOnlyTheLastPi
     ASSERT_EQ(first.height, 625);
     EXPECT_TRUE(Near(PixelAt(first, 256, 312), kRed, kTaken));
     EXPECT_TRUE(Near(PixelAt(first, 5, 5), kWhite, kTaken));  // the camera's background, not the screen's
-    ASSERT_TRUE(CashImageDoll::cashed);
-    EXPECT_EQ(CashImageDoll::cashed->width, 512);
+    ASSERT_TRUE(CashImageDoll::cashed());
+    EXPECT_EQ(CashImageDoll::cashed()->width, 512);
 
     // The second picture replaces the first: in the file, and in memory without holding both. Taken at once after
     // another one, before that one's file is written, it is still the one left on the disk.
-    std::weak_ptr<Texture> firstTexture = CashImageDoll::cashed;
+    std::weak_ptr<Texture> firstTexture = CashImageDoll::cashed();
     square->sprite = engine->GetResources().SpriteFromImage(Solid(100, 100, kBlue), {}, "blue");
     const size_t withBlue = LiveTextures();
     maker->Cash(true);
@@ -138,7 +138,7 @@ TEST_F(PortraitTest, CaptureWritesWhatThePortraitCameraSeesAndKeepsOnlyTheLastPi
 
     // Without a file name the picture stays in memory only.
     fs::remove(path);
-    CashImageDoll::saveFileName.clear();
+    CashImageDoll::saveFileName().clear();
     maker->Cash(true);
     Frames(kWriteFrames);
     EXPECT_FALSE(fs::exists(path));
@@ -166,7 +166,7 @@ TEST_F(PortraitTest, AShowingInstancePutsTheKeptPortraitOnItsImagesUntilItGoes) 
     EXPECT_FALSE(img->sprite);  // on its first frame, not before
     engine->RunFrame(1.0f / 60);
     ASSERT_TRUE(img->sprite);
-    EXPECT_EQ(img->sprite->texture, CashImageDoll::cashed);
+    EXPECT_EQ(img->sprite->texture, CashImageDoll::cashed());
     EXPECT_EQ(img->sprite->rect.w, 512);
     EXPECT_EQ(img->sprite->pivot, (Vec2{0.5f, 0.5f}));
     engine->Destroy(shower);

@@ -18,8 +18,15 @@ protected:
         funClip = MakeClip("fun");
     }
     void TearDown() override {
+        // Every voice that ends clears the shared one behind it: none is left once every object is gone.
+        std::vector<SceneObject*> roots;
+        engine->ForEachObject([&](SceneObject* o) {
+            if (!o->Parent()) roots.push_back(o);
+        });
+        for (SceneObject* o : roots) engine->Destroy(o);
+        Frames(1);
+        EXPECT_EQ(DollVoice::VoiceBeh::dollVoice(), nullptr);
         DressUpFixture::TearDown();
-        EXPECT_EQ(DollVoice::VoiceBeh::dollVoice, nullptr);
     }
     DollVoice* MakeVoice(const std::string& name) {
         SceneObject* o = Make(name, nullptr, false);
@@ -104,7 +111,7 @@ TEST_F(DollVoiceTest, EveryBehaviourPlaysOnTheVoiceThatStartedLastAndANewClipCut
     Frames(1);
     DollVoice* boy = MakeVoice("Boy");
     Run(1);
-    EXPECT_EQ(DollVoice::VoiceBeh::dollVoice, boy);
+    EXPECT_EQ(DollVoice::VoiceBeh::dollVoice(), boy);
 
     girl->angry.Say();
     ASSERT_EQ(Audio::PlayLog().size(), 1u);
@@ -127,7 +134,7 @@ TEST_F(DollVoiceTest, DestroyingAVoiceStopsEveryWatchUntilTheNextVoiceStarts) {
     engine->Destroy(firstGirl->Owner());
     Frames(1);
     EXPECT_EQ(DollVoice::Runner(), nullptr);
-    EXPECT_EQ(DollVoice::VoiceBeh::dollVoice, nullptr);
+    EXPECT_EQ(DollVoice::VoiceBeh::dollVoice(), nullptr);
     // No shared voice: requests are ignored.
     boy->angry.Say();
     boy->ugu.Say();
@@ -136,7 +143,7 @@ TEST_F(DollVoiceTest, DestroyingAVoiceStopsEveryWatchUntilTheNextVoiceStarts) {
     DollVoice* girl = MakeVoice("Girl");
     Run(31);
     EXPECT_EQ(Plays(boringClip), 1);  // the new girl's watch only: the boy's stopped with the old runner
-    EXPECT_EQ(DollVoice::VoiceBeh::dollVoice, girl);
+    EXPECT_EQ(DollVoice::VoiceBeh::dollVoice(), girl);
 }
 
 TEST_F(DollVoiceTest, BehaviourWithoutClipsStaysSilent) {

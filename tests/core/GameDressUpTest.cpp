@@ -189,11 +189,7 @@ protected:
     void Write(const std::string& relative, const std::string& text) { TestWorld::Write("data/" + relative, text); }
 
     // A new engine over the same store, with the audio output afresh.
-    void MakeEngine() {
-        engine.reset();
-        Audio::Reset();
-        RestartEngine();
-    }
+    void MakeEngine() { RestartEngine(); }
     // The scene, as an entry into the dress-up room does it. The preference store keeps what a test set.
     void OpenScene(float transitionSec = 0) {
         MakeEngine();
@@ -261,7 +257,7 @@ TEST_F(GameDressUpTest, NewCoupleWearsTheDefaultsAndRecordsThem) {
         Preferences::DeleteKey(PrefKeys::new_couple_pressed);
         OpenScene();
         // The scene opens on the couple selection.
-        EXPECT_EQ(GameDressUp::Instance, ctl_);
+        EXPECT_EQ(GameDressUp::Instance(), ctl_);
         EXPECT_TRUE(Find("Canvas/PanelDollSelection")->ActiveSelf());
         EXPECT_FALSE(Find("Canvas/PopupUnequipQ")->ActiveSelf());
         EXPECT_FALSE(Find("Canvas/PopupScreenshot")->ActiveSelf());

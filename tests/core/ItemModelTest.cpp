@@ -193,13 +193,13 @@ TEST_F(ItemModelTest, DynamicSpriteLoadsOnItsFirstFrameAndKeepsItsSpriteOtherwis
 
 TEST_F(ItemModelTest, AGoneDynamicSpriteAsksForOneReleaseAfterTheFirstHalfSecond) {
     WritePng("art/dyn/raster.png");
-    DynamicUnloader::needUnload = false;
+    DynamicUnloader::needUnload() = false;
     SceneObject* keeper = engine->CreateObject("Unloader");
     keeper->AddComponent<DynamicUnloader>();
     SceneObject* second = engine->CreateObject("Unloader2");
     second->AddComponent<DynamicUnloader>();
     Frames(1);
-    EXPECT_EQ(DynamicUnloader::instance, keeper->GetComponent<DynamicUnloader>()) << "the first one stays the instance";
+    EXPECT_EQ(DynamicUnloader::instance(), keeper->GetComponent<DynamicUnloader>()) << "the first one stays the instance";
 
     SceneObject* pic = engine->CreateObject("Pic");
     auto* renderer = pic->AddComponent<SpriteRenderer>();
@@ -210,10 +210,10 @@ TEST_F(ItemModelTest, AGoneDynamicSpriteAsksForOneReleaseAfterTheFirstHalfSecond
 
     engine->Destroy(pic);
     Frames(1);
-    EXPECT_TRUE(DynamicUnloader::needUnload) << "still inside the first half second: nothing released";
+    EXPECT_TRUE(DynamicUnloader::needUnload()) << "still inside the first half second: nothing released";
     EXPECT_EQ(engine->GetResources().CachedSpriteCount(), 1u);
 
     engine->RunFrame(0.5f);
-    EXPECT_FALSE(DynamicUnloader::needUnload);
+    EXPECT_FALSE(DynamicUnloader::needUnload());
     EXPECT_EQ(engine->GetResources().CachedSpriteCount(), 0u);
 }

@@ -24,7 +24,7 @@ protected:
         std::string err;
         ASSERT_EQ(RunOn("GameDressUp", "call \"Main Camera\" GameDressUp StartGameWithDoll template:dolls/Girl1\nframes 2\n", err), 0)
             << err;
-        gdu_ = GameDressUp::Instance;
+        gdu_ = GameDressUp::Instance();
         ASSERT_TRUE(gdu_);
         randomizer_ = engine->FindPath("GameController")->GetComponent<OutfitRandomizer>();
         history_ = engine->FindPath("GameController")->GetComponent<DressingHistory>();

@@ -33,8 +33,6 @@ protected:
         touch->SubscribeDrag([this, at](Vec3 d, Vec3 p) { events << "drag" << at(d) << "@" << at(p) << " "; });
         touch->SubscribeCanceledTap([this] { events << "cancel "; });
     }
-    void TearDown() override { EventSystem::pixelDragThreshold = dragThreshold; }  // set for the whole UI
-    float dragThreshold = EventSystem::pixelDragThreshold;
     SceneTestWorld world;
     TouchScreen* touch = nullptr;
     std::ostringstream events;
@@ -42,7 +40,7 @@ protected:
 
 TEST_F(TouchScreenTest, ToleranceFollowsTheCanvasScaleAndBecomesTheUiDragThreshold) {
     EXPECT_FLOAT_EQ(touch->tapTolerancePixels, 20.0f);
-    EXPECT_FLOAT_EQ(EventSystem::pixelDragThreshold, 20.0f);
+    EXPECT_FLOAT_EQ(EventSystem::pixelDragThreshold(), 20.0f);
 }
 
 TEST_F(TouchScreenTest, TouchesAndMousePressesRaiseTheirEvents) {

@@ -59,12 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     int16_t city = 0;
     Take(data, size, &city, sizeof city);
-    RaitingManager::index_city = city;
+    RaitingManager::index_city() = city;
 
     Engine& engine = *world.engine;
     if (!engine.LoadFirstScene(engine.SceneFile("JuryShow"))) return 0;
     RunFrames(engine, 2);
-    if (RaitingManager* jury = RaitingManager::Instance) {
+    if (RaitingManager* jury = RaitingManager::Instance()) {
         for (int i = 0; i < RaitingManager::kJurors; ++i) {
             jury->Raiting();
             jury->GetEmoji();

@@ -232,7 +232,7 @@ TEST(ScriptRunner, FailureLineHasFileLineExpectedAndSeen) {
     EXPECT_EQ(w.err.str(), "t.script:3: scene 'Nope' / scene 'Main'\n");
 }
 
-// Only one world lives at a time: the engine is process-wide while it exists.
+// Each world is a fresh run: its engine keeps what its script set, and the next world starts without it.
 // A script or a stored value can hold terminal control sequences; the messages print them as escapes, and
 // keep UTF-8 text (Cyrillic here) as it is.
 TEST(ScriptRunner, MessagesEscapeControlBytes) {

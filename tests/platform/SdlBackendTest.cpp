@@ -52,10 +52,10 @@ protected:
     RenderBackend* r = nullptr;
 };
 
-// A folder and the log.
+// A folder, the log and an engine (the raster cache is its own).
 class TempDir : public WorldTest {
 protected:
-    TempDir() : WorldTest({.engine = false, .store = false, .components = false}) {}
+    TempDir() : WorldTest({.store = false, .components = false}) {}
 };
 
 }  // namespace
@@ -353,7 +353,7 @@ TEST(SdlHeadlessRepeat, SameDrawingSamePixelsAcrossRuns) {
 // the software fallback. Events are pushed as the window system would deliver them, in window pixels.
 TEST(SdlWindow, PointerEventsArriveInScreenPixelsYUp) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    TestWorld world({.engine = false, .store = false, .components = false});  // input starts and ends afresh
+    TestWorld world({.store = false, .components = false});
     SdlPlatform platform;
     std::string error;
     PlatformOptions o;
@@ -397,8 +397,8 @@ TEST(SdlWindow, PointerEventsArriveInScreenPixelsYUp) {
         e.button.y = wy;
         push(e);
     };
-    ASSERT_TRUE(platform.PumpEvents());  // drop the window's own start-up events
-    Input::Reset();
+    ASSERT_TRUE(platform.PumpEvents());
+    world.RestartEngine();  // input afresh: the window's own start-up events are dropped
 
     finger(SDL_FINGERDOWN, 123456789, 130 + 20 * 0.5f, 30 * 0.5f);  // screen (20, 30) from the top
     finger(SDL_FINGERDOWN, 42, 130 + 40 * 0.5f, 10 * 0.5f);
@@ -556,7 +556,6 @@ TEST_F(TempDir, RasterCacheServesOnlyTheSamePictureAndSurvivesDamage) {
         EXPECT_EQ(decode().rgba, first.rgba);  // written again
         EXPECT_TRUE(log.Lines(LogLevel::Warning).empty());
     }
-    RasterCache::SetFolder("");
 }
 
 TEST_F(TempDir, PngSavesAndDecodesExactly) {

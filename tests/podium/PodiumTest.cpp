@@ -111,13 +111,13 @@ TEST_F(PodiumTest, TheListMirrorsTheRegistryAndScrollsToTheCouplePlayedLast) {
         EXPECT_EQ(Data(i)->id, i);
         EXPECT_EQ(Data(i)->couple_id, i + 1);
     }
-    EXPECT_EQ(PodiumManager::instance, nullptr);  // published on its first frame
+    EXPECT_EQ(PodiumManager::instance(), nullptr);  // published on its first frame
     EXPECT_EQ(Alpha(), 0);
 
     // Two frames for the layout, then the list scrolls from its start only as far as the element needs to be
     // whole in view: Podium2 already is, with room after it, so the first card stays whole too.
     world.Frames(2);
-    EXPECT_EQ(PodiumManager::instance, Manager());
+    EXPECT_EQ(PodiumManager::instance(), Manager());
     const auto infos = world.log.Lines(LogLevel::Info);
     auto posf = std::find_if(infos.begin(), infos.end(), [](const std::string& l) { return l.rfind("posf2= ", 0) == 0; });
     ASSERT_NE(posf, infos.end());

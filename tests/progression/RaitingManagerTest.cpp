@@ -22,6 +22,7 @@
 namespace {
 
 TEST(RaitingManagerDraw, FourRatingsWithinOneToFiveSummingToTheHeldScore) {
+    TestWorld world({.store = false, .ui = false, .components = false});  // its engine draws the numbers
     struct Case {
         int amount;
         int sum;
@@ -45,6 +46,7 @@ TEST(RaitingManagerDraw, FourRatingsWithinOneToFiveSummingToTheHeldScore) {
 }
 
 TEST(RaitingManagerDraw, TheSameSeedDrawsTheSameJuryAndOthersSpreadTheStars) {
+    TestWorld world({.store = false, .ui = false, .components = false});  // its engine draws the numbers
     auto draw = [](uint32_t seed) {
         Random::Seed(seed);
         RaitingManager show;
@@ -64,7 +66,7 @@ TEST(RaitingManagerScene, AShortSceneLogsWhatIsMissingAndStillMakesTheAwards) {
     PreferenceStore& store = *world.store;
     store.SetFloat("amountrate", 16.0f);
     store.SetInt("muz", 0);
-    RaitingManager::index_city = 0;
+    RaitingManager::index_city() = 0;
     ASSERT_TRUE(world.LoadScene(R"({"objects":[
       {"name":"Show","components":[{"type":"RaitingManager","stars":["Show/S0","Show/S1"],"avas":["Show/Ava"],
         "starsOnDiadem":["Show/D0","Show/D1","Show/D2"],"starsOnCavaler":[],"cabaleros":[],"cities":["Show/City"],
@@ -75,7 +77,7 @@ TEST(RaitingManagerScene, AShortSceneLogsWhatIsMissingAndStillMakesTheAwards) {
                    {"name":"City","active":false}]}]})"))
         << world.engine->FatalMessage();
     world.Frames(2);
-    RaitingManager* show = RaitingManager::Instance;
+    RaitingManager* show = RaitingManager::Instance();
     ASSERT_TRUE(show);
     EXPECT_TRUE(world.Find("Show/City")->ActiveSelf());
     EXPECT_EQ(world.Get<AudioSource>("Show")->volume, 0.0f) << "the sound switch is off";
@@ -112,7 +114,7 @@ TEST(RaitingManagerScene, TheTallyUnderTheDiademSpeaksThePlayersLanguageFromTheS
     Localization::SetLocaleFolder(ShippedDataDir() + "/locale");
     ASSERT_TRUE(Localization::SetLanguage("ru"));
     world.store->SetFloat("amountrate", 8.0f);
-    RaitingManager::index_city = 0;
+    RaitingManager::index_city() = 0;
     ASSERT_TRUE(world.LoadScene(R"({"objects":[
       {"name":"Show","components":[{"type":"RaitingManager","stars":[],"avas":[],"starsOnDiadem":[],"starsOnCavaler":[],
         "cabaleros":[],"cities":["Show/City"],"totalText":"Show/Total"},
@@ -145,11 +147,11 @@ TEST(RaitingManagerScene, DamagedTrophyCountsAreClampedOnReadAndAWinSaturates) {
         store.SetFloat("amountrate", 18.0f);
         store.SetInt("muz", 0);
         for (const char* key : {"crowns", "presents"}) c.store(store, key);
-        RaitingManager::index_city = 0;
+        RaitingManager::index_city() = 0;
         ASSERT_TRUE(world.LoadScene(R"({"objects":[{"name":"Show","components":[{"type":"RaitingManager","cities":[]}]}]})"))
             << world.engine->FatalMessage();
         world.Frames(2);
-        RaitingManager* show = RaitingManager::Instance;
+        RaitingManager* show = RaitingManager::Instance();
         ASSERT_TRUE(show);
         show->contStarsOnDiadem = 18;
         show->EndRate();

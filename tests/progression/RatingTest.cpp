@@ -26,13 +26,8 @@ class RatingTest : public DressUpFixture {
 protected:
     void SetUp() override {
         DressUpFixture::SetUp();
-        RestoringDollState::Inst().ClearTempSave();
         game = FakeGame(kCouple);
         Prefs::current_save(kCouple);
-    }
-    void TearDown() override {
-        RestoringDollState::Inst().ClearTempSave();
-        DressUpFixture::TearDown();
     }
 
     // The panel, the outfit check and the bar, with `items` star-locked items; the store holds what the test set.
@@ -407,7 +402,6 @@ TEST_F(RatingTest, TheHintNamesWhatCappedOrWouldRaiseTheStars) {
     rate->BtnRate();
     EXPECT_EQ(hint->term.term, "rate/hint_first");
     EXPECT_EQ(scoreText->text, "Outfit score: 10 · a crown at 15");
-    Localization::Reset();
 }
 
 TEST_F(RatingTest, DamagedStoredProgressStartsFromAnEmptyBar) {

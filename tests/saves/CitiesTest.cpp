@@ -147,7 +147,7 @@ TEST_F(AirMapTest, EveryStartCountsAVisitWithoutAReward) {
 
 TEST_F(AirMapTest, FlightToTheChosenCityAndTheSlidingStrip) {
     StartAirMap();
-    AirMapManager* map = AirMapManager::Instance;
+    AirMapManager* map = AirMapManager::Instance();
     ASSERT_TRUE(map);
     // The chosen city is marked, and only that one.
     for (const auto& [index, marked] : std::vector<std::pair<int, const char*>>{{1, "Rome"}, {0, "Paris"}, {7, ""}}) {
@@ -176,7 +176,7 @@ TEST_F(AirMapTest, FlightToTheChosenCityAndTheSlidingStrip) {
     map->BtnBack();
     Frames(1);
     EXPECT_EQ(engine->ActiveScene()->Name(), "GameDressUp");
-    EXPECT_EQ(AirMapManager::Instance, nullptr);
+    EXPECT_EQ(AirMapManager::Instance(), nullptr);
 }
 
 }  // namespace

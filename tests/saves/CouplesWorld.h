@@ -36,11 +36,11 @@ protected:
     void Start() {
         ASSERT_TRUE(LoadSceneNamed("GameDressUp")) << engine->FatalMessage();
         Frames(1);
-        ASSERT_NE(GameDressUp::Instance, nullptr);
+        ASSERT_NE(GameDressUp::Instance(), nullptr);
     }
 
     OpenDoll& Selection() const { return *Find("GameController")->GetComponent<OpenDoll>(); }
-    GameDressUp& Game() const { return *GameDressUp::Instance; }
+    GameDressUp& Game() const { return *GameDressUp::Instance(); }
 
     // The new-couple path up to a confirmed city: girl entry `girl` ("Girl1".."Girl3"), city `city`.
     void MakeCouple(const std::string& girl, const std::string& city) {

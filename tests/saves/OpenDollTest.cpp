@@ -51,8 +51,8 @@ protected:
         EXPECT_EQ(log.Count(LogLevel::Error, "ERROR"), portrait ? 0 : 1);
         EXPECT_EQ(Preferences::GetInt("LastSaveIndex"), id);
         EXPECT_EQ(Preferences::GetInt("save_count"), 1);
-        ASSERT_TRUE(PodiumManager::instance);
-        EXPECT_TRUE(PodiumManager::instance->podiums.empty());
+        ASSERT_TRUE(PodiumManager::instance());
+        EXPECT_TRUE(PodiumManager::instance()->podiums.empty());
         Frames(1);
         EXPECT_EQ(Find(element), nullptr);
         EXPECT_TRUE(Active(kCouples + "/Content/Plus"));

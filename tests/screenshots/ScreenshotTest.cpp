@@ -208,14 +208,14 @@ TEST_F(ScreenshotTest, ThePreviewFollowsTheLatestPortraitWithOneSpriteAtATime) {
     auto* look = o->AddComponent<screenlook>();
     look->sr = image;
     DecodedImage pixels{4, 4, std::vector<uint8_t>(64, 90)};
-    CashImageDoll::cashed = platform->Renderer().CreateTexture(pixels);
+    CashImageDoll::cashed() = platform->Renderer().CreateTexture(pixels);
     Frames(3);
     ASSERT_TRUE(image->sprite);
     std::weak_ptr<Sprite> first = image->sprite;
     EXPECT_EQ(image->sprite->rect.w, 4) << "cut at the picture's edge";
     Frames(3);
     EXPECT_EQ(image->sprite, first.lock()) << "the same portrait keeps its sprite";
-    CashImageDoll::cashed = platform->Renderer().CreateTexture(pixels);
+    CashImageDoll::cashed() = platform->Renderer().CreateTexture(pixels);
     Frames(1);
     EXPECT_NE(image->sprite, first.lock());
     EXPECT_TRUE(first.expired()) << "the sprite of the earlier portrait is gone";

@@ -21,14 +21,16 @@ namespace {
 
 class SoundSettingsTest : public DressUpFixture {
 protected:
-    void SetUp() override {
-        DressUpFixture::SetUp();
-        MyAudioSettings::areSettingsLoaded = false;
-    }
     void TearDown() override {
-        DressUpFixture::TearDown();
+        // Every listener that ends takes itself off the switch: none is left once every object is gone.
+        std::vector<SceneObject*> roots;
+        engine->ForEachObject([&](SceneObject* o) {
+            if (!o->Parent()) roots.push_back(o);
+        });
+        for (SceneObject* o : roots) engine->Destroy(o);
+        Frames(1);
         EXPECT_TRUE(MusicEnable::Inst().allListners.empty());
-        MyAudioSettings::areSettingsLoaded = false;
+        DressUpFixture::TearDown();
     }
     BtnMusic* MakeButton() {
         SceneObject* o = Make("BtnMusic", nullptr, false);
@@ -107,7 +109,7 @@ TEST_F(SoundSettingsTest, AudioSSetsVolumesAndTheIconFromMuz) {
     s->icons = {MakeSprite("on"), MakeSprite("off")};
     s->btn_muz = Ref<Button>(btn);
     o->SetActive(true);
-    EXPECT_EQ(AudioS::instance, s);
+    EXPECT_EQ(AudioS::instance(), s);
 
     // Fresh install: sound on.
     EXPECT_FLOAT_EQ(music->volume, 0.4f);
@@ -135,7 +137,7 @@ TEST_F(SoundSettingsTest, AudioSSetsVolumesAndTheIconFromMuz) {
 
     // A second one doesn't take the instance while the first lives.
     Make("Other")->AddComponent<AudioS>();
-    EXPECT_EQ(AudioS::instance, s);
+    EXPECT_EQ(AudioS::instance(), s);
 }
 
 TEST_F(SoundSettingsTest, OldToggleChangesTheSwitchOnlyThreeTimes) {
@@ -218,7 +220,7 @@ TEST_F(SoundSettingsTest, PlaybackHelpersFollowTheSoundFlag) {
     AudioSource* source = MakeSource("Ui");
     for (bool on : {false, true}) {
         Preferences::SetInt(PrefKeys::sound, on ? 1 : 0);
-        MyAudioSettings::areSettingsLoaded = false;
+        MyAudioSettings::State().areSettingsLoaded = false;
         Audio::ClearPlayLog();
         AudioUtils::PlaySound(source, clip, 0.5f);
         AudioUtils::PlayRandomSound(source, {clip});
@@ -231,7 +233,7 @@ TEST_F(SoundSettingsTest, PlaybackHelpersFollowTheSoundFlag) {
 
     MyAudioSettings::IsMusicOn(false);
     EXPECT_EQ(Preferences::GetInt(PrefKeys::music, -1), 0);
-    MyAudioSettings::areSettingsLoaded = false;
+    MyAudioSettings::State().areSettingsLoaded = false;
     EXPECT_FALSE(MyAudioSettings::IsMusicOn());
 }
 

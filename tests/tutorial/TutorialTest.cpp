@@ -47,14 +47,9 @@ protected:
     void SetUp() override {
         DressUpFixture::SetUp();
         RegisterComponentTypes();
-        TutorBrain::inst().Reset();
         std::filesystem::create_directories(dir / "animations");
         std::ofstream(dir / "animations" / "still.json") << R"({"length": 1, "loop": true, "tracks": []})";
         std::ofstream(dir / "Tutorial.json") << kScene;
-    }
-    void TearDown() override {
-        TutorBrain::inst().Reset();
-        DressUpFixture::TearDown();
     }
     TutorBrain& Brain() { return TutorBrain::inst(); }
     // The tutorial started as the preloader starts it, before any step object exists.

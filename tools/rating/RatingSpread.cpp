@@ -43,8 +43,8 @@ struct Room {
     bool Open() {
         if (!game.ok || !game.engine->LoadFirstScene(game.engine->SceneFile("GameDressUp"))) return false;
         game.Frames(2);
-        gdu = GameDressUp::Instance;
-        check = CheckItemComplect::instance;
+        gdu = GameDressUp::Instance();
+        check = CheckItemComplect::instance();
         SceneObject* girl = game.engine->GetTemplates().Get("dolls/Girl1");
         if (!gdu || !check || !girl || gdu->itemGroupsLists.empty() || !gdu->itemGroupsLists[0]) return false;
         gdu->current_couple_id = 1;

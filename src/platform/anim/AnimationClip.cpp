@@ -148,10 +148,11 @@ bool ReadEvent(const Value& e, size_t index, AnimEvent& out, std::string& error)
     return true;
 }
 
-std::map<std::string, std::weak_ptr<const AnimationClip>>& Cache() {
-    static std::map<std::string, std::weak_ptr<const AnimationClip>> cache;
-    return cache;
-}
+// The running engine's clips in use, by full path.
+struct ClipCache {
+    std::map<std::string, std::weak_ptr<const AnimationClip>> clips;
+};
+std::map<std::string, std::weak_ptr<const AnimationClip>>& Cache() { return Engine::Current().State<ClipCache>().clips; }
 
 }  // namespace
 
@@ -226,7 +227,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& rela
         error = "animation path '" + relativePath + "' must be relative to the data folder";
         return nullptr;
     }
-    std::string full = Engine::HasCurrent() ? Engine::Current().AssetPath(relativePath) : relativePath;
+    std::string full = Engine::Current().AssetPath(relativePath);
     auto& cache = Cache();
     if (auto it = cache.find(full); it != cache.end())
         if (auto clip = it->second.lock()) return clip;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
@@ -92,24 +93,24 @@ private:
     double pausedAt_ = 0, pausedTotal_ = 0;
 };
 
-struct State {
-    std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
-    bool isNull = true;
-    bool paused = false;
-    bool suspended = false;
-    bool Held() const { return paused || suspended; }
-    std::deque<Audio::PlayRecord> log;
-};
-
-State& S() {
-    static State s;
-    return s;
-}
+AudioState& S() { return Engine::Current().Sound(); }
 
 }  // namespace
 
+AudioState::AudioState() : backend(std::make_unique<NullAudioBackend>()) {}
+
+AudioState::~AudioState() {
+    // Samples the output decoded go before it does.
+    for (auto& [path, clip] : clips) {
+        clip->native.reset();
+        clip->nativeOwner = nullptr;
+    }
+    clips.clear();
+    backend.reset();
+}
+
 void Audio::UseBackend(std::unique_ptr<AudioBackend> backend) {
-    State& s = S();
+    AudioState& s = S();
     // Samples the old output decoded go before it does.
     AudioClips::ReleaseNative();
     s.backend.reset();
@@ -123,7 +124,7 @@ AudioBackend& Audio::Backend() { return *S().backend; }
 bool Audio::IsNullOutput() { return S().isNull; }
 
 void Audio::SetPaused(bool paused) {
-    State& s = S();
+    AudioState& s = S();
     if (s.paused == paused) return;
     bool held = s.Held();
     s.paused = paused;
@@ -133,7 +134,7 @@ void Audio::SetPaused(bool paused) {
 bool Audio::IsPaused() { return S().paused; }
 
 void Audio::SetSuspended(bool suspended) {
-    State& s = S();
+    AudioState& s = S();
     if (s.suspended == suspended) return;
     bool held = s.Held();
     s.suspended = suspended;
@@ -149,13 +150,4 @@ void Audio::RecordPlay(PlayRecord record) {
     auto& log = S().log;
     log.push_back(std::move(record));
     while (log.size() > kPlayLogSize) log.pop_front();
-}
-
-void Audio::Reset() {
-    State& s = S();
-    s.paused = false;
-    s.suspended = false;
-    if (!s.isNull) UseBackend(nullptr);
-    else s.backend = std::make_unique<NullAudioBackend>();
-    s.log.clear();
 }

@@ -3,6 +3,7 @@
 // sdl/SdlAudio.h) or, in headless runs and wherever no device opens, a null output that plays nothing but
 // keeps the same state, so tests and scripts can see what plays and for how long.
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,32 @@ public:
     static bool ReadInfo(const std::string& path, Info& out, std::string& error);
 };
 
+// One engine's sound (Engine::Sound()): the null output, unpaused, nothing played and no clip loaded when it
+// starts. The clips go before the output they were loaded for.
+struct AudioState {
+    AudioState();
+    ~AudioState();
+    AudioState(const AudioState&) = delete;
+    AudioState& operator=(const AudioState&) = delete;
+
+    std::unique_ptr<AudioBackend> backend;
+    bool isNull = true;
+    bool paused = false;
+    bool suspended = false;
+    bool Held() const { return paused || suspended; }
+    struct PlayRecord {
+        std::string clip;  // path relative to the data folder
+        std::string source;  // the source's object path
+        bool oneShot = false;
+        bool loop = false;
+        float volume = 1;
+        float time = 0;  // unscaled game time
+    };
+    std::deque<PlayRecord> log;
+    std::map<std::string, std::shared_ptr<AudioClip>> clips;  // AudioClips' cache, by full path
+};
+
+// The running engine's sound.
 class Audio {
 public:
     // Installs an output (nullptr: the null output). Clips loaded for the old one are loaded again on use.
@@ -54,19 +81,9 @@ public:
     static bool IsSuspended();
 
     // What was started recently, oldest first (the last kPlayLogSize), for tests and scripts.
-    struct PlayRecord {
-        std::string clip;  // path relative to the data folder
-        std::string source;  // the source's object path
-        bool oneShot = false;
-        bool loop = false;
-        float volume = 1;
-        float time = 0;  // unscaled game time
-    };
+    using PlayRecord = AudioState::PlayRecord;
     static constexpr size_t kPlayLogSize = 64;
     static const std::deque<PlayRecord>& PlayLog();
     static void ClearPlayLog();
     static void RecordPlay(PlayRecord record);
-
-    // Back to the null output, unpaused, with an empty log (tests).
-    static void Reset();
 };

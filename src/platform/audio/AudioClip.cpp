@@ -12,10 +12,7 @@ using AudioLoader = std::function<std::shared_ptr<AudioClip>(const std::string&,
 AudioLoader& AudioClipLoader();
 
 namespace {
-std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
-    static std::map<std::string, std::shared_ptr<AudioClip>> cache;
-    return cache;
-}
+std::map<std::string, std::shared_ptr<AudioClip>>& Cache() { return Engine::Current().Sound().clips; }
 
 bool HasExtension(const std::string& p, const char* ext) {
     size_t n = std::char_traits<char>::length(ext);
@@ -35,7 +32,7 @@ std::shared_ptr<AudioClip> AudioClips::Load(const std::string& relativePath, std
         error = "audio clip '" + relativePath + "' is neither a .wav nor an .ogg file";
         return nullptr;
     }
-    std::string full = Engine::HasCurrent() ? Engine::Current().AssetPath(relativePath) : relativePath;
+    std::string full = Engine::Current().AssetPath(relativePath);
     auto& cache = Cache();
     if (auto it = cache.find(full); it != cache.end()) return it->second;
     auto clip = std::make_shared<AudioClip>();

@@ -18,7 +18,7 @@ public:
     const void* nativeOwner = nullptr;
 };
 
-// Loaded clips by path: loaded once, shared, and dropped by UnloadUnused once nothing else holds them.
+// The running engine's clips by path: loaded once, shared, and dropped by UnloadUnused once nothing else holds them.
 class AudioClips {
 public:
     static std::shared_ptr<AudioClip> Load(const std::string& relativePath, std::string& error);

@@ -1,7 +1,6 @@
 #include "platform/core/Application.h"
 
 #include <filesystem>
-#include <optional>
 
 #include "platform/core/AssetFiles.h"
 #include "platform/core/Engine.h"
@@ -11,28 +10,13 @@
 #include "platform/store/PreferenceStore.h"
 
 namespace {
-struct AppState {
-    std::function<bool(const std::string&)> opener;
-    std::function<void(const std::string&)> pictureSharer;
-    std::string lastUrl;
-    std::optional<RuntimePlatform> platform;
-    std::string dataPath, picturesPath;
-    std::function<std::string()> picturesResolver;
-    Value settings = Value::MakeObject();
-    std::shared_ptr<PlatformServices> services;
-};
-AppState& A() {
-    static AppState s;
-    return s;
-}
+AppState& A() { return Engine::Current().App(); }
 PreferenceStore* Store(const std::string& key) {
     PreferenceStore* s = Engine::HasCurrent() ? Engine::Current().GetPreferenceStore() : nullptr;
     if (!s) Log::Error("preference '" + key + "' used with no preference store attached");
     return s;
 }
 }  // namespace
-
-void Application::Reset() { A() = AppState{}; }
 
 void Application::Quit() {
     Log::Info("Application quit");
@@ -126,12 +110,13 @@ bool IsSinglePathName(const std::string& name) {
     return name[0] != '.';
 }
 
-PlatformServices* Application::Services() { return A().services.get(); }
+PlatformServices* Application::Services() { return Engine::HasCurrent() ? A().services.get() : nullptr; }
 void Application::SetServices(std::shared_ptr<PlatformServices> services) { A().services = std::move(services); }
 
 const AssetFiles& Application::Assets() {
-    static const FolderAssetFiles plainFiles;  // holds nothing: the same for every run in the process
-    return A().services ? A().services->Assets() : plainFiles;
+    static const FolderAssetFiles plainFiles;  // holds nothing: the same for every engine in the process
+    PlatformServices* services = Services();
+    return services ? services->Assets() : plainFiles;
 }
 
 bool Settings::Load(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Value.h"
@@ -10,7 +11,21 @@ class PlatformServices;
 
 enum class RuntimePlatform { Android, IPhone, Other };
 
-// Process-wide services: quitting, addresses, folders, the product, the platform, the settings file.
+// What one engine knows of the application around it (Engine::App()): its folders, its settings file, the
+// platform's services and how links and saved pictures leave the game. Empty when the engine starts.
+struct AppState {
+    std::function<bool(const std::string&)> opener;
+    std::function<void(const std::string&)> pictureSharer;
+    std::string lastUrl;
+    std::optional<RuntimePlatform> platform;
+    std::string dataPath, picturesPath;
+    std::function<std::string()> picturesResolver;
+    Value settings = Value::MakeObject();
+    std::shared_ptr<PlatformServices> services;
+};
+
+// The running engine's application services: quitting, addresses, folders, the product, the platform, the
+// settings file.
 class Application {
 public:
     static void Quit();
@@ -26,8 +41,6 @@ public:
     static std::string productName();
     static RuntimePlatform platform();
     static void OverridePlatform(RuntimePlatform p);  // tests
-    // Folders, URL opener, platform override and settings back to none.
-    static void Reset();
     // Both folders are kept absolute: a relative one is resolved against the working directory once, when it is
     // set at start-up, so every path made from it names the same file wherever it is used.
     static const std::string& persistentDataPath();
@@ -43,10 +56,11 @@ public:
     static std::string PersistentFile(const std::string& name);
 
     // The platform's services (folders, asset reading, links, permissions); null until the application
-    // installs them. Reset() removes them.
+    // installs them, and with no engine running.
     static PlatformServices* Services();
     static void SetServices(std::shared_ptr<PlatformServices> services);
-    // Every read of designer data goes through this: the installed services' reader, else plain files.
+    // Every read of designer data goes through this: the installed services' reader, else (and with no engine
+    // running) plain files.
     static const AssetFiles& Assets();
 };
 

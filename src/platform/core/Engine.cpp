@@ -1,7 +1,9 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -17,10 +19,22 @@
 #include "platform/scene/SceneReveal.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Localization.h"
 
-Engine* Engine::current_ = nullptr;
+thread_local Engine* Engine::current_ = nullptr;
 
-Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+void Engine::NoCurrentEngine() {
+    Log::Error("no engine runs on this thread: make one, or make one current (Engine::SetCurrent)");
+    std::abort();
+}
+
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)),
+      input_(std::make_unique<InputState>()),
+      language_(std::make_unique<LanguageTable>()),
+      sound_(std::make_unique<AudioState>()) {
+    random_.generator.seed(config_.randomSeed ? *config_.randomSeed : std::random_device{}());
+    // Before the loading threads start: they work in the engine that started them.
     current_ = this;
     resources_ = std::make_unique<Resources>(config_.assetsDir);
     templates_ = std::make_unique<Templates>(config_.assetsDir + "/templates");
@@ -30,11 +44,11 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     resources_->SetDeferVectors(!config_.fixedStep);
     reveal_ = std::make_unique<SceneReveal>();
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
-    Time::Reset();
-    Input::Reset();
 }
 
 Engine::~Engine() {
+    // The world ends in its own context, whichever engine the thread ran before.
+    Engine* before = SetCurrent(this);
     // Pending work (a portrait being written) is finished before the game goes, and its completions still see
     // their scene.
     background_->WaitIdle();
@@ -50,12 +64,25 @@ Engine::~Engine() {
     if (persistent_) UnloadScene(std::move(persistent_), false);
     sequences_.clear();
     templates_->Clear();
-    if (away_) Audio::SetSuspended(false);
-    if (current_ == this) current_ = nullptr;
+    // The game's run-wide state goes once nothing of its scenes is left, then the engine's own services; the
+    // context itself (clock, input, sound, ...) goes with the members.
+    DestroySlots();
+    background_.reset();
+    templates_.reset();
+    resources_.reset();
+    SetCurrent(before == this ? nullptr : before);
 }
 
-Engine& Engine::Current() { return *current_; }
-bool Engine::HasCurrent() { return current_ != nullptr; }
+void Engine::DestroySlots() {
+    std::lock_guard lock(slotsMutex_);
+    while (!slots_.empty()) {
+        // Newest first. Its end may still reach older slots, or make new ones, which then go next.
+        Slot last = std::move(slots_.back());
+        slots_.pop_back();
+        slotIndex_.erase(last.tag);
+        last.object.reset();
+    }
+}
 
 std::string Engine::AssetPath(const std::string& relative) const { return config_.assetsDir + "/" + relative; }
 Vec2 Engine::ScreenSize() const {
@@ -86,6 +113,7 @@ std::shared_ptr<ParsedFile> Engine::ParseOrFail(const std::string& file) {
 }
 
 bool Engine::LoadFirstScene(const std::string& file) {
+    Scope context(*this);
     auto parsed = ParseOrFail(file);
     if (!parsed) return false;
     std::string name = std::filesystem::path(file).stem().string();
@@ -103,6 +131,7 @@ bool Engine::LoadFirstScene(const std::string& file) {
 }
 
 bool Engine::LoadFirstSceneInBackground(const std::string& file) {
+    Scope context(*this);
     auto parsed = ParseOrFail(file);
     if (!parsed) return false;
     veilColour_ = SceneLoader::FirstCameraColour(*parsed, RenderSystem::kEmptyScreen);
@@ -156,6 +185,7 @@ std::shared_ptr<AsyncOperation> Engine::StartLoad(const std::string& name) {
 
 std::shared_ptr<AsyncOperation> Engine::StartLoadOf(const std::string& name, const std::string& file,
                                                     std::shared_ptr<ParsedFile> parsedAlready) {
+    Scope context(*this);  // the loading thread works in this engine
     auto op = std::make_shared<AsyncOperation>();
     op->sceneName_ = name;
     Resources* res = resources_.get();
@@ -674,6 +704,7 @@ void Engine::FlushDestroys() {
 
 void Engine::RunFrame(float dt) {
     if (quit_ || Suspended()) return;
+    Scope context(*this);
     Time::BeginFrame(dt);
     Input::BeginFrame();
     for (auto& hook : inputPhaseHooks) hook();
@@ -711,6 +742,7 @@ void Engine::RunFrame(float dt) {
 void Engine::Render() {
     drawnOnce_ = true;
     if (!renderSystem_) return;
+    Scope context(*this);
     if (reveal_->Active()) reveal_->Ask(*resources_, *renderSystem_);
     if (fadeCover_ >= 1 || reveal_->Active()) {
         // Nothing shows through a closed veil: the frame is one clear, the cheapest thing a screen can present.
@@ -723,6 +755,7 @@ void Engine::Render() {
 }
 
 void Engine::HandleAppEvent(AppEvent e) {
+    Scope context(*this);
     enum : unsigned { kBackground = 1, kUnfocused = 2, kMinimised = 4 };
     const unsigned before = away_;
     switch (e) {

@@ -7,9 +7,14 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/core/Application.h"
+#include "platform/core/Permissions.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 
 class BackgroundTasks;
 class SceneReveal;
@@ -18,6 +23,9 @@ class Resources;
 class Templates;
 class PreferenceStore;
 struct ParsedFile;
+struct AudioState;
+struct InputState;
+struct LanguageTable;
 enum class AppEvent;
 
 // A background scene load. Its progress stops at 0.9 until activation is allowed, like a phone engine's.
@@ -53,18 +61,81 @@ struct EngineConfig {
     // the same frames. A window run keeps drawing the old scene until the loading thread is done, and takes
     // other results as they come.
     bool fixedStep = true;
+    // The random stream's seed (`--seed N`); none: one from the system.
+    std::optional<uint32_t> randomSeed;
 };
 
-// The running game world: scenes, the frame loop, deferred destruction, timed sequences.
+// The running game world and its context: scenes, the frame loop, deferred destruction, timed sequences, and
+// everything a run keeps beside them (clock, random stream, input, sound, language, settings, folders,
+// permission answers, and the game's own run-wide state in typed slots). Nothing of it outlives the engine, so a
+// new engine is a fresh run, and two engines in one process never see each other's.
 class Engine {
 public:
+    // Makes itself the running engine of the calling thread.
     explicit Engine(EngineConfig config);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
-    static bool HasCurrent();
+    // ---- the running engine
+    // The engine the calling thread works in, which the static services (Time, Input, Localization,
+    // Application, Audio, ...) and the game's instance accessors (GameDressUp::Instance()) reach. It is the one
+    // static the engine and the game keep (see the README's Conventions): one pointer per thread, set by
+    // whoever drives an engine. The constructor sets it; RunFrame, Render, the load calls and HandleAppEvent set
+    // it for their span and put the previous one back; so does the destructor, which leaves none running where it
+    // was the one. A thread started through WorkerThread::Start works in the engine of the thread that started it.
+    static Engine& Current() {
+        if (!current_) NoCurrentEngine();
+        return *current_;
+    }
+    static bool HasCurrent() { return current_ != nullptr; }
+    // Makes `engine` (or none) the running engine of this thread; returns the one before.
+    static Engine* SetCurrent(Engine* engine) {
+        Engine* previous = current_;
+        current_ = engine;
+        return previous;
+    }
+    // Runs a block in an engine, and puts the thread's previous engine back after it.
+    class Scope {
+    public:
+        explicit Scope(Engine& engine) : previous_(SetCurrent(&engine)) {}
+        ~Scope() { SetCurrent(previous_); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Engine* previous_;
+    };
+
+    // ---- the context: what the run keeps beside its scenes
+    GameClock& Clock() { return clock_; }
+    RandomStream& Randoms() { return random_; }
+    PermissionAnswers& Permits() { return permissions_; }
+    AppState& App() { return app_; }
+    InputState& Inputs() { return *input_; }
+    LanguageTable& Language() { return *language_; }
+    AudioState& Sound() { return *sound_; }
+    // The one T of this engine, for state that parts built on the engine keep for the whole run (the game's
+    // registries, a backend's pending work): made (default-constructed) on first use, destroyed with the engine
+    // once its scenes are gone, in the reverse order of making. The engine knows nothing of T. Safe to call from
+    // any thread; guarding what T holds is T's own business.
+    template <class T>
+    T& State() {
+        std::lock_guard lock(slotsMutex_);
+        if (auto it = slotIndex_.find(&kSlotTag<T>); it != slotIndex_.end()) return *static_cast<T*>(it->second);
+        // T's constructor may make other slots first: they then outlive it.
+        SlotObject made(new T(), [](void* p) { delete static_cast<T*>(p); });
+        T* raw = static_cast<T*>(made.get());
+        slots_.push_back({&kSlotTag<T>, std::move(made)});
+        slotIndex_[&kSlotTag<T>] = raw;
+        return *raw;
+    }
+    // The live component of type T that registered itself here, for T::Instance(): it sets this when it wakes
+    // and clears it when it goes (while it is the one set), so the pointer never outlives it.
+    template <class T>
+    T*& Registered() {
+        return State<RegisteredSlot<T>>().instance;
+    }
 
     const EngineConfig& Config() const { return config_; }
     std::string AssetPath(const std::string& relative) const;
@@ -196,8 +267,32 @@ private:
     // Hooks may move objects between lists: walk handles to a copy.
     static std::vector<Ref<SceneObject>> Snapshot(const std::vector<std::unique_ptr<SceneObject>>& list);
 
-    static Engine* current_;
+    template <class T>
+    struct RegisteredSlot {
+        T* instance = nullptr;
+    };
+    // One address per slot type, the same in every engine: the slot's key.
+    template <class T>
+    static constexpr char kSlotTag = 0;
+    using SlotObject = std::unique_ptr<void, void (*)(void*)>;
+    struct Slot {
+        const void* tag;
+        SlotObject object;
+    };
+
+    static thread_local Engine* current_;
     EngineConfig config_;
+    // The context, first made and last gone: everything below may use it until its own end.
+    GameClock clock_;
+    RandomStream random_;
+    PermissionAnswers permissions_;
+    AppState app_;
+    std::unique_ptr<InputState> input_;
+    std::unique_ptr<LanguageTable> language_;
+    std::unique_ptr<AudioState> sound_;
+    std::recursive_mutex slotsMutex_;
+    std::vector<Slot> slots_;  // in the order made
+    std::unordered_map<const void*, void*> slotIndex_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Templates> templates_;
     std::unique_ptr<BackgroundTasks> background_;
@@ -232,6 +327,8 @@ private:
     SequenceId nextSequenceId_ = 1;
 
     void WritePending();
+    [[noreturn]] static void NoCurrentEngine();
+    void DestroySlots();
 
     float fixedAccumulator_ = 0;
     unsigned away_ = 0;  // one bit per reason the app is away

@@ -24,8 +24,6 @@ public:
             if (fn) fn(args...);
     }
     bool Empty() const { return subscribers_.empty(); }
-    // Drops every subscriber (a process reset); ids go on counting, so a stale id never matches a new one.
-    void Clear() { subscribers_.clear(); }
 
 private:
     std::vector<std::pair<int, Handler>> subscribers_;

@@ -1,21 +1,12 @@
 #include "platform/core/Permissions.h"
 
-#include <map>
-#include <mutex>
-
 #include "platform/core/Application.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PlatformServices.h"
 
 namespace {
-struct PermissionState {
-    std::mutex mutex;
-    std::map<std::string, bool> answers;
-};
-PermissionState& State() {
-    static PermissionState s;
-    return s;
-}
+PermissionAnswers& State() { return Engine::Current().Permits(); }
 }  // namespace
 
 bool Permissions::HasUserAuthorizedPermission(const std::string& name) {
@@ -37,9 +28,4 @@ void Permissions::RequestUserPermission(const std::string& name, const std::func
 void Permissions::SetAnswer(const std::string& name, bool granted) {
     std::lock_guard lock(State().mutex);
     State().answers[name] = granted;
-}
-
-void Permissions::Reset() {
-    std::lock_guard lock(State().mutex);
-    State().answers.clear();
 }

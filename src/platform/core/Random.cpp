@@ -1,16 +1,12 @@
 #include "platform/core/Random.h"
 
-#include <random>
+#include "platform/core/Engine.h"
 
 namespace {
-std::mt19937& Gen() {
-    static std::mt19937 g{std::random_device{}()};
-    return g;
-}
+std::mt19937& Gen() { return Engine::Current().Randoms().generator; }
 }  // namespace
 
 void Random::Seed(uint32_t seed) { Gen().seed(seed); }
-void Random::Reset() { Gen().seed(std::mt19937::default_seed); }
 int Random::Range(int min, int max) {
     if (max <= min) return min;
     return std::uniform_int_distribution<int>(min, max - 1)(Gen());

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
-Time::State& Time::S() {
-    static State s;
-    return s;
-}
+#include "platform/core/Engine.h"
+
+namespace {
+GameClock& S() { return Engine::Current().Clock(); }
+}  // namespace
+
 float Time::time() { return static_cast<float>(S().time); }
 double Time::timePrecise() { return S().time; }
 float Time::deltaTime() { return S().deltaTime; }
@@ -16,7 +18,6 @@ float Time::timeScale() { return S().timeScale; }
 void Time::SetTimeScale(float s) { S().timeScale = s >= 0 && std::isfinite(s) ? s : 0; }
 int64_t Time::frameCount() { return S().frameCount; }
 float Time::realtimeSinceStartup() { return static_cast<float>(S().unscaledTime); }
-void Time::Reset() { S() = State{}; }
 void Time::BeginFrame(float unscaledDt) {
     auto& s = S();
     if (!(unscaledDt >= 0) || !std::isfinite(unscaledDt)) unscaledDt = 0;

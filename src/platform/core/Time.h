@@ -1,7 +1,15 @@
 #pragma once
 #include <cstdint>
 
-// The game clock. `time` and `deltaTime` are scaled by `timeScale`; the frame loop advances it.
+// One engine's clock (Engine::Clock()): made with the engine, so every engine starts at frame 0.
+struct GameClock {
+    double time = 0, unscaledTime = 0;
+    float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
+    int64_t frameCount = 0;
+};
+
+// The game clock of the running engine. `time` and `deltaTime` are scaled by `timeScale`; the frame loop
+// advances it.
 class Time {
 public:
     static float time();
@@ -16,15 +24,6 @@ public:
     // Seconds since the run started, unscaled.
     static float realtimeSinceStartup();
 
-    // Used by the frame loop and tests.
-    static void Reset();
+    // Used by the frame loop.
     static void BeginFrame(float unscaledDt);
-
-private:
-    struct State {
-        double time = 0, unscaledTime = 0;
-        float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
-        int64_t frameCount = 0;
-    };
-    static State& S();
 };

@@ -2,8 +2,11 @@
 #include <thread>
 #include <utility>
 
+#include "platform/core/Engine.h"
+
 // The engine's own threads start here. A thread the libraries never saw start keeps what they allocated for it
-// (their per-thread error text, for one) until the process ends; a worker that ends hands it back.
+// (their per-thread error text, for one) until the process ends; a worker that ends hands it back. A thread
+// started here works in the running engine of the thread that started it (Engine::Current).
 //
 // A build without threads (the browser's, so that it needs no cross-origin isolation from its host) runs the
 // body at once on the calling thread and hands back a thread that is not joinable: the work is done when Start
@@ -29,7 +32,8 @@ std::thread Start(F&& body) {
         body();
         return std::thread();
     } else {
-        return std::thread([body = std::forward<F>(body)]() mutable {
+        return std::thread([body = std::forward<F>(body), engine = Engine::HasCurrent() ? &Engine::Current() : nullptr]() mutable {
+            Engine::SetCurrent(engine);
             body();
             ReleaseThreadState();
         });

@@ -74,13 +74,17 @@ bool ScreenCapture::WritePNG(const DecodedImage& image, const std::string& path,
 }
 
 namespace {
-std::mutex& WorkFolderMutex() {
-    static std::mutex m;
-    return m;
-}
-std::string& WorkFolderPath() {
-    static std::string folder;
-    return folder;
+// The running engine's; a photo's worker thread reads it too.
+struct WorkFolder {
+    std::mutex mutex;
+    std::string path;
+};
+// None while no engine runs.
+std::string WorkFolderPath() {
+    if (!Engine::HasCurrent()) return "";
+    WorkFolder& folder = Engine::Current().State<WorkFolder>();
+    std::lock_guard lock(folder.mutex);
+    return folder.path;
 }
 
 constexpr const char* kWorkPattern = "photo-XXXXXX.tmp";
@@ -196,16 +200,13 @@ void RemoveUnlocked(const std::string& folder, bool (*ours)(const std::string&))
 }  // namespace
 
 void ScreenCapture::SetWorkFolder(const std::string& folder) {
-    std::lock_guard lock(WorkFolderMutex());
-    WorkFolderPath() = folder;
+    WorkFolder& work = Engine::Current().State<WorkFolder>();
+    std::lock_guard lock(work.mutex);
+    work.path = folder;
 }
 
 void ScreenCapture::RemoveStaleTemporaries(const std::string& album) {
-    std::string work;
-    {
-        std::lock_guard lock(WorkFolderMutex());
-        work = WorkFolderPath();
-    }
+    const std::string work = WorkFolderPath();
     if (!work.empty()) RemoveUnlocked(work, IsWorkTemporary);
     if (!album.empty()) RemoveUnlocked(album, IsAlbumTemporary);
 }
@@ -228,11 +229,7 @@ bool ScreenCapture::WriteNewPNGBytes(const std::vector<uint8_t>& png, const std:
 
     // Put together in the game's own folder first, so that a kill mid-write leaves nothing among the player's
     // pictures; the album gets only the finished file.
-    std::string work;
-    {
-        std::lock_guard lock(WorkFolderMutex());
-        work = WorkFolderPath();
-    }
+    const std::string work = WorkFolderPath();
     if (!work.empty()) {
         TempFile temp;
         std::string workError;

@@ -36,7 +36,8 @@ public:
     // The same for a picture encoded already.
     static bool WriteNewPNGBytes(const std::vector<uint8_t>& png, const std::string& folder, const std::string& baseName,
                                  std::string& pathOut, std::string& error);
-    // The game's own folder for pictures being written (in its cache); empty: they are written in the album.
+    // The running engine's own folder for pictures being written (in its cache); empty (the default, and while no
+    // engine runs): they are written in the album.
     static void SetWorkFolder(const std::string& folder);
     // What writes cut short by a kill left behind: the work folder's temporaries, and in `album` the hidden
     // temporaries of the game's own naming only. A temporary that a running write holds is kept.

@@ -22,15 +22,16 @@ DEFINE_TYPE(ScreenshotExporter, TypeBuilder<ScreenshotExporter>("ScreenshotExpor
                                     .Field("fileNamePrefix", &ScreenshotExporter::fileNamePrefix)
                                     .Method("Capture", ArgKind::None, [](ScreenshotExporter& e, const MethodArg&) { e.Capture(); }))
 
-ExportNotification& ScreenshotExporter::ExportSucceeded() {
-    static ExportNotification n;
-    return n;
-}
+namespace {
+// The running engine's listeners.
+struct ExportNotifications {
+    ExportNotification succeeded, failed;
+};
+}  // namespace
 
-ExportNotification& ScreenshotExporter::ExportFailed() {
-    static ExportNotification n;
-    return n;
-}
+ExportNotification& ScreenshotExporter::ExportSucceeded() { return Engine::Current().State<ExportNotifications>().succeeded; }
+
+ExportNotification& ScreenshotExporter::ExportFailed() { return Engine::Current().State<ExportNotifications>().failed; }
 
 int ScreenshotExporter::Multiplier() const {
     double m = resolutionMultiplier > 0 ? resolutionMultiplier : Settings::GetNumber("screenshotMultiplier", 2);

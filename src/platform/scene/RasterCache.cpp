@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -28,14 +29,11 @@ struct Header {
     uint64_t pixelHash;
 };
 
-std::mutex& FolderMutex() {
-    static std::mutex m;
-    return m;
-}
-std::string& FolderRef() {
-    static std::string dir;
-    return dir;
-}
+// The running engine's; its loading threads read it too.
+struct CacheFolder {
+    std::mutex mutex;
+    std::string dir;
+};
 
 // FNV-1a, eight bytes at a step: stable across builds and machines, and quick on megabytes of pixels.
 uint64_t Hash(const uint8_t* data, size_t n) {
@@ -54,13 +52,16 @@ uint64_t Hash(const uint8_t* data, size_t n) {
 }  // namespace
 
 void RasterCache::SetFolder(const std::string& dir) {
-    std::lock_guard lock(FolderMutex());
-    FolderRef() = dir;
+    CacheFolder& folder = Engine::Current().State<CacheFolder>();
+    std::lock_guard lock(folder.mutex);
+    folder.dir = dir;
 }
 
 std::string RasterCache::Folder() {
-    std::lock_guard lock(FolderMutex());
-    return FolderRef();
+    if (!Engine::HasCurrent()) return "";  // no engine, no cache
+    CacheFolder& folder = Engine::Current().State<CacheFolder>();
+    std::lock_guard lock(folder.mutex);
+    return folder.dir;
 }
 
 RasterCache::Key RasterCache::KeyFor(std::string_view content, float scale, uint32_t rasteriserVersion) {

@@ -11,7 +11,8 @@
 
 class RasterCache {
 public:
-    // An empty folder switches the cache off (the default). Set once at start-up.
+    // The running engine's folder; an empty one switches the cache off (the default, and always while no engine
+    // runs). Set once at start-up.
     static void SetFolder(const std::string& dir);
     static std::string Folder();
 

@@ -10,8 +10,6 @@
 #include "platform/core/BackgroundTasks.h"
 #include "platform/core/Log.h"
 
-float Resources::globalRasterScale = 1.0f;
-
 int Sprite::AlphaAt(float u, float v) const {
     if (alpha.empty() || rect.w <= 0 || rect.h <= 0) return 255;
     if (u < 0 || u > 1 || v < 0 || v > 1) return 0;

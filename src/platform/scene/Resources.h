@@ -103,7 +103,7 @@ public:
     size_t UnloadUnused();
     size_t CachedSpriteCount() const;
 
-    static float globalRasterScale;  // SVGs are drawn at this multiple of their size (screen / reference)
+    float globalRasterScale = 1.0f;  // SVGs are drawn at this multiple of their size (screen / reference)
 
 private:
     std::string assetsDir_;

@@ -17,6 +17,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Application.h"
 #include "platform/core/AssetFiles.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/WorkerThread.h"
 
@@ -285,6 +286,7 @@ bool SdlAudio::Open(bool headless, bool allowDummyDriver) {
 }
 
 namespace {
+// The device being opened for the running engine.
 struct BackgroundOpen {
     std::thread worker;
     // Between the open's start and its installing. Without threads the open is over when it starts, and the
@@ -293,11 +295,11 @@ struct BackgroundOpen {
     std::atomic<bool> finished{false};
     std::unique_ptr<SdlAudioBackend> device;
     std::string error;
+    ~BackgroundOpen() {
+        if (worker.joinable()) worker.join();
+    }
 };
-BackgroundOpen& Pending() {
-    static BackgroundOpen p;
-    return p;
-}
+BackgroundOpen& Pending() { return Engine::Current().State<BackgroundOpen>(); }
 }  // namespace
 
 void SdlAudio::OpenInBackground() {

@@ -3,7 +3,7 @@
 
 class SdlAudio {
 public:
-    // Installs the output for this run: the sound device, or the null output when `headless`, when the device
+    // Installs the running engine's output: the sound device, or the null output when `headless`, when the device
     // can't open, or when SDL only offers its dummy driver (which would play in wall-clock time, not game
     // time). Returns whether a real device is in use. Never fails the run. Tests of the mixer path pass
     // `allowDummyDriver`.
@@ -13,6 +13,6 @@ public:
     // in once it is open and returns true then (sources that play on must move to it).
     static void OpenInBackground();
     static bool InstallIfReady();
-    // Closes the device (before SDL shuts down).
+    // Closes the running engine's device (before SDL shuts down); the null output plays on.
     static void Close();
 };

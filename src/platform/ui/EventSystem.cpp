@@ -12,8 +12,6 @@
 #include "platform/ui/OpacityGroup.h"
 #include "platform/ui/RectMask.h"
 
-float EventSystem::pixelDragThreshold = kDefaultDragThreshold;
-
 namespace {
 
 struct PointerState {
@@ -24,10 +22,13 @@ struct PointerState {
     bool dragging = false;
 };
 
-std::map<int, PointerState>& Pointers() {
-    static std::map<int, PointerState> p;
-    return p;
-}
+// One engine's pointers and threshold.
+struct UiPointers {
+    std::map<int, PointerState> pointers;
+    float dragThreshold = EventSystem::kDefaultDragThreshold;
+};
+
+std::map<int, PointerState>& Pointers() { return Engine::Current().State<UiPointers>().pointers; }
 
 std::vector<Canvas*> RootCanvases() {
     std::vector<Canvas*> out;
@@ -97,7 +98,7 @@ void Move(int id, Vec2 pos) {
     Vec2 delta = pos - st.last;
     if (delta.x == 0 && delta.y == 0) return;
     st.last = pos;
-    if (!st.dragging && (pos - st.pressPosition).Length() >= EventSystem::pixelDragThreshold && st.drag) {
+    if (!st.dragging && (pos - st.pressPosition).Length() >= EventSystem::pixelDragThreshold() && st.drag) {
         st.dragging = true;
         if (auto* h = AsHandler(st.drag.Get())) {
             PointerEventData e{id, pos, st.pressPosition, delta, true};
@@ -175,6 +176,8 @@ void EventSystem::Process() {
     else if (Input::GetMouseButtonUp(0)) Release(-1, m);
     else if (Input::GetMouseButton(0)) Move(-1, m);
 }
+
+float& EventSystem::pixelDragThreshold() { return Engine::Current().State<UiPointers>().dragThreshold; }
 
 void EventSystem::Reset() { Pointers().clear(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Pointer events for the UI: the topmost raycast target under a pointer receives down / up / click, and a
-// pointer that moves further than the drag threshold becomes a drag for the nearest drag handler.
+// pointer that moves further than the drag threshold becomes a drag for the nearest drag handler. The pointers
+// and the threshold belong to the running engine.
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -35,7 +36,8 @@ public:
 class EventSystem {
 public:
     static constexpr float kDefaultDragThreshold = 10.0f;
-    static float pixelDragThreshold;  // screen pixels
+    // The running engine's, in screen pixels.
+    static float& pixelDragThreshold();
 
     // The topmost raycast target under a screen point, or nullptr.
     static Graphic* Raycast(Vec2 screen);

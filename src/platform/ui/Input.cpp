@@ -1,27 +1,13 @@
 #include "platform/ui/Input.h"
 
-#include <deque>
 #include <map>
 
+#include "platform/core/Engine.h"
+
 namespace {
-enum class EventKind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseDown, MouseUp, MouseMove, Key };
-struct Event {
-    EventKind kind;
-    int finger = 0;
-    Vec2 pos;
-    KeyCode key = KeyCode::None;
-};
-struct State {
-    std::deque<Event> queue;
-    std::vector<Touch> touches;
-    Vec2 mouse;
-    bool mouseHeld = false, mouseDown = false, mouseUp = false;
-    std::vector<KeyCode> keys;
-};
-State& S() {
-    static State s;
-    return s;
-}
+using EventKind = InputState::EventKind;
+using Event = InputState::Event;
+InputState& S() { return Engine::Current().Inputs(); }
 Touch* FindTouch(int finger) {
     for (auto& t : S().touches)
         if (t.fingerId == finger) return &t;
@@ -143,5 +129,3 @@ void Input::BeginFrame() {
         s.queue.pop_front();
     }
 }
-
-void Input::Reset() { S() = State{}; }

@@ -3,6 +3,7 @@
 // pixels with the origin at the bottom-left corner (y up), like the world. The window backend and the
 // automation script queue events; the frame loop applies them at the start of each frame, at most one
 // phase change per finger per frame, so a press and a release are never seen in the same frame.
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,23 @@ struct Touch {
 
 enum class KeyCode { None, Escape, P, Space, Return };
 
+// One engine's input (Engine::Inputs()): what the frame sees, and the events waiting for a later frame.
+struct InputState {
+    enum class EventKind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseDown, MouseUp, MouseMove, Key };
+    struct Event {
+        EventKind kind;
+        int finger = 0;
+        Vec2 pos;
+        KeyCode key = KeyCode::None;
+    };
+    std::deque<Event> queue;
+    std::vector<Touch> touches;
+    Vec2 mouse;
+    bool mouseHeld = false, mouseDown = false, mouseUp = false;
+    std::vector<KeyCode> keys;
+};
+
+// The running engine's input.
 class Input {
 public:
     static int touchCount();
@@ -46,5 +64,4 @@ public:
 
     // The frame loop's input phase.
     static void BeginFrame();
-    static void Reset();
 };

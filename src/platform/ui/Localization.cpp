@@ -1,9 +1,7 @@
 #include "platform/ui/Localization.h"
 
 #include <algorithm>
-#include <map>
 #include <nlohmann/json.hpp>
-#include <set>
 
 #include "platform/core/Application.h"
 #include "platform/core/AssetFiles.h"
@@ -19,18 +17,7 @@ namespace {
 
 const char* const kFallbackLanguage = "en";
 
-struct State {
-    std::string folder;
-    std::string language;
-    bool chosen = false;  // SetLanguage ran (or was tried) at least once
-    std::map<std::string, std::string> table;
-    std::set<std::string> warned;
-};
-
-State& S() {
-    static State s;
-    return s;
-}
+LanguageTable& S() { return Engine::Current().Language(); }
 
 // The tag names a file, so only plain tags get through: no separators, no dots.
 bool IsLanguageTag(const std::string& text) {
@@ -44,8 +31,7 @@ bool IsLanguageTag(const std::string& text) {
 
 std::string Folder() {
     if (!S().folder.empty()) return S().folder;
-    if (Engine::HasCurrent()) return Engine::Current().AssetPath("locale");
-    return "data/locale";
+    return Engine::Current().AssetPath("locale");
 }
 
 // Parses a table; on failure `error` says why and nothing is returned.
@@ -98,8 +84,6 @@ void Use(const std::string& lang, std::map<std::string, std::string> table) {
 }
 
 }  // namespace
-
-void Localization::Reset() { S() = State{}; }
 
 void Localization::SetLocaleFolder(const std::string& folder) { S().folder = folder; }
 

@@ -2,12 +2,24 @@
 // Texts in the player's language. Designer data and code name a text by its term ("girls/girl1/name"); the
 // term tables are data/locale/<lang>.json, one flat object of term -> text per language.
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/TypeInfo.h"
 
+// One engine's language (Engine::Language()): none chosen when it starts.
+struct LanguageTable {
+    std::string folder;
+    std::string language;
+    bool chosen = false;  // SetLanguage ran (or was tried) at least once
+    std::map<std::string, std::string> table;
+    std::set<std::string> warned;
+};
+
+// The running engine's texts.
 class Localization {
 public:
     Localization() = delete;
@@ -28,8 +40,6 @@ public:
     // Loads the table of `lang`. A language with no readable table (or a tag that is no plain language tag)
     // logs an error and falls back to en; false then. Views made with texts keep what they show.
     static bool SetLanguage(const std::string& lang);
-    // No folder, no language, no table: as before the first SetLanguage.
-    static void Reset();
     static const std::string& Language();
 
     // The text of `term` in the current language, or the term itself (with one warning per term) when the
