@@ -112,8 +112,9 @@ bool GameApp::Init(std::string& error) {
         std::async(WorkerThread::kAvailable ? std::launch::async : std::launch::deferred, [dir = assetsDir_, engine = engine_.get()] {
             Engine::Scope context(*engine);
             std::string why;
-            if (!FontRenderer::Open(dir + "/fonts/Comfortaa-Regular.ttf", dir + "/fonts/Comfortaa-Bold.ttf", why)) return why;
-            return std::string();
+            const bool ok = FontRenderer::Open(dir + "/fonts/Comfortaa-Regular.ttf", dir + "/fonts/Comfortaa-Bold.ttf", why);
+            if (WorkerThread::kAvailable) SdlPlatform::ReleaseThreadState();
+            return ok ? std::string() : why;
         });
 
     if (!options_.dataDir.empty()) {

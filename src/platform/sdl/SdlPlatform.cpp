@@ -311,6 +311,8 @@ void SdlPlatform::Shutdown() {
 
 bool SdlPlatform::Headless() const { return impl_->options.headless; }
 
+void SdlPlatform::ReleaseThreadState() { SDL_TLSCleanup(); }
+
 void SdlPlatform::FitScreen(int ow, int oh, int shapeW, int shapeH, int& w, int& h) {
     if (shapeW <= 0 || shapeH <= 0) shapeW = 9, shapeH = 16;
     const long long byWidth = static_cast<long long>(ow) * shapeH / shapeW;  // the height the full width allows

@@ -54,6 +54,9 @@ public:
     // The player's languages, most wanted first ("ru", "en"). A Linux desktop follows the POSIX environment's
     // order (SDL reads LANG before LANGUAGE there); other systems answer through SDL.
     static std::vector<std::string> PreferredLanguages();
+    // Frees what the media libraries keep for the calling thread (their last error's text). A thread SDL did not
+    // start calls it before it ends, or that text outlives the thread.
+    static void ReleaseThreadState();
 
 private:
     struct Impl;
