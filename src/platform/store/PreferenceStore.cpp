@@ -307,7 +307,8 @@ void PreferenceStore::Step(sqlite3_stmt* statement, const std::string& key, cons
     problem = std::string("preferences: ") + action + " " + Quoted(key) + " failed, the change is not saved: " + sqlite3_errmsg(db_);
 }
 
-void PreferenceStore::SetInt(const std::string& key, int32_t value) {
+template <class BindValue>
+void PreferenceStore::Upsert(const std::string& key, BindValue bindValue) {
     std::string problem;
     {
         std::lock_guard lock(mutex_);
@@ -316,12 +317,17 @@ void PreferenceStore::SetInt(const std::string& key, int32_t value) {
         } else {
             StatementUse use(upsert_);
             if (BindKey(upsert_, key, problem)) {
-                sqlite3_bind_int(upsert_, 2, value);
-                Step(upsert_, key, "writing", problem);
+                if (int rc = bindValue(upsert_); rc != SQLITE_OK)
+                    problem = "preferences: cannot store the value of " + Quoted(key) + ": " + sqlite3_errstr(rc);
+                else Step(upsert_, key, "writing", problem);
             }
         }
     }
     AfterWrite(problem);
+}
+
+void PreferenceStore::SetInt(const std::string& key, int32_t value) {
+    Upsert(key, [value](sqlite3_stmt* s) { return sqlite3_bind_int(s, 2, value); });
 }
 
 void PreferenceStore::SetFloat(const std::string& key, float value) {
@@ -330,40 +336,14 @@ void PreferenceStore::SetFloat(const std::string& key, float value) {
         Log::Error("preferences: refusing to store NaN for " + Quoted(key) + "; the old value is kept");
         return;
     }
-    std::string problem;
-    {
-        std::lock_guard lock(mutex_);
-        if (db_ == nullptr) {
-            problem = "preferences: no store open, " + Quoted(key) + " is not saved";
-        } else {
-            StatementUse use(upsert_);
-            if (BindKey(upsert_, key, problem)) {
-                sqlite3_bind_double(upsert_, 2, static_cast<double>(value));
-                Step(upsert_, key, "writing", problem);
-            }
-        }
-    }
-    AfterWrite(problem);
+    Upsert(key, [value](sqlite3_stmt* s) { return sqlite3_bind_double(s, 2, static_cast<double>(value)); });
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
-    std::string problem;
-    {
-        std::lock_guard lock(mutex_);
-        if (db_ == nullptr) {
-            problem = "preferences: no store open, " + Quoted(key) + " is not saved";
-        } else {
-            StatementUse use(upsert_);
-            if (BindKey(upsert_, key, problem)) {
-                // Explicit length: the value is stored byte for byte, embedded NULs included.
-                int rc = FitsBindLength(value) ? sqlite3_bind_text(upsert_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC)
-                                               : SQLITE_TOOBIG;
-                if (rc != SQLITE_OK) problem = "preferences: cannot store the value of " + Quoted(key) + ": " + sqlite3_errstr(rc);
-                else Step(upsert_, key, "writing", problem);
-            }
-        }
-    }
-    AfterWrite(problem);
+    Upsert(key, [&value](sqlite3_stmt* s) {
+        // Explicit length: the value is stored byte for byte, embedded NULs included.
+        return FitsBindLength(value) ? sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC) : SQLITE_TOOBIG;
+    });
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {

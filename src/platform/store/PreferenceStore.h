@@ -94,6 +94,10 @@ private:
     bool BindKey(sqlite3_stmt* statement, const std::string& key, std::string& problem) const;
     void Step(sqlite3_stmt* statement, const std::string& key, const char* action, std::string& problem);
     void AfterWrite(const std::string& problem);
+    // One typed write: takes the lock, binds the key and the value (`bindValue` binds column 2 and returns SQLite's
+    // code), steps the upsert, and reports after the lock is let go.
+    template <class BindValue>
+    void Upsert(const std::string& key, BindValue bindValue);
 
     std::string path_;
     std::string movedAsidePath_;
