@@ -324,6 +324,7 @@ double GameApp::IdleSeconds() const {
 
 int GameApp::Quit() {
     if (script_) return script_->Result();
+    frameStats_.Flush();
     return engine_->ExitCode();
 }
 
@@ -347,12 +348,15 @@ bool GameApp::IterateWindow(double now) {
         engine_->ForEachObject([](SceneObject* o) {
             for (auto* source : o->GetComponents<AudioSource>()) source->MoveToCurrentOutput();
         });
+    const auto workStart = std::chrono::steady_clock::now();
     engine_->RunFrame(dt);
     if (engine_->QuitRequested()) return false;
     recorder_->BeginFrame();
     engine_->Render();
     unchanged_ = !recorder_->EndFrame(exposed_);
     exposed_ = false;
+    frameStats_.Add(engine_->ActiveScene() ? engine_->ActiveScene()->Name() : std::string("(no scene yet)"),
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - workStart).count());
     if (unchanged_) return true;
     platform_->Renderer().Present();
     if (!presented_) {

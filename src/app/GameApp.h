@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/FrameStats.h"
 #include "platform/core/MainLoop.h"
 
 class Engine;
@@ -55,4 +56,5 @@ private:
     bool presented_ = false, scenePresented_ = false;
     bool exposed_ = false;  // the window lost its picture since the last frame
     bool unchanged_ = false;  // the last frame showed what the one before it did
+    FrameStats frameStats_;  // a window's frame times, logged scene by scene
 };
