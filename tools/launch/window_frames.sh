@@ -57,3 +57,4 @@ tap 100 890 0.5
 tap 490 45 2     # home
 kill -TERM "$pid"; wait "$pid" 2>/dev/null || true; pid=""
 grep -E "frames in|slow frame" "$log" | sed 's/^[^]]*] *//'
+[ -n "${KEEP_LOG:-}" ] && cp "$log" "$KEEP_LOG"

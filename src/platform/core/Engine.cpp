@@ -41,7 +41,9 @@ Engine::Engine(EngineConfig config)
     // Rasterising a scene's first frame spreads over a few cores, leaving one to the game.
     background_ = std::make_unique<BackgroundTasks>(std::clamp(std::thread::hardware_concurrency(), 3u, 7u) - 1);
     resources_->SetTasks(background_.get());
-    resources_->SetDeferVectors(!config_.fixedStep);
+    // A vector picture's pixels are made when it is first drawn or touched, never for a scene's every picture up
+    // front: a window draws what its first frame shows behind the veil, and a headless run mostly draws nothing.
+    resources_->SetDeferVectors(true);
     reveal_ = std::make_unique<SceneReveal>();
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
 }
@@ -204,9 +206,10 @@ std::shared_ptr<AsyncOperation> Engine::StartLoadOf(const std::string& name, con
             std::vector<const ParsedFile*> files{parsed.get()};
             for (auto& [name, t] : raw->templates_) files.push_back(t.get());
             // A window run decodes ahead only while the scene is held back (a preloader's time): a scene wanted at
-            // once rasterises what its first frame shows, the rest after.
-            auto stop = [raw, fixedStep] { return raw->cancelled_ || (!fixedStep && raw->allowSceneActivation); };
-            if (!stop()) SceneLoader::PreDecode(files, *res, stop);
+            // once rasterises what its first frame shows, the rest after. A fixed-step run, which waits for its
+            // loads, rasterises only what it draws.
+            auto stop = [raw] { return raw->cancelled_ || raw->allowSceneActivation; };
+            if (!fixedStep && !stop()) SceneLoader::PreDecode(files, *res, stop);
             raw->result_ = parsed;
         } catch (const SceneLoadError& e) {
             raw->error_ = e.what();
