@@ -89,7 +89,7 @@ void BM_MemoryLoopCoupleAgain(benchmark::State& state) {
         auto play = [&](const char* text, bool first) {
             ScriptRunner runner(*game.engine, *game.store, game.render.get());
             runner.SetOutput(out, err);
-            runner.GetContext().drawEveryFrame = state.range(0) != 0;
+            runner.GetContext().SetDrawEveryFrame(state.range(0) != 0);
             std::string error;
             if (!runner.LoadText(text, "loop", error)) return false;
             return runner.Run([&] { return !first || game.engine->LoadFirstScene(game.engine->SceneFile("Preloader")); }) == 0;

@@ -579,7 +579,7 @@ bool ParseDraw(ArgReader& args, Command& c) {
 // Headless frames are not drawn unless something reads their pixels; a run that draws them all is the
 // renderer's smoke test.
 Outcome RunDraw(Context& ctx, const Command& c, Failure&) {
-    ctx.drawEveryFrame = c.flag;
+    ctx.SetDrawEveryFrame(c.flag);
     return Ok();
 }
 

@@ -35,9 +35,14 @@ Context::~Context() { Log::RemoveSink(logSink_); }
 void Context::Frame() {
     const auto start = frameTimed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
     engine_.RunFrame(kFrameSeconds);
-    if (drawEveryFrame) engine_.Render();
+    if (drawEveryFrame_) engine_.Render();
     else if (RenderSystem* rs = engine_.GetRenderSystem()) rs->UpdateCanvases();
     if (frameTimed) frameTimed(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+void Context::SetDrawEveryFrame(bool on) {
+    drawEveryFrame_ = on;
+    engine_.SetDrawsEveryFrame(on);
 }
 
 void Context::Frames(int count) {

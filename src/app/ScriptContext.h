@@ -35,7 +35,7 @@ public:
     // One frame of game time. It is drawn only when `drawEveryFrame` is set: whatever reads pixels (a
     // screenshot, a portrait, a photo) draws its own frame, and the game's state is the same either way.
     void Frame();
-    bool drawEveryFrame = false;
+    void SetDrawEveryFrame(bool on);
     // When set, hears how long each frame took, in milliseconds (benchmarks of whole play-throughs).
     std::function<void(double ms)> frameTimed;
     // Stops early when the game quits.
@@ -60,6 +60,7 @@ private:
     PreferenceStore& store_;
     RenderSystem* render_;
     std::ostream* out_;
+    bool drawEveryFrame_ = false;
 
     // Scene loading logs from its own thread.
     struct LogBuffer {

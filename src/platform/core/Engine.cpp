@@ -167,6 +167,11 @@ void Engine::LoadScene(const std::string& name) {
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) { return StartLoad(name); }
 
+void Engine::SetDrawsEveryFrame(bool on) {
+    drawsEveryFrame_ = on;
+    resources_->SetDeferVectors(!(config_.fixedStep && on));
+}
+
 bool Engine::SceneLoadPending() const { return !asyncOps_.empty() || fadingIn_ || firstSceneWaiting_ || reveal_->Active(); }
 
 bool Engine::SceneRevealPending() const { return reveal_->Active(); }
@@ -195,8 +200,8 @@ std::shared_ptr<AsyncOperation> Engine::StartLoadOf(const std::string& name, con
     std::set<std::string> knownTemplates = templates_->LoadedNames();
     auto hook = loadingThreadHook;
     AsyncOperation* raw = op.get();
-    const bool fixedStep = config_.fixedStep;
-    op->worker_ = WorkerThread::Start([raw, file, res, templatesDir, knownTemplates, hook, parsedAlready, fixedStep] {
+    const bool fixedStep = config_.fixedStep, ahead = fixedStep && drawsEveryFrame_;
+    op->worker_ = WorkerThread::Start([raw, file, res, templatesDir, knownTemplates, hook, parsedAlready, fixedStep, ahead] {
         try {
             if (hook) hook(raw->sceneName_);
             auto parsed = parsedAlready ? parsedAlready : SceneLoader::Parse(file);
@@ -207,9 +212,9 @@ std::shared_ptr<AsyncOperation> Engine::StartLoadOf(const std::string& name, con
             for (auto& [name, t] : raw->templates_) files.push_back(t.get());
             // A window run decodes ahead only while the scene is held back (a preloader's time): a scene wanted at
             // once rasterises what its first frame shows, the rest after. A fixed-step run, which waits for its
-            // loads, rasterises only what it draws.
-            auto stop = [raw] { return raw->cancelled_ || raw->allowSceneActivation; };
-            if (!fixedStep && !stop()) SceneLoader::PreDecode(files, *res, stop);
+            // loads, rasterises only what it draws, unless it draws everything.
+            auto stop = [raw, fixedStep] { return raw->cancelled_ || (!fixedStep && raw->allowSceneActivation); };
+            if ((!fixedStep || ahead) && !stop()) SceneLoader::PreDecode(files, *res, stop);
             raw->result_ = parsed;
         } catch (const SceneLoadError& e) {
             raw->error_ = e.what();

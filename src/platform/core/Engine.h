@@ -150,6 +150,10 @@ public:
     BackgroundTasks& Background() { return *background_; }
     void SetRenderSystem(RenderSystem* rs) { renderSystem_ = rs; }
     RenderSystem* GetRenderSystem() const { return renderSystem_; }
+    // A fixed-step run that draws every frame has no veil to rasterise behind: each scene it loads has all its
+    // pictures rasterised on the loading thread, as the load is waited for anyway. Other runs make a picture's
+    // pixels when it is first drawn.
+    void SetDrawsEveryFrame(bool on);
     void SetPreferenceStore(PreferenceStore* store) { prefs_ = store; }
     PreferenceStore* GetPreferenceStore() const { return prefs_; }
 
@@ -282,6 +286,7 @@ private:
 
     static thread_local Engine* current_;
     EngineConfig config_;
+    bool drawsEveryFrame_ = false;
     // The context, first made and last gone: everything below may use it until its own end.
     GameClock clock_;
     RandomStream random_;
