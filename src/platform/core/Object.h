@@ -26,23 +26,26 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) {
+    Ref(T* target) : target_(target) {
         if (target) cell_ = static_cast<const Object*>(target)->AliveCell();
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
-    T* Get() const {
-        if (!cell_ || !*cell_) return nullptr;
-        return dynamic_cast<T*>(*cell_);
-    }
+    // The pointer is kept beside the cell: handles are read many times a frame, and finding a T from the
+    // cell's Object* again each time (a dynamic_cast, which compares type names) showed in every frame.
+    T* Get() const { return cell_ && *cell_ ? target_ : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }
-    void Reset() { cell_.reset(); }
+    void Reset() {
+        cell_.reset();
+        target_ = nullptr;
+    }
 
 private:
     std::shared_ptr<Object*> cell_;
+    T* target_ = nullptr;
 };
