@@ -1,19 +1,12 @@
 #include "platform/render/FrameRecorder.h"
 
-bool FrameRecorder::Op::operator==(const Op& o) const {
-    auto same = [](const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; };
-    auto sameColour = [](const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
-    return kind == o.kind && texture == o.texture && same(src, o.src) && same(dst, o.dst) && angle == o.angle && center.x == o.center.x &&
-           center.y == o.center.y && sameColour(color, o.color) && flipX == o.flipX && flipY == o.flipY;
-}
-
-void FrameRecorder::BeginFrame() { ops_.clear(); }
+void FrameRecorder::BeginFrame() { ops_.Reset(); }
 
 bool FrameRecorder::EndFrame(bool force) {
     if (!force && !changed_ && ops_ == shown_) return false;
     Replay();
-    shown_.swap(ops_);
-    ops_.clear();
+    shown_.Swap(ops_);
+    ops_.Reset();
     changed_ = false;
     return true;
 }
@@ -21,13 +14,7 @@ bool FrameRecorder::EndFrame(bool force) {
 void FrameRecorder::Replay() {
     target_.SetTarget(nullptr);
     target_.SetClip(nullptr);
-    for (const Op& op : ops_) switch (op.kind) {
-        case Op::Kind::Clear: target_.Clear(op.color); break;
-        case Op::Kind::Draw: target_.Draw(*op.texture, op.src, op.dst, op.angle, op.center, op.color, op.flipX, op.flipY); break;
-        case Op::Kind::Fill: target_.FillRect(op.dst, op.color); break;
-        case Op::Kind::Clip: target_.SetClip(&op.dst); break;
-        case Op::Kind::NoClip: target_.SetClip(nullptr); break;
-        }
+    ops_.Replay(target_);
     target_.SetClip(nullptr);
 }
 
@@ -50,39 +37,23 @@ void FrameRecorder::SetTarget(Texture* target) {
 
 void FrameRecorder::Clear(Color color) {
     if (drawingInto_) return target_.Clear(color);
-    Op op{Op::Kind::Clear};
-    op.color = color;
-    ops_.push_back(op);
+    ops_.Clear(color);
 }
 
 void FrameRecorder::Draw(Texture& texture, const Rect& src, const Rect& dst, float angleDeg, Vec2 center, Color tint, bool flipX,
                          bool flipY) {
     if (drawingInto_) return target_.Draw(texture, src, dst, angleDeg, center, tint, flipX, flipY);
-    Op op{Op::Kind::Draw};
-    op.texture = &texture;
-    op.src = src;
-    op.dst = dst;
-    op.angle = angleDeg;
-    op.center = center;
-    op.color = tint;
-    op.flipX = flipX;
-    op.flipY = flipY;
-    ops_.push_back(op);
+    ops_.Draw(texture, src, dst, angleDeg, center, tint, flipX, flipY);
 }
 
 void FrameRecorder::FillRect(const Rect& dst, Color color) {
     if (drawingInto_) return target_.FillRect(dst, color);
-    Op op{Op::Kind::Fill};
-    op.dst = dst;
-    op.color = color;
-    ops_.push_back(op);
+    ops_.FillRect(dst, color);
 }
 
 void FrameRecorder::SetClip(const Rect* clip) {
     if (drawingInto_) return target_.SetClip(clip);
-    Op op{clip ? Op::Kind::Clip : Op::Kind::NoClip};
-    if (clip) op.dst = *clip;
-    ops_.push_back(op);
+    ops_.SetClip(clip);
 }
 
 bool FrameRecorder::ReadPixels(DecodedImage& out) {
@@ -90,7 +61,7 @@ bool FrameRecorder::ReadPixels(DecodedImage& out) {
     // The screen is read back mid-frame (a capture): it must hold what was listed, and what the window shows
     // is no longer what the next present would show.
     Replay();
-    ops_.clear();
+    ops_.Reset();
     changed_ = true;
     return target_.ReadPixels(out);
 }

@@ -5,9 +5,9 @@
 // and so does making a texture; either makes the next frame count as changed, since a texture on the screen may
 // now show something else under the same draw. Reading the screen back draws what is listed first.
 #include <memory>
-#include <vector>
 
 #include "platform/core/RenderBackend.h"
+#include "platform/render/DrawList.h"
 
 class FrameRecorder : public RenderBackend {
 public:
@@ -33,20 +33,12 @@ public:
     void Present() override { target_.Present(); }
 
 private:
-    struct Op {
-        enum class Kind { Clear, Draw, Fill, Clip, NoClip } kind;
-        Texture* texture = nullptr;
-        Rect src{}, dst{};
-        float angle = 0;
-        Vec2 center{};
-        Color color{};
-        bool flipX = false, flipY = false;
-        bool operator==(const Op& o) const;
-    };
     void Replay();
 
     RenderBackend& target_;
-    std::vector<Op> ops_, shown_;  // this frame's list; the list on the screen
+    // This frame's list; the list on the screen. Neither holds its textures: one freed and another made in its
+    // place counts as a change (CreateTexture), so a stale pointer is compared, never drawn.
+    DrawList ops_, shown_;
     Texture* drawingInto_ = nullptr;  // drawing goes straight to this texture
     bool changed_ = true;  // something the lists can't see may have changed what the screen shows
 };

@@ -472,56 +472,26 @@ bool RenderSystem::CaptureView(Camera& camera, int width, int height, DecodedIma
 }
 
 namespace {
-// Takes the draws of a view down instead of drawing them, for SpreadCapture to replay. A texture it cannot hold
-// (none that the backends make) marks the list as one to replay in a single step, as it must not outlive the frame.
+// Takes the draws of a view down instead of drawing them, for SpreadCapture to replay; the list holds their
+// textures. A texture it cannot hold (none that the backends make) marks the list as one to replay in a single
+// step, as it must not outlive the frame.
 class DrawRecorder : public RenderBackend {
 public:
     explicit DrawRecorder(RenderBackend& real) : real_(real) {}
-    std::vector<SpreadCapture::Call> calls;
-    bool unheld = false;
+    DrawList calls{true};
 
     int Width() const override { return real_.Width(); }
     int Height() const override { return real_.Height(); }
     std::shared_ptr<Texture> CreateTexture(const DecodedImage& image) override { return real_.CreateTexture(image); }
     std::shared_ptr<Texture> CreateRenderTarget(int width, int height) override { return real_.CreateRenderTarget(width, height); }
     void SetTarget(Texture*) override {}
-    void Clear(Color color) override {
-        SpreadCapture::Call c;
-        c.kind = SpreadCapture::Call::Kind::Clear;
-        c.color = color;
-        calls.push_back(std::move(c));
-    }
+    void Clear(Color color) override { calls.Clear(color); }
     void Draw(Texture& texture, const Rect& src, const Rect& dst, float angleDeg, Vec2 center, Color tint, bool flipX,
               bool flipY) override {
-        SpreadCapture::Call c;
-        c.texture = texture.weak_from_this().lock();
-        if (!c.texture) {
-            unheld = true;
-            c.texture = std::shared_ptr<Texture>(std::shared_ptr<Texture>(), &texture);
-        }
-        c.src = src;
-        c.dst = dst;
-        c.angle = angleDeg;
-        c.center = center;
-        c.color = tint;
-        c.flipX = flipX;
-        c.flipY = flipY;
-        calls.push_back(std::move(c));
+        calls.Draw(texture, src, dst, angleDeg, center, tint, flipX, flipY);
     }
-    void FillRect(const Rect& dst, Color color) override {
-        SpreadCapture::Call c;
-        c.kind = SpreadCapture::Call::Kind::Fill;
-        c.dst = dst;
-        c.color = color;
-        calls.push_back(std::move(c));
-    }
-    void SetClip(const Rect* clip) override {
-        SpreadCapture::Call c;
-        c.kind = SpreadCapture::Call::Kind::Clip;
-        c.clipped = clip != nullptr;
-        if (clip) c.dst = *clip;
-        calls.push_back(std::move(c));
-    }
+    void FillRect(const Rect& dst, Color color) override { calls.FillRect(dst, color); }
+    void SetClip(const Rect* clip) override { calls.SetClip(clip); }
     bool ReadPixels(DecodedImage&) override { return false; }
     void Present() override {}
 
@@ -530,14 +500,14 @@ private:
 };
 }  // namespace
 
-SpreadCapture::SpreadCapture(RenderBackend& backend, std::shared_ptr<Texture> target, std::vector<Call> calls, double pixelsPerStep)
+SpreadCapture::SpreadCapture(RenderBackend& backend, std::shared_ptr<Texture> target, DrawList calls, double pixelsPerStep)
     : backend_(backend), target_(std::move(target)), calls_(std::move(calls)), pixelsPerStep_(pixelsPerStep) {}
 
 bool SpreadCapture::Step() {
     if (finished_) return true;
     ++steps_;
     backend_.SetTarget(target_.get());
-    if (next_ == calls_.size()) {
+    if (next_ == calls_.Size()) {
         finished_ = true;
         backend_.SetClip(nullptr);
         ok_ = backend_.ReadPixels(picture_) && !picture_.Empty();
@@ -547,29 +517,23 @@ bool SpreadCapture::Step() {
             error_ = "the picture could not be read back";
         }
         // The textures go back to their owners.
-        calls_.clear();
+        calls_.Reset();
+        next_ = 0;
         target_.reset();
         return true;
     }
-    // Where the last share stopped inside a clipped part, the clip holds again.
-    if (clip_) backend_.SetClip(&clip_->dst);
+    // This share: calls until about a share's worth of pixels is drawn, and at least one that draws.
     const Rect whole{0, 0, static_cast<float>(target_->width), static_cast<float>(target_->height)};
+    size_t end = next_;
     double drawn = 0;
-    while (next_ < calls_.size() && (drawn < pixelsPerStep_ || drawn == 0)) {
-        const Call& c = calls_[next_++];
+    while (end < calls_.Size() && (drawn < pixelsPerStep_ || drawn == 0)) {
+        const DrawList::Call& c = calls_[end++];
         switch (c.kind) {
-        case Call::Kind::Clear:
-            backend_.Clear(c.color);
-            drawn += static_cast<double>(whole.w) * whole.h;
-            break;
-        case Call::Kind::Clip:
-            clip_ = c.clipped ? &c : nullptr;
-            backend_.SetClip(c.clipped ? &c.dst : nullptr);
-            break;
-        case Call::Kind::Draw:
-        case Call::Kind::Fill: {
-            if (c.kind == Call::Kind::Draw) backend_.Draw(*c.texture, c.src, c.dst, c.angle, c.center, c.color, c.flipX, c.flipY);
-            else backend_.FillRect(c.dst, c.color);
+        case DrawList::Call::Kind::Clear: drawn += static_cast<double>(whole.w) * whole.h; break;
+        case DrawList::Call::Kind::Clip:
+        case DrawList::Call::Kind::NoClip: break;
+        case DrawList::Call::Kind::Draw:
+        case DrawList::Call::Kind::Fill: {
             const Rect seen = c.dst.Intersect(whole);
             // Every draw costs something, however little of it shows.
             drawn += std::max(1.0, static_cast<double>(std::max(0.0f, seen.w)) * std::max(0.0f, seen.h));
@@ -577,6 +541,9 @@ bool SpreadCapture::Step() {
         }
         }
     }
+    // Where the last share stopped inside a clipped part, the replay sets the clip again.
+    calls_.Replay(backend_, next_, end);
+    next_ = end;
     backend_.SetClip(nullptr);
     backend_.SetTarget(nullptr);
     return false;
@@ -602,10 +569,11 @@ std::unique_ptr<SpreadCapture> RenderSystem::BeginCaptureView(Camera& camera, in
     recording.DrawView(camera, *target);
     sized.SetScreenPixels(static_cast<double>(backend_.Width()) * backend_.Height());
     const double whole = static_cast<double>(width) * height;
-    const double share = recorder.unheld ? std::numeric_limits<double>::infinity() : pixelsPerStep > 0 ? pixelsPerStep : whole;
+    const bool unheld = recorder.calls.Unheld();
+    const double share = unheld ? std::numeric_limits<double>::infinity() : pixelsPerStep > 0 ? pixelsPerStep : whole;
     std::unique_ptr<SpreadCapture> capture(new SpreadCapture(backend_, std::move(target), std::move(recorder.calls), share));
     // A list that holds a texture it does not own is replayed now, before that texture can go.
-    if (recorder.unheld) capture->Step();
+    if (unheld) capture->Step();
     return capture;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/RenderBackend.h"
+#include "platform/render/DrawList.h"
 
 class Camera;
 class Canvas;
@@ -29,24 +30,13 @@ public:
     // Steps taken so far, the last (the read back) included.
     int Steps() const { return steps_; }
 
-    struct Call {
-        enum class Kind { Clear, Draw, Fill, Clip } kind = Kind::Draw;
-        std::shared_ptr<Texture> texture;
-        Rect src, dst;
-        float angle = 0;
-        Vec2 center;
-        Color color;
-        bool flipX = false, flipY = false, clipped = false;
-    };
-
 private:
     friend class RenderSystem;
-    SpreadCapture(RenderBackend& backend, std::shared_ptr<Texture> target, std::vector<Call> calls, double pixelsPerStep);
+    SpreadCapture(RenderBackend& backend, std::shared_ptr<Texture> target, DrawList calls, double pixelsPerStep);
     RenderBackend& backend_;
     std::shared_ptr<Texture> target_;
-    std::vector<Call> calls_;
+    DrawList calls_;  // holds its textures
     size_t next_ = 0;
-    const Call* clip_ = nullptr;  // the clip in force where the replay stands; null: none
     double pixelsPerStep_;
     DecodedImage picture_;
     bool ok_ = false, finished_ = false;
