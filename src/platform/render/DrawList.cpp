@@ -15,8 +15,7 @@ void DrawList::Clear(Color color) {
     calls_.push_back(c);
 }
 
-void DrawList::Draw(Texture& texture, const Rect& src, const Rect& dst, float angleDeg, Vec2 center, Color tint, bool flipX,
-                    bool flipY) {
+void DrawList::Draw(Texture& texture, const Rect& src, const Rect& dst, float angleDeg, Vec2 center, Color tint, bool flipX, bool flipY) {
     if (hold_) {
         if (std::shared_ptr<Texture> held = texture.weak_from_this().lock()) held_.push_back(std::move(held));
         else unheld_ = true;
