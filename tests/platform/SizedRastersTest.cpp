@@ -1,13 +1,18 @@
-// Pictures drawn at the size they are shown: a view that holds still is drawn 1:1 once its rasters are made, a
-// size that keeps changing is not chased, the cache stays within its bytes, a picture taken at another size
-// draws its pictures for that size, and a window's game screen fits its pixels.
+// Pictures drawn at the size they are shown: a view that holds still is drawn 1:1 once its rasters are made (on
+// the frame they are due in a fixed-step run, as soon as they are ready in a window), a size that keeps changing
+// is not chased, the cache stays within its bytes, a picture taken at another size draws its pictures for that
+// size, and a window's game screen fits its pixels.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 #include "../TestWorld.h"
+#include "platform/core/BackgroundTasks.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
@@ -30,6 +35,9 @@ protected:
             "pic.svg",
             R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">)"
             R"(<rect x="0" y="0" width="50" height="50" fill="#ff0000"/><rect x="50" y="0" width="50" height="50" fill="#0000ff"/></svg>)");
+        StartPic();
+    }
+    void StartPic() {
         StartScene("Pic", R"({"objects": [
           {"name": "Cam", "transform": {"position": [0, 0, -10]},
            "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": [1, 1, 1, 1]}]},
@@ -42,6 +50,8 @@ protected:
             engine->Render();
         }
     }
+    // The frames from a new size to its raster in a fixed-step run: held still until it is asked for, then due.
+    void Settle() { Draw(SizedRasters::kSteadyFrames + static_cast<int>(SizedRasters::kDueFrames)); }
     SizedRasters& Sized() { return engine->GetResources().Sized(); }
     void SetScale(float s) { Find("Pic")->GetTransform().localScale = {s, s, 1}; }
 };
@@ -50,7 +60,7 @@ TEST_F(SizedRastersTest, AViewThatHoldsStillIsDrawnOneToOneOnceItsPictureIsMadeF
     Draw(1);
     EXPECT_EQ(render->lastDrawCount, 1);
     EXPECT_EQ(render->lastScaledCount, 1) << "drawn from its own 100 x 50 texture at 20 x 10";
-    Draw(SizedRasters::kSteadyFrames + 1);
+    Settle();
     EXPECT_EQ(render->lastScaledCount, 0);
     EXPECT_EQ(Sized().Count(), 1u);
     EXPECT_EQ(Sized().Bytes(), 20u * 10u * 4u);
@@ -59,7 +69,7 @@ TEST_F(SizedRastersTest, AViewThatHoldsStillIsDrawnOneToOneOnceItsPictureIsMadeF
     SetScale(2);
     Draw(1);
     EXPECT_EQ(render->lastScaledCount, 1) << "the old raster, enlarged, until the new one is made";
-    Draw(SizedRasters::kSteadyFrames + 1);
+    Settle();
     EXPECT_EQ(render->lastScaledCount, 0);
     EXPECT_EQ(Sized().Count(), 2u);
     SetScale(1);
@@ -87,7 +97,7 @@ TEST_F(SizedRastersTest, ASizeThatChangesEveryFrameIsNotChased) {
     EXPECT_EQ(Sized().Count(), 0u);
     EXPECT_EQ(Sized().Pending(), 0u);
     // Come to rest: then it is made.
-    Draw(SizedRasters::kSteadyFrames + 1);
+    Settle();
     EXPECT_EQ(Sized().Count(), 1u);
     EXPECT_EQ(render->lastScaledCount, 0);
 }
@@ -97,20 +107,20 @@ TEST_F(SizedRastersTest, TheCacheStaysWithinItsBytesAndOnePictureWithinTwiceTheS
     const size_t budget = Sized().BudgetBytes();
     for (int i = 0; i < 14; ++i) {
         SetScale(65.0f + 0.4f * static_cast<float>(i));
-        Draw(SizedRasters::kSteadyFrames + 2);
+        Settle();
         EXPECT_EQ(render->lastScaledCount, 0) << "size " << i;
         EXPECT_LE(Sized().Bytes(), budget) << "size " << i;
     }
     EXPECT_LT(Sized().Count(), 14u) << "the least recently drawn went";
     // Far past what one picture may hold: it is made as large as allowed, and drawn enlarged from that.
     SetScale(400);
-    Draw(SizedRasters::kSteadyFrames + 2);
+    Settle();
     EXPECT_EQ(render->lastScaledCount, 1);
     EXPECT_LE(Sized().Bytes(), budget);
 }
 
 TEST_F(SizedRastersTest, APictureTakenLargerDrawsItsPicturesForItsSizeAndKeepsNoneOfThem) {
-    Draw(SizedRasters::kSteadyFrames + 2);
+    Settle();
     const size_t before = Sized().Count();
     Camera* cam = Get<Camera>("Cam");
     DecodedImage photo;
@@ -135,14 +145,17 @@ TEST_F(SizedRastersTest, APictureTakenLargerDrawsItsPicturesForItsSizeAndKeepsNo
 }
 
 TEST_F(SizedRastersTest, APictureCanHaveItsPicturesMadeOffTheFrameAndDrawnOnceTheyAreReady) {
-    Draw(SizedRasters::kSteadyFrames + 2);
+    Settle();
     const size_t before = Sized().Count();
     Camera* cam = Get<Camera>("Cam");
-    auto asked = render->PrepareView(*cam, 800, 800);
+    constexpr int kDue = 4;
+    auto asked = render->PrepareView(*cam, 800, 800, {}, kDue);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_FALSE(Sized().Done(asked)) << "on its way, not made in this frame";
     // Budgets of later frames (the screen's) do not push it out before it is used.
-    Draw(3);
+    Draw(kDue - 1);
+    EXPECT_FALSE(Sized().Done(asked)) << "a fixed-step run has it on the frame it is due";
+    Draw(1);
     ASSERT_TRUE(Sized().Done(asked));
     DecodedImage photo;
     std::string error;
@@ -155,6 +168,48 @@ TEST_F(SizedRastersTest, APictureCanHaveItsPicturesMadeOffTheFrameAndDrawnOnceTh
     EXPECT_EQ(px(400, 400), std::make_tuple(0, 0, 255));
     Sized().Forget(asked);
     EXPECT_EQ(Sized().Count(), before);
+}
+
+// A fixed-step run draws a raster on the frame it is due, kDueFrames after the frame that asked for it, in every
+// run: not a frame sooner though the workers had all the time they needed, nor later though they had none.
+TEST_F(SizedRastersTest, AFixedStepRunDrawsTheRasterOnTheFrameItIsDueInEveryRun) {
+    std::vector<int> arrivals;
+    for (const bool slowFrames : {false, true}) {
+        SCOPED_TRACE(slowFrames ? "frames slower than the raster" : "frames as fast as they go");
+        if (slowFrames) {
+            RestartEngine();
+            StartPic();
+        }
+        SetScale(40);  // 800 x 400: a raster of some milliseconds
+        int arrived = 0;
+        for (int frame = 1; frame <= 30 && !arrived; ++frame) {
+            Draw(1);
+            if (render->lastScaledCount == 0) arrived = frame;
+            if (slowFrames) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        arrivals.push_back(arrived);
+    }
+    const int due = SizedRasters::kSteadyFrames + static_cast<int>(SizedRasters::kDueFrames);
+    EXPECT_EQ(arrivals, (std::vector<int>{due, due}));
+}
+
+// A window run draws a raster on the first frame after it is ready, however long before it would be due.
+TEST_F(SizedRastersTest, AWindowRunDrawsTheRasterAsSoonAsItIsReady) {
+    config.fixedStep = false;
+    RestartEngine();
+    StartPic();
+    // The window's first frame waits for its pictures behind the veil, which then opens.
+    for (int i = 0; i < 600 && (engine->SceneLoadPending() || render->lastDrawCount == 0); ++i) {
+        Draw(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(engine->SceneLoadPending());
+    SetScale(3);
+    Draw(SizedRasters::kSteadyFrames);
+    EXPECT_EQ(render->lastScaledCount, 1) << "asked for on this frame";
+    engine->Background().WaitIdle();
+    Draw(1);
+    EXPECT_EQ(render->lastScaledCount, 0);
 }
 
 // A round picture with 4-fold symmetry (a red bar right and left, a blue one up and down) on a canvas of the
@@ -193,7 +248,7 @@ protected:
 
 TEST_F(TurnedRastersTest, ATurningRoundPictureIsDrawnFromStepsMadeTurnedForItsSize) {
     // Turning a little every frame at a size that holds still: the steps of one quarter turn are asked for together.
-    for (int i = 0; i < SizedRasters::kSteadyFrames + 2; ++i) {
+    for (int i = 0; i < SizedRasters::kSteadyFrames + static_cast<int>(SizedRasters::kDueFrames); ++i) {
         Turn(static_cast<float>(i) * 0.75f);
         Draw(1);
     }
@@ -225,7 +280,7 @@ TEST_F(TurnedRastersTest, NoStepsForASizeThatKeepsChangingOrASymmetryOutOfRange)
     EXPECT_EQ(Sized().Pending(), 0u);
     for (int symmetry : {0, 1, 361, -4}) {
         engine->FindComponent<Image>()->turnSymmetry = symmetry;
-        Draw(SizedRasters::kSteadyFrames + 2);
+        Draw(SizedRasters::kSteadyFrames + static_cast<int>(SizedRasters::kDueFrames));
         EXPECT_EQ(Sized().Pending(), 0u) << symmetry;
         EXPECT_LE(Sized().Count(), 1u) << symmetry << ": at most the picture at its size, drawn turned";
     }

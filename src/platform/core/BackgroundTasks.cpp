@@ -166,8 +166,17 @@ void BackgroundTasks::Deliver(bool waitForAll) {
             finished_.wait(lock, [&] { return !DueWorkLeft(now); });
             // A fixed-step run outpaces the phone it stands for (a frame that draws nothing takes a fraction of a
             // millisecond), so work due some frames on would still be under way when it is due and that frame would
-            // wait for all of it: each frame gives such work a short while instead.
-            finished_.wait_for(lock, std::chrono::duration<double, std::milli>(kLeadMs), [&] { return !DueWorkLeft(UINT64_MAX); });
+            // wait for all of it: each frame gives such work what a phone's frame would have left it after the
+            // frame before (a picture of 200 ms is made over some twenty frames that draw nothing). A frame that
+            // took its time already gave the workers that time beside it, and gives nothing more.
+            const auto start = std::chrono::steady_clock::now();
+            const double before = lastLead_ == std::chrono::steady_clock::time_point{}
+                                      ? 0
+                                      : std::chrono::duration<double, std::milli>(start - lastLead_).count();
+            const double lead = std::clamp(kLeadFrameMs - before, 0.0, kLeadFrameMs);
+            if (lead > 0)
+                finished_.wait_for(lock, std::chrono::duration<double, std::milli>(lead), [&] { return !DueWorkLeft(UINT64_MAX); });
+            lastLead_ = std::chrono::steady_clock::now();
         }
         std::vector<Finished> later;
         for (Finished& f : completed_) {

@@ -8,6 +8,7 @@
 // submitted: each delivery runs queued work, plain or in steps, within a small time budget (at least one step), so
 // that no frame carries the whole of it; a waiting delivery runs what is due to its end, and the waits run what
 // they wait for at once.
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -43,8 +44,8 @@ public:
     // Later work of the same lane is due no sooner than this.
     void SubmitSteps(Step step, Done done, std::string lane, unsigned dueAfter);
     // Runs the completions of finished work, in the order the work finished. With `waitForAll`, first waits until
-    // every task due by now has run, so a fixed-step run sees its results on a frame it can name, and then up to
-    // kLeadMs for work due later; the completions of tasks not yet due stay for their delivery.
+    // every task due by now has run, so a fixed-step run sees its results on a frame it can name, and then a while
+    // for work due later (see kLeadFrameMs); the completions of tasks not yet due stay for their delivery.
     void Deliver(bool waitForAll);
     // Waits until no task of `lane` is queued or running (its completions stay for Deliver).
     void WaitLane(const std::string& lane);
@@ -57,8 +58,9 @@ public:
 
     // How long a delivery without threads spends on stepped work before the frame goes on.
     static constexpr double kStepBudgetMs = 3.0;
-    // How long a waiting delivery gives work not due yet before the frame goes on.
-    static constexpr double kLeadMs = 3.0;
+    // A waiting delivery gives work not due yet what is left of this long after the frame before and its own wait
+    // for due work, before the frame goes on.
+    static constexpr double kLeadFrameMs = 12.0;
 
 private:
     struct Task {
@@ -92,6 +94,7 @@ private:
     std::vector<Finished> completed_;
     uint64_t deliveries_ = 0;
     std::map<std::string, uint64_t> laneDue_;  // the latest due of each lane's work still to be handed over
+    std::chrono::steady_clock::time_point lastLead_{};  // when the last waiting delivery let its frame go on
     bool stopping_ = false;
     bool inline_ = false;
     std::vector<std::thread> workers_;

@@ -419,7 +419,7 @@ std::vector<std::pair<const Sprite*, int>> RenderSystem::SizesFor(Camera& camera
 }
 
 std::vector<std::pair<std::string, int>> RenderSystem::PrepareView(Camera& camera, int width, int height,
-                                                                   const std::vector<const SceneObject*>& leaveOut) {
+                                                                   const std::vector<const SceneObject*>& leaveOut, unsigned dueFrames) {
     if (!Engine::HasCurrent() || width <= 0 || height <= 0) return {};
     // Only the sizes are wanted: the picture's size, drawn into by nothing.
     Texture probe;
@@ -428,7 +428,7 @@ std::vector<std::pair<std::string, int>> RenderSystem::PrepareView(Camera& camer
     SizedRasters& sized = Engine::Current().GetResources().Sized();
     sized.SetScreenPixels(static_cast<double>(width) * height);
     auto wanted = SizesFor(camera, probe, leaveOut);
-    auto asked = sized.Prefetch(wanted);
+    auto asked = sized.Prefetch(wanted, false, dueFrames);
     sized.SetScreenPixels(static_cast<double>(backend_.Width()) * backend_.Height());
     return asked;
 }

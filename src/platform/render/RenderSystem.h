@@ -73,9 +73,10 @@ public:
     std::unique_ptr<SpreadCapture> BeginCaptureView(Camera& camera, int width, int height, std::string& error,
                                                     const std::vector<const SceneObject*>& leaveOut = {}, double pixelsPerStep = 0);
     // Starts rasterising, off the frame, what CaptureView with these arguments will need; returns those rasters,
-    // kept until SizedRasters::Forget (SizedRasters::Done tells when they are ready).
+    // kept until SizedRasters::Forget (SizedRasters::Done tells when they are ready: in a fixed-step run,
+    // `dueFrames` frames from now).
     std::vector<std::pair<std::string, int>> PrepareView(Camera& camera, int width, int height,
-                                                         const std::vector<const SceneObject*>& leaveOut = {});
+                                                         const std::vector<const SceneObject*>& leaveOut = {}, unsigned dueFrames = 1);
     // Covers the whole screen with the scene-switch veil, `cover` 0..1 opaque.
     void DrawVeil(float cover, Color colour = kEmptyScreen);
     // What the screen shows where no camera clears it.

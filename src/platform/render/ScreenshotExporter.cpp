@@ -95,7 +95,7 @@ bool ScreenshotExporter::Capture() {
     shotAt_ = Time::unscaledTime();
     deliverAt_ = shotAt_ + kDeliverAfterSeconds;
     written_ = false;
-    prepared_ = Engine::Current().GetRenderSystem()->PrepareView(*camera, w, h, LeaveOut());
+    prepared_ = Engine::Current().GetRenderSystem()->PrepareView(*camera, w, h, LeaveOut(), kPicturesDueFrames);
     preparing_ = true;
     if (Engine::Current().GetResources().Sized().Done(prepared_)) TakeNow();
     return true;

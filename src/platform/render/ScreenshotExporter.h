@@ -69,6 +69,10 @@ public:
     static constexpr double kPixelsPerFrame = 1080.0 * 1920 * 0.75;
     // The longest the photo waits for its pictures (game time, unscaled) before it is drawn with what there is.
     static constexpr float kWaitForPicturesSeconds = 1.0f;
+    // A fixed-step run has the photo's pictures this many frames after the shot, whatever its threads' speed: the
+    // workers rasterise them beside the frames between, and the photo is still drawn and written by the time its
+    // result is told.
+    static constexpr unsigned kPicturesDueFrames = 15;
     int Multiplier() const;
     // The folder pictures go to.
     static std::string Folder();

@@ -110,7 +110,7 @@ void SizedRasters::Request(const Sprite& sprite, int side) {
     Submit(key, ScaleFor(sprite, side));
 }
 
-void SizedRasters::Submit(const Key& key, float scale, float turnDeg, bool onDisk) {
+void SizedRasters::Submit(const Key& key, float scale, float turnDeg, bool onDisk, unsigned dueFrames) {
     auto image = std::make_shared<DecodedImage>();
     auto ok = std::make_shared<bool>(false);
     // A turned step's key names its turn after the file.
@@ -123,7 +123,13 @@ void SizedRasters::Submit(const Key& key, float scale, float turnDeg, bool onDis
     auto done = [state, key, image, ok] {
         if (auto s = state.lock()) s->owner->Install(key, *image, *ok);
     };
-    if (tasks_) tasks_->Submit(std::move(work), std::move(done));
+    if (tasks_)
+        tasks_->SubmitSteps(
+            [work = std::move(work)] {
+                work();
+                return true;
+            },
+            std::move(done), {}, dueFrames);
     else {
         work();
         done();
@@ -275,7 +281,8 @@ std::vector<std::pair<std::string, int>> SizedRasters::MakeNow(const std::vector
     return made;
 }
 
-std::vector<SizedRasters::Key> SizedRasters::Prefetch(const std::vector<std::pair<const Sprite*, int>>& wanted, bool keepOnDisk) {
+std::vector<SizedRasters::Key> SizedRasters::Prefetch(const std::vector<std::pair<const Sprite*, int>>& wanted, bool keepOnDisk,
+                                                      unsigned dueFrames) {
     std::vector<Key> asked;
     for (auto& [sprite, side] : wanted) {
         if (!sprite || side <= 0) continue;
@@ -287,7 +294,7 @@ std::vector<SizedRasters::Key> SizedRasters::Prefetch(const std::vector<std::pai
         e.pinned = true;
         ++pending_;
         asked.push_back(key);
-        Submit(key, ScaleFor(*sprite, side), 0, keepOnDisk);
+        Submit(key, ScaleFor(*sprite, side), 0, keepOnDisk, dueFrames);
     }
     return asked;
 }

@@ -7,6 +7,10 @@
 // how many frames in a row it has asked. A size asked for a few frames running is rasterised off the frame; until it
 // is ready the place goes on drawing what it drew before. Sizes that change every frame (a camera on its way, a
 // pulsing button) are not chased. Rasters live in a cache bounded by bytes; the least recently drawn go first.
+//
+// A fixed-step run takes each such raster a set number of frames after it was asked for (kDueFrames), whatever
+// the speed of its threads: the work has the frames between, so the frame it arrives on seldom waits for it, and
+// every run draws it on the same frame. A window run draws it as soon as it is ready.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -64,8 +68,10 @@ public:
     std::vector<std::pair<std::string, int>> MakeNow(const std::vector<std::pair<const Sprite*, int>>& wanted, unsigned threads);
     // Starts rasterising the missing sizes off the frame and keeps them (never evicted) until Forget or Release;
     // returns the rasters it asked for. `keepOnDisk`: also through the raster cache on disk, for sizes every start
-    // asks for again (a scene's first frame), never for those a moving camera passes through.
-    std::vector<std::pair<std::string, int>> Prefetch(const std::vector<std::pair<const Sprite*, int>>& wanted, bool keepOnDisk = false);
+    // asks for again (a scene's first frame), never for those a moving camera passes through. A fixed-step run has
+    // them `dueFrames` frames from now (1: on the next frame, which waits for them).
+    std::vector<std::pair<std::string, int>> Prefetch(const std::vector<std::pair<const Sprite*, int>>& wanted, bool keepOnDisk = false,
+                                                      unsigned dueFrames = 1);
     // Whether none of these is still being rasterised.
     bool Done(const std::vector<std::pair<std::string, int>>& keys) const;
     // Lets these go the way of any other raster once they are no longer drawn (a scene's first frame is shown).
@@ -83,6 +89,9 @@ public:
 
     // Frames a size must be asked for in a row before it is rasterised.
     static constexpr int kSteadyFrames = 4;
+    // Frames from the request to the raster in a fixed-step run: a tenth of a second, time for a few icons at a
+    // phone's size on the workers beside the frames, short enough that a view at rest is soon drawn 1:1.
+    static constexpr unsigned kDueFrames = 6;
     // The finest step a turning picture is made in: what it turns in a frame at 45 degrees a second.
     static constexpr float kTurnStepDeg = 0.75f;
 
@@ -100,7 +109,7 @@ private:
 
     Entry* Find(const std::string& file, int side);
     void Request(const Sprite& sprite, int side);
-    void Submit(const Key& key, float scale, float turnDeg = 0, bool onDisk = false);
+    void Submit(const Key& key, float scale, float turnDeg = 0, bool onDisk = false, unsigned dueFrames = kDueFrames);
     void Install(const Key& key, struct DecodedImage& image, bool ok);
     void Evict();
     int Capped(const Sprite& sprite, int side) const;
