@@ -1,7 +1,8 @@
 // Frame times of whole play-throughs, scene by scene: scenario scripts run headless through the automation
 // runner as ctest runs them (frames drawn only where the script reads pixels, or every frame where the script
 // says draw every-frame), every frame timed. Counters per scene: p50/p99/max in ms and the frame count, and
-// over16 for the whole run.
+// over16 for the whole run. Error lines in the game log fail the run, except those the script checks for with
+// expect-log.
 //
 //   tools/bench.sh --benchmark_filter=PlayThrough
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "ErrorLines.h"
 #include "FrameTimes.h"
 #include "HeadlessGame.h"
 #include "app/ScriptContext.h"
@@ -47,6 +49,9 @@ void BM_PlayThroughFrames(benchmark::State& state, const char* script) {
             state.SkipWithError(("the script failed: " + err.str()).c_str());
             return;
         }
+        // The error lines the script checks for (expect-log) are the game's answer to what the script did on
+        // purpose (personal_area stores damaged counts); any other error line still fails the run.
+        ExpectErrorLines(runner.GetContext().FoundLogLines());
         for (auto& [name, times] : scenes) times.Report(state, name + "_");
         if (!slow.empty()) std::fprintf(stderr, "%s: frames over 16 ms\n%s", script, slow.c_str());
         state.counters["over16"] = static_cast<double>(all.CountOver(16));

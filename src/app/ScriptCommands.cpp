@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <ostream>
 
 #include "app/ScriptContext.h"
@@ -435,8 +436,11 @@ bool ParseExpectLog(ArgReader& args, Command& c) {
 
 Outcome RunExpectLog(Context& ctx, const Command& c, Failure& f) {
     std::vector<std::string> lines = ctx.TakeLogLines();
-    for (auto& l : lines)
-        if (l.find(c.text) != std::string::npos) return Ok();
+    for (auto it = lines.begin(); it != lines.end(); ++it)
+        if (it->find(c.text) != std::string::npos) {
+            ctx.FoundLogLine(*it, std::vector<std::string>(std::make_move_iterator(it + 1), std::make_move_iterator(lines.end())));
+            return Ok();
+        }
     f.expected = "a log line containing " + Quoted(c.text);
     if (lines.empty()) f.seen = "no log lines since the last expect-log";
     else f.seen = "none of " + std::to_string(lines.size()) + " lines since the last expect-log; the last: " + Quoted(lines.back());

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <iterator>
 
 #include "app/ScriptParser.h"
 #include "platform/core/Engine.h"
@@ -125,9 +126,18 @@ std::string Context::DescribePref(const std::string& key) const {
 
 std::vector<std::string> Context::TakeLogLines() {
     std::vector<std::string> lines;
+    if (keptAt_ + 1 == line_) lines.swap(kept_);
+    kept_.clear();
     std::lock_guard lock(log_->mutex);
-    lines.swap(log_->lines);
+    lines.insert(lines.end(), std::make_move_iterator(log_->lines.begin()), std::make_move_iterator(log_->lines.end()));
+    log_->lines.clear();
     return lines;
+}
+
+void Context::FoundLogLine(const std::string& line, std::vector<std::string> after) {
+    found_.push_back(line);
+    kept_ = std::move(after);
+    keptAt_ = line_;
 }
 
 }  // namespace script

@@ -1,6 +1,7 @@
 #pragma once
 // The game as a script line sees it: the engine, the store and the renderer, frame stepping at the fixed 60 frames
 // per game second, screen points of objects, and the log lines since the last expect-log.
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -52,8 +53,17 @@ public:
     bool ScreenPointOf(const std::string& path, Vec2& out, Failure& f) const;
     // "int 5", "string 'x'", "absent": a stored value as failures show it.
     std::string DescribePref(const std::string& key) const;
-    // The log lines since the last call.
+    // The log lines since the last call, for an expect-log to look through; when the call before was on the line
+    // just before, the lines it handed back (KeepLogLines) come first.
     std::vector<std::string> TakeLogLines();
+    // What an expect-log found, and the lines logged after it, which an expect-log on the very next line sees
+    // (several lines of one moment, checked in order); any other line lets them go.
+    void FoundLogLine(const std::string& line, std::vector<std::string> after);
+    // The log lines expect-log found, in the order found: what the script says the game logs (a benchmark lets
+    // the error lines among them pass).
+    const std::vector<std::string>& FoundLogLines() const { return found_; }
+    // The runner, before each line of the script.
+    void NextLine() { ++line_; }
 
 private:
     Engine& engine_;
@@ -69,6 +79,10 @@ private:
     };
     std::shared_ptr<LogBuffer> log_;
     int logSink_ = 0;
+    uint64_t line_ = 0;  // lines run so far
+    std::vector<std::string> kept_;  // handed on by the expect-log of line keptAt_
+    uint64_t keptAt_ = 0;
+    std::vector<std::string> found_;
 };
 
 }  // namespace script

@@ -84,6 +84,7 @@ bool ScriptRunner::Step() {
             }
         }
         script::Failure f;
+        context_.NextLine();
         script::Outcome o = c.spec->run(context_, c, f);
         if (o == script::Outcome::Failed) return Finish(FailAt(c.line, f.expected, f.seen));
         if (o == script::Outcome::EndRun) return Finish(kPassed);

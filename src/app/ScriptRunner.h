@@ -15,6 +15,10 @@
 // the word before them, kept exactly (blanks included, possibly empty). A line whose first non-blank character is
 // '#' is a comment. Screen coordinates (tap-at, drag) are pixels from the top-left corner, as in a screenshot.
 //
+// expect-log TEXT looks for a line containing TEXT among the log lines since the last expect-log. The lines after
+// the one it finds go on to an expect-log on the very next line, so that consecutive expect-logs check several
+// lines of one moment, in the order logged; any other line lets them go.
+//
 // The commands themselves (how each reads its arguments and what it does) are rows of the table in
 // ScriptCommands.cpp; ScriptParser reads lines into them and this runner plays them against the game.
 #include <functional>

@@ -340,6 +340,30 @@ TEST(ScriptRunner, ExpectLogSeesOnlyLinesSinceTheLastOne) {
     EXPECT_NE(w.err.str().find("the last: 'Go clicked'"), std::string::npos) << w.err.str();
 }
 
+TEST(ScriptRunner, ConsecutiveExpectLogsCheckTheLinesOfOneMomentInOrder) {
+    {
+        World w;
+        Log::Info("the first of two");
+        Log::Info("the second of two");
+        EXPECT_EQ(w.Run("expect-log first of two\nexpect-log second of two"), 0) << w.err.str();
+        EXPECT_EQ(w.runner->GetContext().FoundLogLines(), (std::vector<std::string>{"the first of two", "the second of two"}));
+    }
+    {
+        // In the order logged: what came before the line found is used up.
+        World w;
+        Log::Info("the first of two");
+        Log::Info("the second of two");
+        EXPECT_EQ(w.Run("expect-log second of two\nexpect-log first of two"), 1);
+        EXPECT_EQ(w.err.str(), "t.script:2: a log line containing 'first of two' / no log lines since the last expect-log\n");
+    }
+    // Any other line between lets the rest go, as before.
+    World w;
+    Log::Info("the first of two");
+    Log::Info("the second of two");
+    EXPECT_EQ(w.Run("expect-log first of two\nframes 1\nexpect-log second of two"), 1);
+    EXPECT_NE(w.err.str().find("t.script:3: a log line containing 'second of two'"), std::string::npos) << w.err.str();
+}
+
 TEST(ScriptRunner, CallPassesEachArgumentKind) {
     World w;
     EXPECT_EQ(w.Run("call Canvas/Go Button Click\n"
