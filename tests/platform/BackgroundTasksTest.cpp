@@ -76,6 +76,30 @@ TEST(BackgroundTasksTest, CompletionsRunOnlyOnTheThreadThatDeliversThemAfterThei
     EXPECT_EQ(seen.back(), "slow");
 }
 
+TEST(BackgroundTasksTest, AWindowsDeliveryStopsAtItsBudgetAndHandsTheRestOverNextInOrder) {
+    BackgroundTasks tasks(2);
+    std::vector<int> seen;
+    // Each completion outlasts the budget on its own (a large picture going on a texture).
+    const auto slow = std::chrono::duration<double, std::milli>(BackgroundTasks::kDeliverBudgetMs + 1);
+    for (int i = 0; i < 3; ++i)
+        tasks.Submit([] {},
+                     [&seen, i, slow] {
+                         std::this_thread::sleep_for(slow);
+                         seen.push_back(i);
+                     },
+                     "one lane, so they finish in order");
+    tasks.WaitIdle();
+    tasks.Deliver(false);
+    EXPECT_EQ(seen, std::vector<int>{0});
+    EXPECT_EQ(tasks.Pending(), 2u);
+    tasks.Deliver(false);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1}));
+    // A waiting delivery (a fixed-step run) hands over everything due.
+    tasks.Deliver(true);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(tasks.Pending(), 0u);
+}
+
 TEST(BackgroundTasksTest, GoingAwayFinishesEveryTaskStillQueued) {
     std::atomic<int> ran{0};
     {

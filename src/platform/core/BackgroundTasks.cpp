@@ -159,7 +159,7 @@ void BackgroundTasks::Deliver(bool waitForAll) {
         std::erase_if(laneDue_, [&](const auto& lane) { return lane.second <= now; });
     }
     if (inline_) RunInline([&](const Task& t) { return waitForAll && t.due <= now; }, true);
-    std::vector<Done> ready;
+    std::vector<Finished> ready;
     {
         std::unique_lock lock(mutex_);
         if (waitForAll && !inline_) {
@@ -181,11 +181,23 @@ void BackgroundTasks::Deliver(bool waitForAll) {
         std::vector<Finished> later;
         for (Finished& f : completed_) {
             if (waitForAll && f.due > now) later.push_back(std::move(f));
-            else ready.push_back(std::move(f.done));
+            else ready.push_back(std::move(f));
         }
         completed_.swap(later);
     }
-    for (auto& done : ready) done();
+    const auto start = std::chrono::steady_clock::now();
+    size_t ran = 0;
+    for (; ran < ready.size(); ++ran) {
+        if (!waitForAll && ran > 0 &&
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= kDeliverBudgetMs)
+            break;
+        ready[ran].done();
+    }
+    if (ran == ready.size()) return;
+    // What the budget left goes first at the next delivery, in the order it finished.
+    std::lock_guard lock(mutex_);
+    completed_.insert(completed_.begin(), std::make_move_iterator(ready.begin() + static_cast<std::ptrdiff_t>(ran)),
+                      std::make_move_iterator(ready.end()));
 }
 
 void BackgroundTasks::WaitLane(const std::string& lane) {

@@ -46,6 +46,9 @@ public:
     // Runs the completions of finished work, in the order the work finished. With `waitForAll`, first waits until
     // every task due by now has run, so a fixed-step run sees its results on a frame it can name, and then a while
     // for work due later (see kLeadFrameMs); the completions of tasks not yet due stay for their delivery.
+    // Without `waitForAll` (a window), completions run until kDeliverBudgetMs is spent (at least one runs) and
+    // the rest wait for the next delivery: rasters finished together would otherwise all go on textures in one
+    // frame.
     void Deliver(bool waitForAll);
     // Waits until no task of `lane` is queued or running (its completions stay for Deliver).
     void WaitLane(const std::string& lane);
@@ -61,6 +64,8 @@ public:
     // A waiting delivery gives work not due yet what is left of this long after the frame before and its own wait
     // for due work, before the frame goes on.
     static constexpr double kLeadFrameMs = 12.0;
+    // How long a delivery that does not wait spends on completions.
+    static constexpr double kDeliverBudgetMs = 4.0;
 
 private:
     struct Task {

@@ -1,6 +1,9 @@
 #include "platform/render/FrameRecorder.h"
 
-void FrameRecorder::BeginFrame() { ops_.Reset(); }
+void FrameRecorder::BeginFrame() {
+    ops_.Reset();
+    clipped_ = false;
+}
 
 bool FrameRecorder::EndFrame(bool force) {
     if (!force && !changed_ && ops_ == shown_) return false;
@@ -37,6 +40,9 @@ void FrameRecorder::SetTarget(Texture* target) {
 
 void FrameRecorder::Clear(Color color) {
     if (drawingInto_) return target_.Clear(color);
+    // A clear covers the whole screen: nothing listed before it would show (a frame drawn again, a camera's
+    // clear over the empty screen's).
+    if (!clipped_) ops_.Reset();
     ops_.Clear(color);
 }
 
@@ -53,6 +59,7 @@ void FrameRecorder::FillRect(const Rect& dst, Color color) {
 
 void FrameRecorder::SetClip(const Rect* clip) {
     if (drawingInto_) return target_.SetClip(clip);
+    clipped_ = clip != nullptr;
     ops_.SetClip(clip);
 }
 

@@ -41,4 +41,5 @@ private:
     DrawList ops_, shown_;
     Texture* drawingInto_ = nullptr;  // drawing goes straight to this texture
     bool changed_ = true;  // something the lists can't see may have changed what the screen shows
+    bool clipped_ = false;  // the screen's list has a clip in force (a clear would not reset it)
 };

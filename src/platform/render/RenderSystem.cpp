@@ -44,12 +44,26 @@ void RenderSystem::Render() {
             if (c->Enabled() && !c->targetTexture) cameras.push_back(c);
     });
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    if (cameras.empty() || !cameras.front()->clearColor) backend_.Clear(kEmptyScreen);
-    for (Camera* c : cameras) {
-        if (c->clearColor) backend_.Clear(c->backgroundColor);
-        DrawWorld(*c, static_cast<float>(backend_.Height()));
-    }
-    for (Canvas* c : RootCanvases()) DrawCanvas(c->Owner(), static_cast<float>(backend_.Height()));
+    auto draw = [&] {
+        if (cameras.empty() || !cameras.front()->clearColor) backend_.Clear(kEmptyScreen);
+        for (Camera* c : cameras) {
+            if (c->clearColor) backend_.Clear(c->backgroundColor);
+            DrawWorld(*c, static_cast<float>(backend_.Height()));
+        }
+        for (Canvas* c : RootCanvases()) DrawCanvas(c->Owner(), static_cast<float>(backend_.Height()));
+    };
+    // Pictures shown for the first time (a group's icons) are rasterised together on a few threads, then the
+    // frame is drawn again, whole; made one after another as the draw met them, they added up in one frame.
+    gatherPending_ = true;
+    draw();
+    gatherPending_ = false;
+    if (pending_.empty()) return;
+    e.GetResources().RealiseNow(std::exchange(pending_, {}));
+    backend_.SetTarget(nullptr);
+    backend_.SetClip(nullptr);
+    lastDrawCount = 0;
+    lastScaledCount = 0;
+    draw();
 }
 
 std::vector<Canvas*> RenderSystem::RootCanvases() const {
@@ -81,6 +95,10 @@ Texture* RenderSystem::Choose(const Sprite& sprite, RasterPick* pick, float w, f
     }
     c = sizing_ == Sizing::Screen && pick ? sized.For(sprite, w, h, *pick) : sized.Ready(sprite, w, h);
     if (!c.texture) {
+        if (sprite.pixelsPending && gatherPending_) {
+            pending_.push_back(&sprite);
+            return nullptr;
+        }
         // Shown before its pixels came: made now rather than missing from the frame.
         if (sprite.pixelsPending) Engine::Current().GetResources().Realise(sprite);
         // Within a pixel of its own size: drawn at it.

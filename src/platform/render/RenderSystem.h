@@ -112,4 +112,8 @@ private:
     enum class Sizing { Screen, Collect, ReadyOnly };
     Sizing sizing_ = Sizing::Screen;
     std::vector<std::pair<const Sprite*, int>> collected_;
+    // While the screen is drawn: pictures met without pixels are left out and listed, to be rasterised together
+    // before the frame is drawn again.
+    bool gatherPending_ = false;
+    std::vector<const Sprite*> pending_;
 };

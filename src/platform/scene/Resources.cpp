@@ -1,14 +1,18 @@
 #include "platform/scene/Resources.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "platform/core/Application.h"
 #include "platform/core/AssetFiles.h"
 #include "platform/core/BackgroundTasks.h"
 #include "platform/core/Log.h"
+#include "platform/core/WorkerThread.h"
 
 int Sprite::AlphaAt(float u, float v) const {
     if (alpha.empty() || rect.w <= 0 || rect.h <= 0) return 255;
@@ -248,6 +252,47 @@ bool Resources::Realise(const Sprite& sprite) {
     }
     Install(*s, image);
     return true;
+}
+
+size_t Resources::RealiseNow(const std::vector<const Sprite*>& sprites) {
+    std::vector<std::shared_ptr<Sprite>> todo;
+    std::set<const Sprite*> seen;
+    for (const Sprite* sp : sprites)
+        if (sp && sp->pixelsPending && seen.insert(sp).second)
+            if (auto s = LazyOf(*sp)) todo.push_back(std::move(s));
+    struct Made {
+        DecodedImage image;
+        std::string error;
+        bool ok = false;
+    };
+    std::vector<Made> made(todo.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < todo.size();)
+            made[i].ok = DecodeAsset(todo[i]->vectorFile, made[i].image, made[i].error, todo[i]->vectorScale);
+    };
+    // The share of the cores a scene's rasterising ahead takes: one is left to the game.
+    const unsigned cores = WorkerThread::kAvailable ? std::max(2u, std::thread::hardware_concurrency()) : 1u;
+    const size_t threads = std::min<size_t>({todo.size(), cores - 1, 6});
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.push_back(WorkerThread::Start(work));
+    work();
+    for (auto& t : pool)
+        if (t.joinable()) t.join();
+    size_t n = 0;
+    for (size_t i = 0; i < todo.size(); ++i) {
+        Sprite& s = *todo[i];
+        if (!s.pixelsPending) continue;
+        if (!made[i].ok) {
+            Log::Error("picture " + s.path + ": " + made[i].error);
+            s.pixelsPending = false;
+            lazy_.erase(&s);
+            continue;
+        }
+        Install(s, made[i].image);
+        ++n;
+    }
+    return n;
 }
 
 void Resources::RealiseSoon(const Sprite& sprite) {

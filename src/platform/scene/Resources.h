@@ -88,6 +88,10 @@ public:
     // Makes a pending sprite's pixels now, on this thread; true when it has them (a failure is logged once and
     // leaves it without).
     bool Realise(const Sprite& sprite);
+    // Makes the pixels of these pending sprites now, rasterising on a few threads at once: a frame that meets
+    // several pictures shown for the first time (a group's icons, a view none of whose pictures were drawn yet)
+    // waits for the slowest of them, not for their sum. Returns how many it made.
+    size_t RealiseNow(const std::vector<const Sprite*>& sprites);
     // Starts making a pending sprite's pixels off the frame; they arrive at a later frame.
     void RealiseSoon(const Sprite& sprite);
     // The same for every pending sprite still held.
