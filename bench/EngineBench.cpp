@@ -67,19 +67,20 @@ void BM_FirstLoadDressUp(benchmark::State& state) {
     const bool cached = state.range(0) == 1;
     const std::string cacheDir = (std::filesystem::temp_directory_path() / ("atelier-bench-rasters-" + std::to_string(getpid()))).string();
     std::filesystem::remove_all(cacheDir);
-    RasterCache::SetFolder(cacheDir);
     std::vector<double> loads;
     double worst = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (cached) {
             HeadlessGame warmUp(nullptr, /*fixedStep=*/false);  // an earlier start, which left its rasters behind
+            RasterCache::SetFolder(cacheDir);  // the folder is the engine's: each game is told again
             if (!warmUp.ok || !warmUp.engine->LoadFirstScene(warmUp.engine->SceneFile("Start"))) return state.SkipWithError("no scene");
             if (LoadUntilShown(warmUp, "GameDressUp").loadMs < 0) return state.SkipWithError("the scene was never shown");
         } else {
             std::filesystem::remove_all(cacheDir);
         }
         HeadlessGame game(nullptr, /*fixedStep=*/false);
+        RasterCache::SetFolder(cacheDir);
         if (!game.ok || !game.engine->LoadFirstScene(game.engine->SceneFile("Start"))) return state.SkipWithError("no start scene");
         game.Frames(3);
         state.ResumeTiming();
@@ -94,7 +95,6 @@ void BM_FirstLoadDressUp(benchmark::State& state) {
     ReportSpread(state, "load_ms", loads);
     state.counters["max_frame_ms"] = worst;
     state.SetLabel(cached ? "rasters on disk" : "first start");
-    RasterCache::SetFolder("");
     std::filesystem::remove_all(cacheDir);
 }
 BENCHMARK(BM_FirstLoadDressUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -105,13 +105,13 @@ BENCHMARK(BM_FirstLoadDressUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->I
 // preloader on.
 void BM_FirstLoadDressUpThroughPreloader(benchmark::State& state) {
     const std::string cacheDir = (std::filesystem::temp_directory_path() / ("atelier-bench-rasters-" + std::to_string(getpid()))).string();
-    RasterCache::SetFolder(cacheDir);
     FrameTimes frames;
     double loads = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(cacheDir);
         HeadlessGame game(nullptr, /*fixedStep=*/false);
+        RasterCache::SetFolder(cacheDir);
         if (!game.ok || !game.engine->LoadFirstScene(game.engine->SceneFile("Preloader"))) return state.SkipWithError("no preloader");
         state.ResumeTiming();
         double last = 0, beforeLast = 0;
@@ -131,7 +131,6 @@ void BM_FirstLoadDressUpThroughPreloader(benchmark::State& state) {
     state.counters["load_ms"] = loads / static_cast<double>(state.iterations());
     state.counters["max_frame_ms"] = frames.Max();
     state.SetLabel("first start");
-    RasterCache::SetFolder("");
     std::filesystem::remove_all(cacheDir);
 }
 BENCHMARK(BM_FirstLoadDressUpThroughPreloader)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -31,12 +31,12 @@ void BM_SceneLoadCold(benchmark::State& state) {
     if (index >= std::size(kColdLoads)) return state.SkipWithError("no such scene in the table");
     const ColdLoad& load = kColdLoads[index];
     const std::string cacheDir = (std::filesystem::temp_directory_path() / ("atelier-bench-cold-" + std::to_string(getpid()))).string();
-    RasterCache::SetFolder(cacheDir);
     std::vector<double> loads, loadFrames, firstFrames;
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(cacheDir);
         HeadlessGame game(nullptr, /*fixedStep=*/false);
+        RasterCache::SetFolder(cacheDir);  // the folder is the engine's: each game is told again
         if (!game.ok || !game.engine->LoadFirstScene(game.engine->SceneFile(load.from)))
             return state.SkipWithError("no scene to come from");
         game.Frames(3);
@@ -51,7 +51,6 @@ void BM_SceneLoadCold(benchmark::State& state) {
     ReportSpread(state, "load_frame_ms", loadFrames);
     ReportSpread(state, "first_frames_ms", firstFrames);
     state.SetLabel(std::string(load.scene) + " from " + load.from);
-    RasterCache::SetFolder("");
     std::filesystem::remove_all(cacheDir);
 }
 BENCHMARK(BM_SceneLoadCold)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(5);
