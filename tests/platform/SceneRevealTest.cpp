@@ -5,6 +5,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -12,6 +15,9 @@
 
 #include "../ShippedData.h"
 #include "../TestWorld.h"
+#include "platform/core/Application.h"
+#include "platform/core/AssetFiles.h"
+#include "platform/core/PlatformServices.h"
 #include "platform/core/RenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -52,6 +58,44 @@ TEST(MeasureSvgTest, TheSizeReadFromTheFileIsTheSizeTheRasteriserMakes) {
     EXPECT_FALSE(ImageCodec::MeasureSvg("a.svg", R"(<svg width="9" height="10"></svg>)", 0, w, h));
     EXPECT_EQ(std::make_tuple(w, h), std::make_tuple(0, 0));
 }
+
+// The data folder read as the desktop reads it, noting which thread read each file.
+class WatchedFiles : public PlatformServices, public AssetFiles {
+public:
+    std::string DataDir() const override { return ""; }
+    std::string CacheDir() const override { return ""; }
+    std::string PicturesDir(const std::string& album) const override { return album; }
+    std::string AssetsDir() const override { return ""; }
+    const AssetFiles& Assets() const override { return *this; }
+    bool OpenURL(const std::string&) override { return false; }
+    bool PermissionGranted(const std::string&) const override { return true; }
+
+    bool Read(const std::string& path, std::string& bytes, std::string& error) const override {
+        {
+            std::lock_guard lock(mutex_);
+            reads_.push_back({path, std::this_thread::get_id()});
+        }
+        return folder_.Read(path, bytes, error);
+    }
+    bool Exists(const std::string& path) const override { return folder_.Exists(path); }
+    std::vector<std::string> List(const std::string& folder) const override { return folder_.List(folder); }
+
+    // The files ending in `suffix` that were read, in order: by any thread, or by `thread` only.
+    std::vector<std::string> ReadFiles(const std::string& suffix, std::optional<std::thread::id> thread = std::nullopt) const {
+        std::lock_guard lock(mutex_);
+        std::vector<std::string> out;
+        for (auto& [path, by] : reads_)
+            if ((!thread || by == *thread) && path.size() >= suffix.size() &&
+                path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+                out.push_back(path);
+        return out;
+    }
+
+private:
+    FolderAssetFiles folder_;
+    mutable std::mutex mutex_;
+    mutable std::vector<std::pair<std::string, std::thread::id>> reads_;
+};
 
 // A 200 x 200 window screen under a camera of half-height 5 (20 pixels a unit). "Shown" is drawn at twice its
 // own size, "Own" at its own; "Hidden" is not drawn at first. Each picture is red on its left half, blue on its
@@ -136,6 +180,30 @@ TEST_F(SceneRevealTest, TheFirstShownFrameHasEveryPictureItDrawsAtItsSizeAndTheR
     EXPECT_FALSE(hidden.pixelsPending);
     EXPECT_NE(hidden.texture, nullptr);
     EXPECT_EQ(hidden.AlphaAt(0.25f, 0.5f), 255);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+// The frame that builds a window run's scene reads no picture file: the loading thread read their sizes, and
+// their pixels are made off the frame.
+TEST_F(SceneRevealTest, TheMainThreadReadsNoPictureFileWhileASceneLoadsAndShows) {
+    auto files = std::make_shared<WatchedFiles>();
+    Application::SetServices(files);
+    engine->LoadScene("Pictures");
+    bool shown = false;
+    for (int i = 0; i < 600 && !shown; ++i) {
+        shown = Frame() && engine->ActiveScene()->Name() == "Pictures";
+        if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(shown);
+    const Sprite& hidden = SpriteOf("Hidden");
+    EXPECT_EQ(std::make_tuple(hidden.rect.w, hidden.rect.h), std::make_tuple(40.0f, 20.0f));
+    for (int i = 0; i < 600 && hidden.pixelsPending; ++i) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(hidden.pixelsPending);
+    EXPECT_EQ(files->ReadFiles(".svg", std::this_thread::get_id()), std::vector<std::string>{});
+    EXPECT_GE(files->ReadFiles(".svg").size(), 3u) << "every picture was read, off the main thread";
     EXPECT_TRUE(log.Errors().empty());
 }
 

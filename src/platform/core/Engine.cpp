@@ -203,6 +203,9 @@ std::shared_ptr<AsyncOperation> Engine::StartLoadOf(const std::string& name, con
             raw->progress = 0.3f;
             std::vector<const ParsedFile*> files{parsed.get()};
             for (auto& [name, t] : raw->templates_) files.push_back(t.get());
+            // A window run makes its vector pictures without their pixels: their sizes are read here, so that the
+            // frame that builds the scene reads no picture file.
+            if (!fixedStep && !raw->cancelled_) SceneLoader::PreMeasure(files, *res, [raw] { return raw->cancelled_.load(); });
             // A window run decodes ahead only while the scene is held back (a preloader's time): a scene wanted at
             // once rasterises what its first frame shows, the rest after.
             auto stop = [raw, fixedStep] { return raw->cancelled_ || (!fixedStep && raw->allowSceneActivation); };

@@ -83,6 +83,49 @@ void Resources::PreDecode(const std::string& path, float rasterScale) {
     decoded_[key] = std::move(entry);
 }
 
+bool Resources::NeedsMeasure(const std::string& path, float rasterScale) const {
+    if (!IsSvg(path) || !IsSafeRelativePath(path)) return false;
+    std::string key = DecodeKey(path, rasterScale * globalRasterScale);
+    std::lock_guard lock(decodedMutex_);
+    return !measured_.count(key) && !decoded_.count(key);
+}
+
+void Resources::PreMeasure(const std::string& path, float rasterScale) {
+    if (!IsSvg(path) || !IsSafeRelativePath(path)) return;
+    const float scale = rasterScale * globalRasterScale;
+    const std::string key = DecodeKey(path, scale);
+    {
+        std::lock_guard lock(decodedMutex_);
+        if (measured_.count(key) || decoded_.count(key)) return;
+    }
+    std::string bytes, error;
+    Measured size;
+    // A file that can't be read or measured is tried again where the sprite is made, and reported there.
+    if (!Application::Assets().Read(FullPath(path), bytes, error) ||
+        !ImageCodec::MeasureSvg(FullPath(path), bytes, scale, size.width, size.height))
+        return;
+    std::lock_guard lock(decodedMutex_);
+    measured_[key] = size;
+}
+
+bool Resources::MeasuredSize(const std::string& path, const std::string& decodeKey, float scale, Measured& out, std::string& error) {
+    {
+        std::lock_guard lock(decodedMutex_);
+        if (auto it = measured_.find(decodeKey); it != measured_.end()) {
+            out = it->second;
+            return true;
+        }
+    }
+    // Not measured ahead (a picture no file names, or a load that never ran its loading thread): read it now.
+    std::string bytes;
+    if (!Application::Assets().Read(FullPath(path), bytes, error) ||
+        !ImageCodec::MeasureSvg(FullPath(path), bytes, scale, out.width, out.height))
+        return false;
+    std::lock_guard lock(decodedMutex_);
+    measured_[decodeKey] = out;
+    return true;
+}
+
 size_t Resources::UploadDecodedAhead(double budgetSeconds) {
     if (!backend_) return 0;
     const auto start = std::chrono::steady_clock::now();
@@ -122,16 +165,14 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, const Spr
     // A picture rasterised larger keeps its size in the world.
     o.pixelsPerUnit = options.pixelsPerUnit * scale;
     std::shared_ptr<Sprite> sprite;
-    std::string bytes;
-    int lazyW = 0, lazyH = 0;
+    Measured lazy;
     if (ahead) {
         sprite = MakeSprite(ahead->image, std::move(ahead->alpha), ahead->texture, o, path);
-    } else if (deferVectors_ && backend_ && IsSvg(path) && Application::Assets().Read(FullPath(path), bytes, error) &&
-               ImageCodec::MeasureSvg(FullPath(path), bytes, scale, lazyW, lazyH)) {
+    } else if (deferVectors_ && backend_ && IsSvg(path) && MeasuredSize(path, decodeKey, scale, lazy, error)) {
         // Its size is all a scene needs to lay out; the pixels wait until it is drawn.
         sprite = std::make_shared<Sprite>();
         sprite->path = path;
-        sprite->rect = {0, 0, static_cast<float>(lazyW), static_cast<float>(lazyH)};
+        sprite->rect = {0, 0, static_cast<float>(lazy.width), static_cast<float>(lazy.height)};
         sprite->pivot = o.pivot;
         sprite->pixelsPerUnit = o.pixelsPerUnit > 0 ? o.pixelsPerUnit : 100;
         sprite->pixelsPending = true;

@@ -511,10 +511,44 @@ void SceneLoader::ParseTemplatesAhead(const ParsedFile& file, const std::string&
     }
 }
 
-void SceneLoader::PreDecode(const std::vector<const ParsedFile*>& files, Resources& resources, const std::function<bool()>& stop) {
+namespace {
+std::set<ImageRef> ImagesOf(const std::vector<const ParsedFile*>& files) {
     std::set<ImageRef> unique;
     for (const ParsedFile* f : files)
         for (auto& img : f->images) unique.insert(img);
+    return unique;
+}
+
+// Runs `each` for every index below `count`, spread over a few threads (this one among them) leaving one core to
+// the game; stops early once `stop` says so.
+void SpreadOverCores(size_t count, const std::function<void(size_t)>& each, const std::function<bool()>& stop) {
+    unsigned cores = WorkerThread::kAvailable ? std::max(2u, std::thread::hardware_concurrency()) : 2u;
+    size_t threads = std::min<size_t>({count, cores - 1, 6});
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < count;) {
+            if (stop && stop()) return;
+            each(i);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.push_back(WorkerThread::Start(work));
+    work();
+    for (auto& t : pool)
+        if (t.joinable()) t.join();
+}
+}  // namespace
+
+void SceneLoader::PreMeasure(const std::vector<const ParsedFile*>& files, Resources& resources, const std::function<bool()>& stop) {
+    std::vector<ImageRef> todo;
+    for (auto& img : ImagesOf(files))
+        if (resources.NeedsMeasure(img.path, img.scale)) todo.push_back(img);
+    SpreadOverCores(
+        todo.size(), [&](size_t i) { resources.PreMeasure(todo[i].path, todo[i].scale); }, stop);
+}
+
+void SceneLoader::PreDecode(const std::vector<const ParsedFile*>& files, Resources& resources, const std::function<bool()>& stop) {
+    const std::set<ImageRef> unique = ImagesOf(files);
     std::vector<std::pair<uintmax_t, ImageRef>> sized;
     for (auto& img : unique) {
         if (!resources.NeedsDecode(img.path, img.scale)) continue;
@@ -528,21 +562,9 @@ void SceneLoader::PreDecode(const std::vector<const ParsedFile*>& files, Resourc
     std::vector<ImageRef> todo;
     todo.reserve(sized.size());
     for (auto& [bytes, img] : sized) todo.push_back(img);
-    // Rasterising dominates a scene load; it spreads over a few cores, leaving one to the game.
-    unsigned cores = WorkerThread::kAvailable ? std::max(2u, std::thread::hardware_concurrency()) : 2u;
-    size_t threads = std::min<size_t>({todo.size(), cores - 1, 6});
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next++) < todo.size();) {
-            if (stop && stop()) return;
-            resources.PreDecode(todo[i].path, todo[i].scale);
-        }
-    };
-    std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t) pool.push_back(WorkerThread::Start(work));
-    work();
-    for (auto& t : pool)
-        if (t.joinable()) t.join();
+    // Rasterising dominates a scene load: it spreads over the cores.
+    SpreadOverCores(
+        todo.size(), [&](size_t i) { resources.PreDecode(todo[i].path, todo[i].scale); }, stop);
 }
 
 Color SceneLoader::FirstCameraColour(const ParsedFile& file, Color fallback) {

@@ -46,6 +46,9 @@ public:
     // templates) and is not in `known`. A file that can't be parsed is left out: it is reported when it is used.
     static void ParseTemplatesAhead(const ParsedFile& file, const std::string& templatesDir, const std::set<std::string>& known,
                                     std::map<std::string, std::shared_ptr<ParsedFile>>& out);
+    // Reads the sizes of the vector pictures these files name, on several threads, so that a build that makes
+    // them without their pixels reads no file on the frame; stops early once `stop` says so.
+    static void PreMeasure(const std::vector<const ParsedFile*>& files, Resources& resources, const std::function<bool()>& stop = {});
     // Decodes the pictures of these files ahead of use, on several threads; stops early once `stop` says so.
     static void PreDecode(const std::vector<const ParsedFile*>& files, Resources& resources, const std::function<bool()>& stop = {});
     // The background colour of the first camera the file sets one on, as the scene will clear the screen
