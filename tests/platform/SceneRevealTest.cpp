@@ -98,8 +98,8 @@ private:
 };
 
 // A 200 x 200 window screen under a camera of half-height 5 (20 pixels a unit). "Shown" is drawn at twice its
-// own size, "Own" at its own; "Hidden" is not drawn at first. Each picture is red on its left half, blue on its
-// right.
+// own size, "Own" at its own; "Hidden" is not drawn at first, nor "Later" (drawn at twice its size once shown).
+// Each picture is red on its left half, blue on its right.
 class SceneRevealTest : public WorldTest {
 protected:
     SceneRevealTest() : WorldTest({.store = false, .ui = false, .screen = {200, 200}}) {}
@@ -107,7 +107,7 @@ protected:
         WorldTest::SetUp();
         config.fixedStep = false;
         RestartEngine();
-        for (const char* name : {"shown.svg", "own.svg", "hidden.svg"})
+        for (const char* name : {"shown.svg", "own.svg", "hidden.svg", "later.svg"})
             Write(
                 name,
                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
@@ -121,7 +121,9 @@ protected:
            "components": [{"type": "SpriteRenderer", "sprite": "shown.svg"}]},
           {"name": "Own", "transform": {"position": [-2, -2, 0], "scale": [5, 5, 1]},
            "components": [{"type": "SpriteRenderer", "sprite": "own.svg"}]},
-          {"name": "Hidden", "active": false, "components": [{"type": "SpriteRenderer", "sprite": "hidden.svg"}]}
+          {"name": "Hidden", "active": false, "components": [{"type": "SpriteRenderer", "sprite": "hidden.svg"}]},
+          {"name": "Later", "active": false, "transform": {"position": [2.5, 2.5, 0], "scale": [10, 10, 1]},
+           "components": [{"type": "SpriteRenderer", "sprite": "later.svg"}]}
         ]})");
     }
     // A frame as a window draws it; true when it drew anything of the scene (not only the veil).
@@ -183,18 +185,26 @@ TEST_F(SceneRevealTest, TheFirstShownFrameHasEveryPictureItDrawsAtItsSizeAndTheR
     EXPECT_TRUE(log.Errors().empty());
 }
 
-// The frame that builds a window run's scene reads no picture file: the loading thread read their sizes, and
-// their pixels are made off the frame.
+// The frames that build and show a window run's scene read no picture file: the loading thread read their sizes,
+// and their pixels are made off the frame, also for a picture the scene shows only after its first frame (as one
+// a Start sets, or a list laid out a frame late).
 TEST_F(SceneRevealTest, TheMainThreadReadsNoPictureFileWhileASceneLoadsAndShows) {
     auto files = std::make_shared<WatchedFiles>();
     Application::SetServices(files);
     engine->LoadScene("Pictures");
-    bool shown = false;
+    bool shown = false, later = false;
     for (int i = 0; i < 600 && !shown; ++i) {
         shown = Frame() && engine->ActiveScene()->Name() == "Pictures";
+        if (!shown && !later && engine->ActiveScene()->Name() == "Pictures") {
+            Find("Later")->SetActive(true);
+            later = true;
+        }
         if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(shown);
+    ASSERT_TRUE(later);
+    EXPECT_EQ(render->lastScaledCount, 0) << "every picture of the first shown frame drawn 1:1";
+    EXPECT_NE(engine->GetResources().Sized().Ready(SpriteOf("Later"), 80, 40).texture, nullptr);
     const Sprite& hidden = SpriteOf("Hidden");
     EXPECT_EQ(std::make_tuple(hidden.rect.w, hidden.rect.h), std::make_tuple(40.0f, 20.0f));
     for (int i = 0; i < 600 && hidden.pixelsPending; ++i) {

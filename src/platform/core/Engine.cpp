@@ -721,7 +721,7 @@ void Engine::RunFrame(float dt) {
     if (quit_) return;
     // Pictures made off the frame go on textures a few a frame; a scene behind its veil waits for its own.
     resources_->InstallRealised(reveal_->Active() ? 1.0 : 0.003);
-    reveal_->Finish(*resources_);
+    reveal_->Finish(*resources_, renderSystem_);
     UpdateFade(Time::unscaledDeltaTime());
     // A window run puts the pictures of a scene waiting for activation on textures a few per frame, so the
     // frame it arrives in only builds objects. A fixed-step run keeps its frames as they always were.
