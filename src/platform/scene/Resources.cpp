@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <sstream>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/core/Application.h"
 #include "platform/core/AssetFiles.h"
@@ -33,24 +34,40 @@ bool Resources::DecodeAsset(const std::string& fullPath, DecodedImage& out, std:
 }
 
 bool Resources::IsSafeRelativePath(const std::string& p) {
-    if (p.empty() || p[0] == '/' || p[0] == '\\') return false;
-    std::stringstream ss(p);
-    std::string part;
-    while (std::getline(ss, part, '/'))
-        if (part == "..") return false;
-    return p.find('\\') == std::string::npos;
+    if (p.empty() || p[0] == '/' || p.find('\\') != std::string::npos) return false;
+    for (size_t from = 0; from <= p.size();) {
+        size_t to = p.find('/', from);
+        if (to == std::string::npos) to = p.size();
+        if (to - from == 2 && p.compare(from, 2, "..") == 0) return false;
+        from = to + 1;
+    }
+    return true;
 }
 
 namespace {
+// The keys only tell pictures apart, so a float goes in as its bits: exact, and cheap enough for every sprite a
+// scene names.
+void AppendBits(std::string& key, float x) {
+    uint32_t bits = 0;
+    static_assert(sizeof bits == sizeof x);
+    std::memcpy(&bits, &x, sizeof bits);
+    static constexpr char kHex[] = "0123456789abcdef";
+    key += '|';
+    for (int shift = 28; shift >= 0; shift -= 4) key += kHex[(bits >> shift) & 0xf];
+}
 std::string CacheKey(const std::string& path, const SpriteOptions& o) {
-    std::ostringstream k;
-    k << path << '|' << o.pixelsPerUnit << '|' << o.pivot.x << ',' << o.pivot.y << '|' << o.rasterScale;
-    return k.str();
+    std::string k;
+    k.reserve(path.size() + 36);
+    k += path;
+    for (float x : {o.pixelsPerUnit, o.pivot.x, o.pivot.y, o.rasterScale}) AppendBits(k, x);
+    return k;
 }
 std::string DecodeKey(const std::string& path, float scale) {
-    std::ostringstream k;
-    k << path << '|' << scale;
-    return k.str();
+    std::string k;
+    k.reserve(path.size() + 9);
+    k += path;
+    AppendBits(k, scale);
+    return k;
 }
 bool IsSvg(const std::string& p) { return p.size() > 4 && p.compare(p.size() - 4, 4, ".svg") == 0; }
 std::vector<uint8_t> AlphaOf(const DecodedImage& image) {
