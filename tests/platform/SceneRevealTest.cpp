@@ -15,6 +15,7 @@
 
 #include "../ShippedData.h"
 #include "../TestWorld.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Application.h"
 #include "platform/core/AssetFiles.h"
 #include "platform/core/PlatformServices.h"
@@ -59,7 +60,7 @@ TEST(MeasureSvgTest, TheSizeReadFromTheFileIsTheSizeTheRasteriserMakes) {
     EXPECT_EQ(std::make_tuple(w, h), std::make_tuple(0, 0));
 }
 
-// The data folder read as the desktop reads it, noting which thread read each file.
+// The data folder read as the desktop reads it, noting which thread read or looked up each file.
 class WatchedFiles : public PlatformServices, public AssetFiles {
 public:
     std::string DataDir() const override { return ""; }
@@ -77,11 +78,17 @@ public:
         }
         return folder_.Read(path, bytes, error);
     }
-    bool Exists(const std::string& path) const override { return folder_.Exists(path); }
+    bool Exists(const std::string& path) const override {
+        {
+            std::lock_guard lock(mutex_);
+            reads_.push_back({path, std::this_thread::get_id()});
+        }
+        return folder_.Exists(path);
+    }
     std::vector<std::string> List(const std::string& folder) const override { return folder_.List(folder); }
 
-    // The files ending in `suffix` that were read, in order: by any thread, or by `thread` only.
-    std::vector<std::string> ReadFiles(const std::string& suffix, std::optional<std::thread::id> thread = std::nullopt) const {
+    // The files ending in `suffix` that were read or looked up, in order: by any thread, or by `thread` only.
+    std::vector<std::string> Touched(const std::string& suffix, std::optional<std::thread::id> thread = std::nullopt) const {
         std::lock_guard lock(mutex_);
         std::vector<std::string> out;
         for (auto& [path, by] : reads_)
@@ -98,8 +105,8 @@ private:
 };
 
 // A 200 x 200 window screen under a camera of half-height 5 (20 pixels a unit). "Shown" is drawn at twice its
-// own size, "Own" at its own; "Hidden" is not drawn at first, nor "Later" (drawn at twice its size once shown).
-// Each picture is red on its left half, blue on its right.
+// own size, "Own" at its own; "Hidden" is not drawn at first. Each picture is red on its left half, blue on its
+// right.
 class SceneRevealTest : public WorldTest {
 protected:
     SceneRevealTest() : WorldTest({.store = false, .ui = false, .screen = {200, 200}}) {}
@@ -121,9 +128,7 @@ protected:
            "components": [{"type": "SpriteRenderer", "sprite": "shown.svg"}]},
           {"name": "Own", "transform": {"position": [-2, -2, 0], "scale": [5, 5, 1]},
            "components": [{"type": "SpriteRenderer", "sprite": "own.svg"}]},
-          {"name": "Hidden", "active": false, "components": [{"type": "SpriteRenderer", "sprite": "hidden.svg"}]},
-          {"name": "Later", "active": false, "transform": {"position": [2.5, 2.5, 0], "scale": [10, 10, 1]},
-           "components": [{"type": "SpriteRenderer", "sprite": "later.svg"}]}
+          {"name": "Hidden", "active": false, "components": [{"type": "SpriteRenderer", "sprite": "hidden.svg"}]}
         ]})");
     }
     // A frame as a window draws it; true when it drew anything of the scene (not only the veil).
@@ -185,17 +190,34 @@ TEST_F(SceneRevealTest, TheFirstShownFrameHasEveryPictureItDrawsAtItsSizeAndTheR
     EXPECT_TRUE(log.Errors().empty());
 }
 
-// The frames that build and show a window run's scene read no picture file: the loading thread read their sizes,
-// and their pixels are made off the frame, also for a picture the scene shows only after its first frame (as one
-// a Start sets, or a list laid out a frame late).
-TEST_F(SceneRevealTest, TheMainThreadReadsNoPictureFileWhileASceneLoadsAndShows) {
+// The frames that build and show a window run's scene read no file and look none up: the loading thread read
+// the scene, its templates, its animation clips and the sizes of its pictures, and the pictures' pixels are made
+// off the frame, also for a picture the scene shows only after its first frame (as one a Start sets, or a list
+// laid out a frame late).
+TEST_F(SceneRevealTest, TheMainThreadTouchesNoFileWhileASceneLoadsAndShows) {
+    Write("templates/Framed.json", R"({"name": "Framed", "transform": {"position": [-2, -2, 0], "scale": [5, 5, 1]},
+        "components": [{"type": "SpriteRenderer", "sprite": "own.svg"}, {"type": "Animator", "clips": ["clips/still.json"]}]})");
+    Write("clips/still.json", R"({"loop": true, "tracks": [{"path": "", "property": "rotation", "keys": [[0, 0], [1, 0]]}]})");
+    Write("later.svg", TestWorld::Read(dir / "shown.svg"));
+    Write("scenes/Watched.json", R"({"objects": [
+      {"name": "Cam", "transform": {"position": [0, 0, -10]},
+       "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": [1, 1, 1, 1]}]},
+      {"name": "Shown", "transform": {"position": [-2, 2, 0], "scale": [10, 10, 1]},
+       "components": [{"type": "SpriteRenderer", "sprite": "shown.svg"}]},
+      {"name": "Own", "template": "Framed"},
+      {"name": "Hidden", "active": false, "components": [{"type": "SpriteRenderer", "sprite": "hidden.svg"}]},
+      {"name": "Later", "active": false, "transform": {"position": [2.5, 2.5, 0], "scale": [10, 10, 1]},
+       "components": [{"type": "SpriteRenderer", "sprite": "later.svg"}]}
+    ]})");
     auto files = std::make_shared<WatchedFiles>();
     Application::SetServices(files);
-    engine->LoadScene("Pictures");
+    const std::thread::id mainThread = std::this_thread::get_id();
+
+    engine->LoadScene("Watched");
     bool shown = false, later = false;
     for (int i = 0; i < 600 && !shown; ++i) {
-        shown = Frame() && engine->ActiveScene()->Name() == "Pictures";
-        if (!shown && !later && engine->ActiveScene()->Name() == "Pictures") {
+        shown = Frame() && engine->ActiveScene()->Name() == "Watched";
+        if (!shown && !later && engine->ActiveScene()->Name() == "Watched") {
             Find("Later")->SetActive(true);
             later = true;
         }
@@ -205,6 +227,8 @@ TEST_F(SceneRevealTest, TheMainThreadReadsNoPictureFileWhileASceneLoadsAndShows)
     ASSERT_TRUE(later);
     EXPECT_EQ(render->lastScaledCount, 0) << "every picture of the first shown frame drawn 1:1";
     EXPECT_NE(engine->GetResources().Sized().Ready(SpriteOf("Later"), 80, 40).texture, nullptr);
+    ASSERT_NE(Get<Animator>("Own"), nullptr);
+    EXPECT_TRUE(Get<Animator>("Own")->IsInState("still"));
     const Sprite& hidden = SpriteOf("Hidden");
     EXPECT_EQ(std::make_tuple(hidden.rect.w, hidden.rect.h), std::make_tuple(40.0f, 20.0f));
     for (int i = 0; i < 600 && hidden.pixelsPending; ++i) {
@@ -212,8 +236,11 @@ TEST_F(SceneRevealTest, TheMainThreadReadsNoPictureFileWhileASceneLoadsAndShows)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_FALSE(hidden.pixelsPending);
-    EXPECT_EQ(files->ReadFiles(".svg", std::this_thread::get_id()), std::vector<std::string>{});
-    EXPECT_GE(files->ReadFiles(".svg").size(), 3u) << "every picture was read, off the main thread";
+
+    EXPECT_EQ(files->Touched("", mainThread), std::vector<std::string>{});
+    for (const char* file :
+         {"scenes/Watched.json", "templates/Framed.json", "clips/still.json", "shown.svg", "own.svg", "hidden.svg", "later.svg"})
+        EXPECT_FALSE(files->Touched(file).empty()) << file << " was read, off the main thread";
     EXPECT_TRUE(log.Errors().empty());
 }
 

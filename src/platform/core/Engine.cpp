@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include "platform/anim/AnimationClip.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/BackgroundTasks.h"
 #include "platform/core/Log.h"
@@ -203,6 +204,9 @@ std::shared_ptr<AsyncOperation> Engine::StartLoadOf(const std::string& name, con
             raw->progress = 0.3f;
             std::vector<const ParsedFile*> files{parsed.get()};
             for (auto& [name, t] : raw->templates_) files.push_back(t.get());
+            std::vector<std::string> clips;
+            for (const ParsedFile* f : files) clips.insert(clips.end(), f->clips.begin(), f->clips.end());
+            if (!raw->cancelled_) raw->clips_ = AnimationClip::ReadAhead(clips);
             // A window run makes its vector pictures without their pixels: their sizes are read here, so that the
             // frame that builds the scene reads no picture file.
             if (!fixedStep && !raw->cancelled_) SceneLoader::PreMeasure(files, *res, [raw] { return raw->cancelled_.load(); });
@@ -239,8 +243,12 @@ void Engine::ActivateLoadedScene() {
         } else {
             for (auto& [name, parsed] : op->templates_) templates_->AddParsed(name, std::move(parsed));
             op->templates_.clear();
-            if (auto scene = BuildSceneOrFail(op->result_, op->sceneName_)) {
-                op->result_.reset();
+            AnimationClip::Offer(op->clips_);
+            auto scene = BuildSceneOrFail(op->result_, op->sceneName_);
+            op->clips_.clear();  // the scene holds the clips it plays
+            if (scene) {
+                // A scene file's values are many small allocations: they are freed off the frame.
+                background_->Submit([parsed = std::move(op->result_)]() mutable { parsed.reset(); });
                 SwitchTo(std::move(scene));
                 if (!config_.fixedStep && renderSystem_) {
                     reveal_->Begin();

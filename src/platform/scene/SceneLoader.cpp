@@ -68,6 +68,7 @@ bool EndsWith(const std::string& s, const char* e) {
     return s.size() > n && s.compare(s.size() - n, n, e) == 0;
 }
 bool IsPicturePath(const std::string& s) { return EndsWith(s, ".svg") || EndsWith(s, ".png") || EndsWith(s, ".jpg"); }
+bool IsJsonPath(const std::string& s) { return EndsWith(s, ".json"); }
 
 // ---- limits
 // Designer numbers go straight into sizes, counts and loops: a width of 2^32 once took minutes and gigabytes to
@@ -132,11 +133,13 @@ bool TemplateFileExists(const std::string& file, std::string& problem) {
 
 void CollectReferences(const Value& node, ParsedFile& out) {
     // Any "*.svg"/"*.png"/"*.jpg" string in the file is a candidate for decoding ahead, at the scale a sprite
-    // object beside it asks for; "template" members and "template:" strings name templates to parse ahead.
+    // object beside it asks for; "template" members and "template:" strings name templates to parse ahead, and
+    // other "*.json" strings animation clips to read ahead.
     if (node.IsString()) {
         const std::string& s = node.AsString();
         if (IsPicturePath(s)) out.images.push_back({s, 1.0f});
         else if (s.rfind("template:", 0) == 0) out.templates.push_back(s.substr(9));
+        else if (IsJsonPath(s)) out.clips.push_back(s);
     } else if (node.IsArray()) {
         for (auto& x : node.Items()) CollectReferences(x, out);
     } else if (node.IsObject()) {
@@ -273,7 +276,8 @@ public:
                 if (!f->DesignerSettable())
                     Fail(p.where + ", field '" + key + "'", "this field is runtime state and can't be set in a file");
                 std::string error;
-                const Value bounded = Bounded(type, *f, v, p.where + ", field '" + key + "'");
+                Value held;
+                const Value& bounded = Bounded(type, *f, v, p.where, key, held);
                 bool ok = f->ops.load(f->access(p.component), bounded, *this, error);
                 if (!ok || !error.empty()) Fail(p.where + ", field '" + key + "'", error.empty() ? "bad value" : error);
             }
@@ -287,8 +291,10 @@ public:
                                               " objects (template copies counted with their objects)");
     }
 
-    // The value a size or scale field is set from, held to its limit; other fields as written.
-    Value Bounded(const TypeInfo& type, const FieldInfo& f, const Value& v, const std::string& where) {
+    // The value a size or scale field is set from, held to its limit (a copy kept in `held`); other fields as
+    // written, never copied.
+    const Value& Bounded(const TypeInfo& type, const FieldInfo& f, const Value& v, const std::string& where, const std::string& key,
+                         Value& held) {
         if (!IsNumberField(f.ops.kind)) return v;
         double limit = 0;
         if (type.IsA(&RectTransform::Type()) && f.name == "sizeDelta") limit = kMaxRectSize;
@@ -297,11 +303,11 @@ public:
         double worst = 0;
         bool clamped = false;
         const double range = f.ops.kind == FieldKind::Int ? 2147483647.0 : std::numeric_limits<double>::infinity();
-        Value out = Clamped(v, limit, range, worst, clamped);
+        held = Clamped(v, limit, range, worst, clamped);
         if (clamped)
-            Log::Error(file_.path + ": " + where + ": " + JsonNumber(worst) + " is outside -" + JsonNumber(limit) + ".." +
-                       JsonNumber(limit) + "; held to the limit");
-        return out;
+            Log::Error(file_.path + ": " + where + ", field '" + key + "': " + JsonNumber(worst) + " is outside -" + JsonNumber(limit) +
+                       ".." + JsonNumber(limit) + "; held to the limit");
+        return held;
     }
 
     static std::string JsonNumber(double x) {
@@ -332,7 +338,7 @@ public:
             size_t cut = rest.size();
             while (true) {
                 tname = rest.substr(0, cut);
-                if (TemplateFileExists(t.FileOf(tname), err)) {
+                if (t.Known(tname) || TemplateFileExists(t.FileOf(tname), err)) {
                     root = t.TryGet(tname, err);
                     sub = cut < rest.size() ? rest.substr(cut + 1) : "";
                     break;
@@ -649,7 +655,8 @@ SceneObject* Templates::TryGet(const std::string& name, std::string& error) {
     }
     std::string file = FileOf(name);
     std::string problem;
-    if (!TemplateFileExists(file, problem)) {
+    // One parsed ahead was read from its file a moment ago: a scene's build looks at no file for it.
+    if (!parsed_.count(name) && !TemplateFileExists(file, problem)) {
         error = problem.empty() ? "no template named '" + name + "' (" + file + ")" : problem;
         return nullptr;
     }

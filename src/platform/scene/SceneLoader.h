@@ -33,6 +33,7 @@ struct ParsedFile {
     Value root;
     std::vector<ImageRef> images;  // pictures the file names, for decoding ahead
     std::vector<std::string> templates;  // template references ("Name", or a "template:" path), for parsing ahead
+    std::vector<std::string> clips;  // other JSON files the file names (animation clips), for reading ahead
 };
 
 class SceneLoader {
@@ -71,6 +72,8 @@ public:
     void AddParsed(const std::string& name, std::shared_ptr<ParsedFile> parsed);
     // The names of the templates built so far.
     std::set<std::string> LoadedNames() const;
+    // Whether a file for `name` is known to be there without looking: the template was built, or parsed ahead.
+    bool Known(const std::string& name) const { return loaded_.count(name) || parsed_.count(name); }
     void Clear();
     std::string FileOf(const std::string& name) const;
     const std::string& Dir() const { return dir_; }
