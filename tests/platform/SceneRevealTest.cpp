@@ -23,6 +23,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Resources.h"
+#include "platform/scene/SceneReveal.h"
 #include "platform/scene/SizedRasters.h"
 
 namespace fs = std::filesystem;
@@ -242,6 +243,31 @@ TEST_F(SceneRevealTest, TheMainThreadTouchesNoFileWhileASceneLoadsAndShows) {
          {"scenes/Watched.json", "templates/Framed.json", "clips/still.json", "shown.svg", "own.svg", "hidden.svg", "later.svg"})
         EXPECT_FALSE(files->Touched(file).empty()) << file << " was read, off the main thread";
     EXPECT_TRUE(log.Errors().empty());
+}
+
+// A scene that shows more once its first pictures are there is asked for once more, not at every frame: a picture
+// whose size moves on every frame would otherwise keep the veil closed to the end of the wait.
+TEST_F(SceneRevealTest, APictureWhoseSizeMovesOnEveryFrameIsAskedForOnceMoreOnly) {
+    StartScene("Moving", R"({"objects": [
+      {"name": "Cam", "transform": {"position": [0, 0, -10]},
+       "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": [1, 1, 1, 1]}]},
+      {"name": "Mover", "transform": {"scale": [10, 10, 1]}, "components": [{"type": "SpriteRenderer", "sprite": "shown.svg"}]}
+    ]})");
+    Resources& res = engine->GetResources();
+    Transform& mover = Find("Mover")->GetTransform();
+    SceneReveal reveal;
+    reveal.Begin();
+    reveal.Ask(res, *render);
+    bool finished = false;
+    for (int i = 0; i < 2000 && !finished; ++i) {
+        mover.localScale.x += 0.25f;  // a pixel or two wider at every frame
+        mover.localScale.y += 0.25f;
+        engine->RunFrame(1.0f / 60);
+        finished = reveal.Finish(res, render.get());
+        if (!finished) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(reveal.Asked(), 2u) << "its size at the first frame, and once more its size then";
 }
 
 // A picture whose file went away before it was made: said once, drawn as nothing, the frame goes on; a hit test

@@ -6,6 +6,7 @@
 void SceneReveal::Begin() {
     active_ = true;
     requested_ = false;
+    askedAgain_ = false;
     asked_ = 0;
     sized_.clear();
     since_ = std::chrono::steady_clock::now();
@@ -39,8 +40,9 @@ bool SceneReveal::Finish(Resources& resources, RenderSystem* render) {
     if (!late) {
         if (!resources.Sized().Done(sized_) || resources.Realising() > 0) return false;
         // The scene may show more by now than at its first frame (a picture set in a Start, a list laid out a frame
-        // late): without this the frame that opens the veil would rasterise those itself.
-        if (render && AskShown(resources, *render)) return false;
+        // late): without this the frame that opens the veil would rasterise those itself. Asked once only: a
+        // picture whose size moves on every frame would keep the veil closed to the end of the wait.
+        if (render && !std::exchange(askedAgain_, true) && AskShown(resources, *render)) return false;
     }
     active_ = false;
     resources.Sized().Release(std::exchange(sized_, {}));
