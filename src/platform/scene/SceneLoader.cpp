@@ -165,7 +165,8 @@ struct PendingComponent {
     Component* component;
     const Value* node;
     SceneObject* object;
-    std::string where;
+    const TypeInfo* type;  // as the file named it, for messages
+    size_t path;  // the object's path in Builder::paths_, for messages
 };
 
 class Builder : public LoadContext {
@@ -187,7 +188,7 @@ public:
         std::unique_ptr<SceneObject> obj;
         if (const Value* tpl = node.Find("template")) {
             if (!tpl->IsString()) Fail("object '" + path + "'", "\"template\" must be a template name");
-            SceneObject* original = TemplateOrFail(tpl->AsString(), "object '" + path + "'");
+            SceneObject* original = TemplateOrFail(tpl->AsString(), path);
             CountBuilt(CountObjects(*original), path);
             obj = CloneTree(*original);
             if (name.empty()) name = obj->name;
@@ -216,26 +217,31 @@ public:
         }
         SceneObject* raw = obj.get();
         if (parent) parent->AdoptChildSilently(std::move(obj));
-        // The transform's fields are set in the second pass like any component's.
-        const Value* tnode = node.Find("rect") ? node.Find("rect") : node.Find("transform");
+        // The transform's fields are set in the second pass like any component's. Messages name the place only
+        // when there is one to give: a scene has thousands of fields.
+        const Value* tnode = node.Find("rect");
+        if (!tnode) tnode = node.Find("transform");
+        const Value* comps = node.Find("components");
+        const size_t pathIndex = paths_.size();
+        if (tnode || comps) paths_.push_back(path);
         if (tnode) {
             if (!tnode->IsObject()) Fail("object '" + path + "'", "the transform must be an object");
-            pending_.push_back({&raw->GetTransform(), tnode, raw, "object '" + path + "', " + raw->GetTransform().GetTypeInfo().name});
+            pending_.push_back({&raw->GetTransform(), tnode, raw, &raw->GetTransform().GetTypeInfo(), pathIndex});
         }
-        if (const Value* comps = node.Find("components")) {
+        if (comps) {
             if (!comps->IsArray()) Fail("object '" + path + "'", "\"components\" must be an array");
             for (size_t i = 0; i < comps->Size(); ++i) {
                 const Value& c = (*comps)[i];
-                std::string where = "object '" + path + "', component " + std::to_string(i);
-                if (!c.IsObject()) Fail(where, "a component must be a JSON object");
+                auto where = [&] { return "object '" + path + "', component " + std::to_string(i); };
+                if (!c.IsObject()) Fail(where(), "a component must be a JSON object");
                 const Value* type = c.Find("type");
-                if (!type || !type->IsString()) Fail(where, "a component needs a \"type\"");
+                if (!type || !type->IsString()) Fail(where(), "a component needs a \"type\"");
                 const TypeInfo* info = TypeRegistry::Find(type->AsString());
-                if (!info) Fail(where, "unknown component type '" + type->AsString() + "'");
-                if (!info->create) Fail(where, "component type '" + info->name + "' can't be created");
-                if (info->IsA(&Transform::Type())) Fail(where, "the transform is set with \"transform\" or \"rect\"");
+                if (!info) Fail(where(), "unknown component type '" + type->AsString() + "'");
+                if (!info->create) Fail(where(), "component type '" + info->name + "' can't be created");
+                if (info->IsA(&Transform::Type())) Fail(where(), "the transform is set with \"transform\" or \"rect\"");
                 Component* comp = raw->AttachComponent(info->create());
-                pending_.push_back({comp, &c, raw, "object '" + path + "', " + info->name});
+                pending_.push_back({comp, &c, raw, info, pathIndex});
             }
         }
         if (const Value* children = node.Find("children")) {
@@ -261,7 +267,7 @@ public:
                 if (key == "type") continue;
                 if (key == "enabled") {
                     // A component may start switched off (a camera preset, an animator that a step enables).
-                    if (!v.IsBool()) Fail(p.where + ", field 'enabled'", "expected true or false");
+                    if (!v.IsBool()) Fail(Where(p) + ", field 'enabled'", "expected true or false");
                     p.component->SetEnabled(v.AsBool());
                     continue;
                 }
@@ -272,14 +278,14 @@ public:
                     if (fieldName == "size") fieldName = "sizeDelta";
                 }
                 const FieldInfo* f = type.FindField(fieldName);
-                if (!f) Fail(p.where, "unknown field '" + key + "'");
+                if (!f) Fail(Where(p), "unknown field '" + key + "'");
                 if (!f->DesignerSettable())
-                    Fail(p.where + ", field '" + key + "'", "this field is runtime state and can't be set in a file");
+                    Fail(Where(p) + ", field '" + key + "'", "this field is runtime state and can't be set in a file");
                 std::string error;
                 Value held;
-                const Value& bounded = Bounded(type, *f, v, p.where, key, held);
+                const Value& bounded = Bounded(type, *f, v, p, key, held);
                 bool ok = f->ops.load(f->access(p.component), bounded, *this, error);
-                if (!ok || !error.empty()) Fail(p.where + ", field '" + key + "'", error.empty() ? "bad value" : error);
+                if (!ok || !error.empty()) Fail(Where(p) + ", field '" + key + "'", error.empty() ? "bad value" : error);
             }
         }
     }
@@ -293,7 +299,7 @@ public:
 
     // The value a size or scale field is set from, held to its limit (a copy kept in `held`); other fields as
     // written, never copied.
-    const Value& Bounded(const TypeInfo& type, const FieldInfo& f, const Value& v, const std::string& where, const std::string& key,
+    const Value& Bounded(const TypeInfo& type, const FieldInfo& f, const Value& v, const PendingComponent& p, const std::string& key,
                          Value& held) {
         if (!IsNumberField(f.ops.kind)) return v;
         double limit = 0;
@@ -305,7 +311,7 @@ public:
         const double range = f.ops.kind == FieldKind::Int ? 2147483647.0 : std::numeric_limits<double>::infinity();
         held = Clamped(v, limit, range, worst, clamped);
         if (clamped)
-            Log::Error(file_.path + ": " + where + ", field '" + key + "': " + JsonNumber(worst) + " is outside -" + JsonNumber(limit) +
+            Log::Error(file_.path + ": " + Where(p) + ", field '" + key + "': " + JsonNumber(worst) + " is outside -" + JsonNumber(limit) +
                        ".." + JsonNumber(limit) + "; held to the limit");
         return held;
     }
@@ -411,10 +417,10 @@ public:
 
     std::shared_ptr<AudioClip> LoadAudio(const Value& v, std::string& error) override;
 
-    SceneObject* TemplateOrFail(const std::string& name, const std::string& where) {
+    SceneObject* TemplateOrFail(const std::string& name, const std::string& objectPath) {
         std::string err;
         SceneObject* t = Engine::Current().GetTemplates().TryGet(name, err);
-        if (!t) Fail(where, err);
+        if (!t) Fail("object '" + objectPath + "'", err);
         return t;
     }
 
@@ -424,6 +430,8 @@ private:
     const ParsedFile& file_;
     size_t built_ = 0;
     std::vector<PendingComponent> pending_;
+    std::vector<std::string> paths_;
+    std::string Where(const PendingComponent& p) const { return "object '" + paths_[p.path] + "', " + p.type->name; }
     SceneObject* current_ = nullptr;
 };
 
