@@ -520,7 +520,7 @@ TEST_F(SceneLoaderTest, TheFirstFrameTakesTheColourOfTheScenesFirstCamera) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.scene);
-        ParsedFile file{"test.json", SceneLoader::ParseText(c.scene, "test.json"), {}, {}, {}};
+        ParsedFile file{"test.json", SceneLoader::ParseText(c.scene, "test.json"), {}, {}, {}, {}};
         Color got = SceneLoader::FirstCameraColour(file, fallback);
         EXPECT_EQ(got, c.expected);
     }

@@ -14,8 +14,11 @@
 #include <vector>
 
 #include "../ShippedData.h"
+#include "../TestWav.h"
 #include "../TestWorld.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/core/AssetFiles.h"
 #include "platform/core/PlatformServices.h"
@@ -192,12 +195,14 @@ TEST_F(SceneRevealTest, TheFirstShownFrameHasEveryPictureItDrawsAtItsSizeAndTheR
 }
 
 // The frames that build and show a window run's scene read no file and look none up: the loading thread read
-// the scene, its templates, its animation clips and the sizes of its pictures, and the pictures' pixels are made
+// the scene, its templates, its animation clips and sounds and the sizes of its pictures, and the pictures' pixels are made
 // off the frame, also for a picture the scene shows only after its first frame (as one a Start sets, or a list
 // laid out a frame late).
 TEST_F(SceneRevealTest, TheMainThreadTouchesNoFileWhileASceneLoadsAndShows) {
     Write("templates/Framed.json", R"({"name": "Framed", "transform": {"position": [-2, -2, 0], "scale": [5, 5, 1]},
-        "components": [{"type": "SpriteRenderer", "sprite": "own.svg"}, {"type": "Animator", "clips": ["clips/still.json"]}]})");
+        "components": [{"type": "SpriteRenderer", "sprite": "own.svg"}, {"type": "Animator", "clips": ["clips/still.json"]},
+                       {"type": "AudioSource", "clip": "sounds/tick.wav"}]})");
+    WriteSilentWav(dir / "sounds/tick.wav", 0.25f);
     Write("clips/still.json", R"({"loop": true, "tracks": [{"path": "", "property": "rotation", "keys": [[0, 0], [1, 0]]}]})");
     Write("later.svg", TestWorld::Read(dir / "shown.svg"));
     Write("scenes/Watched.json", R"({"objects": [
@@ -230,6 +235,8 @@ TEST_F(SceneRevealTest, TheMainThreadTouchesNoFileWhileASceneLoadsAndShows) {
     EXPECT_NE(engine->GetResources().Sized().Ready(SpriteOf("Later"), 80, 40).texture, nullptr);
     ASSERT_NE(Get<Animator>("Own"), nullptr);
     EXPECT_TRUE(Get<Animator>("Own")->IsInState("still"));
+    ASSERT_NE(Get<AudioSource>("Own")->clip, nullptr);
+    EXPECT_NEAR(Get<AudioSource>("Own")->clip->length, 0.25f, 0.01f);
     const Sprite& hidden = SpriteOf("Hidden");
     EXPECT_EQ(std::make_tuple(hidden.rect.w, hidden.rect.h), std::make_tuple(40.0f, 20.0f));
     for (int i = 0; i < 600 && hidden.pixelsPending; ++i) {
@@ -239,8 +246,8 @@ TEST_F(SceneRevealTest, TheMainThreadTouchesNoFileWhileASceneLoadsAndShows) {
     EXPECT_FALSE(hidden.pixelsPending);
 
     EXPECT_EQ(files->Touched("", mainThread), std::vector<std::string>{});
-    for (const char* file :
-         {"scenes/Watched.json", "templates/Framed.json", "clips/still.json", "shown.svg", "own.svg", "hidden.svg", "later.svg"})
+    for (const char* file : {"scenes/Watched.json", "templates/Framed.json", "clips/still.json", "sounds/tick.wav", "shown.svg", "own.svg",
+                             "hidden.svg", "later.svg"})
         EXPECT_FALSE(files->Touched(file).empty()) << file << " was read, off the main thread";
     EXPECT_TRUE(log.Errors().empty());
 }

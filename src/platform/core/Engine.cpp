@@ -9,6 +9,7 @@
 
 #include "platform/anim/AnimationClip.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/BackgroundTasks.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
@@ -204,9 +205,13 @@ std::shared_ptr<AsyncOperation> Engine::StartLoadOf(const std::string& name, con
             raw->progress = 0.3f;
             std::vector<const ParsedFile*> files{parsed.get()};
             for (auto& [name, t] : raw->templates_) files.push_back(t.get());
-            std::vector<std::string> clips;
-            for (const ParsedFile* f : files) clips.insert(clips.end(), f->clips.begin(), f->clips.end());
+            std::vector<std::string> clips, sounds;
+            for (const ParsedFile* f : files) {
+                clips.insert(clips.end(), f->clips.begin(), f->clips.end());
+                sounds.insert(sounds.end(), f->sounds.begin(), f->sounds.end());
+            }
             if (!raw->cancelled_) raw->clips_ = AnimationClip::ReadAhead(clips);
+            if (!raw->cancelled_) raw->sounds_ = AudioClips::ReadAhead(sounds);
             // A window run makes its vector pictures without their pixels: their sizes are read here, so that the
             // frame that builds the scene reads no picture file.
             if (!fixedStep && !raw->cancelled_) SceneLoader::PreMeasure(files, *res, [raw] { return raw->cancelled_.load(); });
@@ -244,8 +249,10 @@ void Engine::ActivateLoadedScene() {
             for (auto& [name, parsed] : op->templates_) templates_->AddParsed(name, std::move(parsed));
             op->templates_.clear();
             AnimationClip::Offer(op->clips_);
+            AudioClips::Offer(std::move(op->sounds_));
             auto scene = BuildSceneOrFail(op->result_, op->sceneName_);
             op->clips_.clear();  // the scene holds the clips it plays
+            AudioClips::DropReadAhead();
             if (scene) {
                 // A scene file's values are many small allocations: they are freed off the frame.
                 background_->Submit([parsed = std::move(op->result_)]() mutable { parsed.reset(); });

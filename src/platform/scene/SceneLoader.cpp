@@ -1,6 +1,7 @@
 #include "platform/scene/SceneLoader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -69,6 +70,12 @@ bool EndsWith(const std::string& s, const char* e) {
 }
 bool IsPicturePath(const std::string& s) { return EndsWith(s, ".svg") || EndsWith(s, ".png") || EndsWith(s, ".jpg"); }
 bool IsJsonPath(const std::string& s) { return EndsWith(s, ".json"); }
+bool IsSoundPath(const std::string& s) {
+    if (s.size() <= 4) return false;
+    std::string ext = s.substr(s.size() - 4);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".ogg" || ext == ".wav";
+}
 
 // ---- limits
 // Designer numbers go straight into sizes, counts and loops: a width of 2^32 once took minutes and gigabytes to
@@ -133,13 +140,14 @@ bool TemplateFileExists(const std::string& file, std::string& problem) {
 
 void CollectReferences(const Value& node, ParsedFile& out) {
     // Any "*.svg"/"*.png"/"*.jpg" string in the file is a candidate for decoding ahead, at the scale a sprite
-    // object beside it asks for; "template" members and "template:" strings name templates to parse ahead, and
-    // other "*.json" strings animation clips to read ahead.
+    // object beside it asks for; "template" members and "template:" strings name templates to parse ahead, other
+    // "*.json" strings animation clips and "*.ogg"/"*.wav" strings sound files to read ahead.
     if (node.IsString()) {
         const std::string& s = node.AsString();
         if (IsPicturePath(s)) out.images.push_back({s, 1.0f});
         else if (s.rfind("template:", 0) == 0) out.templates.push_back(s.substr(9));
         else if (IsJsonPath(s)) out.clips.push_back(s);
+        else if (IsSoundPath(s)) out.sounds.push_back(s);
     } else if (node.IsArray()) {
         for (auto& x : node.Items()) CollectReferences(x, out);
     } else if (node.IsObject()) {

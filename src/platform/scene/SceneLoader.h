@@ -34,6 +34,7 @@ struct ParsedFile {
     std::vector<ImageRef> images;  // pictures the file names, for decoding ahead
     std::vector<std::string> templates;  // template references ("Name", or a "template:" path), for parsing ahead
     std::vector<std::string> clips;  // other JSON files the file names (animation clips), for reading ahead
+    std::vector<std::string> sounds;  // sound files the file names, for reading ahead
 };
 
 class SceneLoader {
