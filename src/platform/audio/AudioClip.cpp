@@ -67,8 +67,9 @@ AudioClips::Files AudioClips::ReadAhead(const std::vector<std::string>& relative
 
 void AudioClips::Offer(Files files) {
     auto& ahead = Engine::Current().Sound().readAhead;
-    for (auto& [full, bytes] : files)
-        if (!Cache().count(full)) ahead[full] = std::move(bytes);  // one loaded already is not loaded again
+    for (auto& file : files)
+        if (!Cache().count(file.first))
+            ahead.insert_or_assign(std::move(file.first), std::move(file.second));  // one loaded already is not loaded again
 }
 
 void AudioClips::DropReadAhead() { Engine::Current().Sound().readAhead.clear(); }
