@@ -73,14 +73,14 @@ void BM_FirstLoadDressUp(benchmark::State& state) {
         state.PauseTiming();
         if (cached) {
             HeadlessGame warmUp(nullptr, /*fixedStep=*/false);  // an earlier start, which left its rasters behind
-            RasterCache::SetFolder(cacheDir);
+            RasterCache::SetFolder(cacheDir);  // the folder is the engine's: each game is told again
             if (!warmUp.ok || !warmUp.engine->LoadFirstScene(warmUp.engine->SceneFile("Start"))) return state.SkipWithError("no scene");
             if (LoadUntilShown(warmUp, "GameDressUp").loadMs < 0) return state.SkipWithError("the scene was never shown");
         } else {
             std::filesystem::remove_all(cacheDir);
         }
         HeadlessGame game(nullptr, /*fixedStep=*/false);
-        RasterCache::SetFolder(cacheDir);  // the folder is the engine's: set once it runs
+        RasterCache::SetFolder(cacheDir);
         if (!game.ok || !game.engine->LoadFirstScene(game.engine->SceneFile("Start"))) return state.SkipWithError("no start scene");
         game.Frames(3);
         state.ResumeTiming();

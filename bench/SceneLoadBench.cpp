@@ -36,7 +36,7 @@ void BM_SceneLoadCold(benchmark::State& state) {
         state.PauseTiming();
         std::filesystem::remove_all(cacheDir);
         HeadlessGame game(nullptr, /*fixedStep=*/false);
-        RasterCache::SetFolder(cacheDir);  // the folder is the engine's: set once it runs
+        RasterCache::SetFolder(cacheDir);  // the folder is the engine's: each game is told again
         if (!game.ok || !game.engine->LoadFirstScene(game.engine->SceneFile(load.from)))
             return state.SkipWithError("no scene to come from");
         game.Frames(3);

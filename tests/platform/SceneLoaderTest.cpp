@@ -5,11 +5,13 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace {
@@ -518,8 +520,29 @@ TEST_F(SceneLoaderTest, TheFirstFrameTakesTheColourOfTheScenesFirstCamera) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.scene);
-        ParsedFile file{"test.json", SceneLoader::ParseText(c.scene, "test.json"), {}, {}};
+        ParsedFile file{"test.json", SceneLoader::ParseText(c.scene, "test.json"), {}, {}, {}, {}};
         Color got = SceneLoader::FirstCameraColour(file, fallback);
         EXPECT_EQ(got, c.expected);
     }
+}
+
+// Asset paths come from designer data: only a path inside the data folder is taken.
+TEST(AssetPathTest, OnlyAPathInsideTheDataFolderIsTaken) {
+    const std::pair<const char*, bool> cases[] = {
+        {"art/ui/button.svg", true},
+        {"a//b.svg", true},
+        {"./a.svg", true},
+        {"a/..b/c.svg", true},
+        {"...", true},
+        {"", false},
+        {"/etc/hosts", false},
+        {"\\a.svg", false},
+        {"art\\a.svg", false},
+        {"..", false},
+        {"../a.svg", false},
+        {"a/../b.svg", false},
+        {"a/..", false},
+        {"a/../../b", false},
+    };
+    for (auto& [path, safe] : cases) EXPECT_EQ(Resources::IsSafeRelativePath(path), safe) << path;
 }

@@ -5,17 +5,28 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <tuple>
 #include <vector>
 
 #include "../ShippedData.h"
+#include "../TestWav.h"
 #include "../TestWorld.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
+#include "platform/core/AssetFiles.h"
+#include "platform/core/PlatformServices.h"
 #include "platform/core/RenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Resources.h"
+#include "platform/scene/SceneReveal.h"
 #include "platform/scene/SizedRasters.h"
 
 namespace fs = std::filesystem;
@@ -53,6 +64,50 @@ TEST(MeasureSvgTest, TheSizeReadFromTheFileIsTheSizeTheRasteriserMakes) {
     EXPECT_EQ(std::make_tuple(w, h), std::make_tuple(0, 0));
 }
 
+// The data folder read as the desktop reads it, noting which thread read or looked up each file.
+class WatchedFiles : public PlatformServices, public AssetFiles {
+public:
+    std::string DataDir() const override { return ""; }
+    std::string CacheDir() const override { return ""; }
+    std::string PicturesDir(const std::string& album) const override { return album; }
+    std::string AssetsDir() const override { return ""; }
+    const AssetFiles& Assets() const override { return *this; }
+    bool OpenURL(const std::string&) override { return false; }
+    bool PermissionGranted(const std::string&) const override { return true; }
+
+    bool Read(const std::string& path, std::string& bytes, std::string& error) const override {
+        {
+            std::lock_guard lock(mutex_);
+            reads_.push_back({path, std::this_thread::get_id()});
+        }
+        return folder_.Read(path, bytes, error);
+    }
+    bool Exists(const std::string& path) const override {
+        {
+            std::lock_guard lock(mutex_);
+            reads_.push_back({path, std::this_thread::get_id()});
+        }
+        return folder_.Exists(path);
+    }
+    std::vector<std::string> List(const std::string& folder) const override { return folder_.List(folder); }
+
+    // The files ending in `suffix` that were read or looked up, in order: by any thread, or by `thread` only.
+    std::vector<std::string> Touched(const std::string& suffix, std::optional<std::thread::id> thread = std::nullopt) const {
+        std::lock_guard lock(mutex_);
+        std::vector<std::string> out;
+        for (auto& [path, by] : reads_)
+            if ((!thread || by == *thread) && path.size() >= suffix.size() &&
+                path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+                out.push_back(path);
+        return out;
+    }
+
+private:
+    FolderAssetFiles folder_;
+    mutable std::mutex mutex_;
+    mutable std::vector<std::pair<std::string, std::thread::id>> reads_;
+};
+
 // A 200 x 200 window screen under a camera of half-height 5 (20 pixels a unit). "Shown" is drawn at twice its
 // own size, "Own" at its own; "Hidden" is not drawn at first. Each picture is red on its left half, blue on its
 // right.
@@ -63,7 +118,7 @@ protected:
         WorldTest::SetUp();
         config.fixedStep = false;
         RestartEngine();
-        for (const char* name : {"shown.svg", "own.svg", "hidden.svg"})
+        for (const char* name : {"shown.svg", "own.svg", "hidden.svg", "later.svg"})
             Write(
                 name,
                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
@@ -137,6 +192,89 @@ TEST_F(SceneRevealTest, TheFirstShownFrameHasEveryPictureItDrawsAtItsSizeAndTheR
     EXPECT_NE(hidden.texture, nullptr);
     EXPECT_EQ(hidden.AlphaAt(0.25f, 0.5f), 255);
     EXPECT_TRUE(log.Errors().empty());
+}
+
+// The frames that build and show a window run's scene read no file and look none up: the loading thread read
+// the scene, its templates, its animation clips and sounds and the sizes of its pictures, and the pictures' pixels are made
+// off the frame, also for a picture the scene shows only after its first frame (as one a Start sets, or a list
+// laid out a frame late).
+TEST_F(SceneRevealTest, TheMainThreadTouchesNoFileWhileASceneLoadsAndShows) {
+    Write("templates/Framed.json", R"({"name": "Framed", "transform": {"position": [-2, -2, 0], "scale": [5, 5, 1]},
+        "components": [{"type": "SpriteRenderer", "sprite": "own.svg"}, {"type": "Animator", "clips": ["clips/still.json"]},
+                       {"type": "AudioSource", "clip": "sounds/tick.wav"}]})");
+    WriteSilentWav(dir / "sounds/tick.wav", 0.25f);
+    Write("clips/still.json", R"({"loop": true, "tracks": [{"path": "", "property": "rotation", "keys": [[0, 0], [1, 0]]}]})");
+    Write("later.svg", TestWorld::Read(dir / "shown.svg"));
+    Write("scenes/Watched.json", R"({"objects": [
+      {"name": "Cam", "transform": {"position": [0, 0, -10]},
+       "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": [1, 1, 1, 1]}]},
+      {"name": "Shown", "transform": {"position": [-2, 2, 0], "scale": [10, 10, 1]},
+       "components": [{"type": "SpriteRenderer", "sprite": "shown.svg"}]},
+      {"name": "Own", "template": "Framed"},
+      {"name": "Hidden", "active": false, "components": [{"type": "SpriteRenderer", "sprite": "hidden.svg"}]},
+      {"name": "Later", "active": false, "transform": {"position": [2.5, 2.5, 0], "scale": [10, 10, 1]},
+       "components": [{"type": "SpriteRenderer", "sprite": "later.svg"}]}
+    ]})");
+    auto files = std::make_shared<WatchedFiles>();
+    Application::SetServices(files);
+    const std::thread::id mainThread = std::this_thread::get_id();
+
+    engine->LoadScene("Watched");
+    bool shown = false, later = false;
+    for (int i = 0; i < 600 && !shown; ++i) {
+        shown = Frame() && engine->ActiveScene()->Name() == "Watched";
+        if (!shown && !later && engine->ActiveScene()->Name() == "Watched") {
+            Find("Later")->SetActive(true);
+            later = true;
+        }
+        if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(later);
+    EXPECT_EQ(render->lastScaledCount, 0) << "every picture of the first shown frame drawn 1:1";
+    EXPECT_NE(engine->GetResources().Sized().Ready(SpriteOf("Later"), 80, 40).texture, nullptr);
+    ASSERT_NE(Get<Animator>("Own"), nullptr);
+    EXPECT_TRUE(Get<Animator>("Own")->IsInState("still"));
+    ASSERT_NE(Get<AudioSource>("Own")->clip, nullptr);
+    EXPECT_NEAR(Get<AudioSource>("Own")->clip->length, 0.25f, 0.01f);
+    const Sprite& hidden = SpriteOf("Hidden");
+    EXPECT_EQ(std::make_tuple(hidden.rect.w, hidden.rect.h), std::make_tuple(40.0f, 20.0f));
+    for (int i = 0; i < 600 && hidden.pixelsPending; ++i) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(hidden.pixelsPending);
+
+    EXPECT_EQ(files->Touched("", mainThread), std::vector<std::string>{});
+    for (const char* file : {"scenes/Watched.json", "templates/Framed.json", "clips/still.json", "sounds/tick.wav", "shown.svg", "own.svg",
+                             "hidden.svg", "later.svg"})
+        EXPECT_FALSE(files->Touched(file).empty()) << file << " was read, off the main thread";
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+// A scene that shows more once its first pictures are there is asked for once more, not at every frame: a picture
+// whose size moves on every frame would otherwise keep the veil closed to the end of the wait.
+TEST_F(SceneRevealTest, APictureWhoseSizeMovesOnEveryFrameIsAskedForOnceMoreOnly) {
+    StartScene("Moving", R"({"objects": [
+      {"name": "Cam", "transform": {"position": [0, 0, -10]},
+       "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": [1, 1, 1, 1]}]},
+      {"name": "Mover", "transform": {"scale": [10, 10, 1]}, "components": [{"type": "SpriteRenderer", "sprite": "shown.svg"}]}
+    ]})");
+    Resources& res = engine->GetResources();
+    Transform& mover = Find("Mover")->GetTransform();
+    SceneReveal reveal;
+    reveal.Begin();
+    reveal.Ask(res, *render);
+    bool finished = false;
+    for (int i = 0; i < 2000 && !finished; ++i) {
+        mover.localScale.x += 0.25f;  // a pixel or two wider at every frame
+        mover.localScale.y += 0.25f;
+        engine->RunFrame(1.0f / 60);
+        finished = reveal.Finish(res, render.get());
+        if (!finished) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(reveal.Asked(), 2u) << "its size at the first frame, and once more its size then";
 }
 
 // A picture whose file went away before it was made: said once, drawn as nothing, the frame goes on; a hit test

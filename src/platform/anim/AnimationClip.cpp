@@ -244,3 +244,27 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& rela
     cache[full] = clip;
     return clip;
 }
+
+std::vector<std::shared_ptr<const AnimationClip>> AnimationClip::ReadAhead(const std::vector<std::string>& relativePaths) {
+    std::vector<std::shared_ptr<const AnimationClip>> clips;
+    std::set<std::string> seen;
+    for (const std::string& relative : relativePaths) {
+        if (!Resources::IsSafeRelativePath(relative) || !seen.insert(relative).second) continue;
+        const std::string full = Engine::Current().AssetPath(relative);
+        try {
+            std::string error;
+            if (auto clip = FromValue(SceneLoader::Parse(full)->root, full, error)) clips.push_back(std::move(clip));
+        } catch (const SceneLoadError&) {
+            // Reported with its reason where it is used.
+        }
+    }
+    return clips;
+}
+
+void AnimationClip::Offer(const std::vector<std::shared_ptr<const AnimationClip>>& clips) {
+    auto& cache = Cache();
+    for (auto& clip : clips) {
+        auto& entry = cache[clip->path];
+        if (entry.expired()) entry = clip;  // one already in use stays the one everything shares
+    }
+}

@@ -50,6 +50,12 @@ public:
     // A clip file by path relative to the data folder, shared between everything that plays it and read
     // again once nothing holds it any more.
     static std::shared_ptr<const AnimationClip> Load(const std::string& relativePath, std::string& error);
+    // Reads clip files by path relative to the data folder, on a loading thread (the running engine's cache is
+    // not touched): held, and handed to Offer, they let Load find them without reading a file. A path that is
+    // no clip, or a file that can't be read, is left out; Load reports it where it is used.
+    static std::vector<std::shared_ptr<const AnimationClip>> ReadAhead(const std::vector<std::string>& relativePaths);
+    // Puts clips read ahead in the running engine's cache, which keeps them while anything else holds them.
+    static void Offer(const std::vector<std::shared_ptr<const AnimationClip>>& clips);
 };
 
 using ClipRef = std::shared_ptr<const AnimationClip>;

@@ -17,7 +17,8 @@ public:
 
     bool Load(AudioClip& clip, std::string& error) override {
         AudioCodec::Info info;
-        if (!AudioCodec::ReadInfo(clip.fullPath, info, error)) return false;
+        const std::string bytes = std::move(clip.bytes);
+        if (!AudioCodec::ReadInfo(clip.fullPath, info, error, bytes.empty() ? nullptr : &bytes)) return false;
         clip.length = info.length;
         clip.frequency = info.frequency;
         clip.channels = info.channels;

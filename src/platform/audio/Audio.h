@@ -14,7 +14,7 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     virtual std::string Name() const = 0;
-    // Reads the file: its length, and whatever the output needs to play it.
+    // Reads the file (or takes the clip's bytes read ahead): its length, and whatever the output needs to play it.
     virtual bool Load(AudioClip& clip, std::string& error) = 0;
     // Starts the clip on a voice of its own. Returns 0 when it can't.
     virtual int Play(AudioClip& clip, float volume, bool loop) = 0;
@@ -35,7 +35,8 @@ public:
         int frequency = 0;
         int channels = 0;
     };
-    static bool ReadInfo(const std::string& path, Info& out, std::string& error);
+    // `bytes`: the file read already; null reads it.
+    static bool ReadInfo(const std::string& path, Info& out, std::string& error, const std::string* bytes = nullptr);
 };
 
 // One engine's sound (Engine::Sound()): the null output, unpaused, nothing played and no clip loaded when it
@@ -61,6 +62,7 @@ struct AudioState {
     };
     std::deque<PlayRecord> log;
     std::map<std::string, std::shared_ptr<AudioClip>> clips;  // AudioClips' cache, by full path
+    std::map<std::string, std::string> readAhead;  // files a loading thread read for a scene being built, by full path
 };
 
 // The running engine's sound.

@@ -2,8 +2,11 @@
 
 #include <cctype>
 #include <functional>
+#include <set>
 
 #include "platform/audio/Audio.h"
+#include "platform/core/Application.h"
+#include "platform/core/AssetFiles.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/Resources.h"
 
@@ -38,10 +41,38 @@ std::shared_ptr<AudioClip> AudioClips::Load(const std::string& relativePath, std
     auto clip = std::make_shared<AudioClip>();
     clip->path = relativePath;
     clip->fullPath = full;
+    auto& ahead = Engine::Current().Sound().readAhead;
+    if (auto it = ahead.find(full); it != ahead.end()) {
+        clip->bytes = std::move(it->second);
+        ahead.erase(it);
+    }
     if (!Audio::Backend().Load(*clip, error)) return nullptr;
+    std::string().swap(clip->bytes);  // the clip is kept for the run: whatever the output left of the file goes
     cache[full] = clip;
     return clip;
 }
+
+AudioClips::Files AudioClips::ReadAhead(const std::vector<std::string>& relativePaths) {
+    Files files;
+    std::set<std::string> seen;
+    for (const std::string& relative : relativePaths) {
+        if (!Resources::IsSafeRelativePath(relative) || (!HasExtension(relative, ".wav") && !HasExtension(relative, ".ogg"))) continue;
+        std::string full = Engine::Current().AssetPath(relative);
+        std::string bytes, error;
+        if (!seen.insert(full).second || !Application::Assets().Read(full, bytes, error) || bytes.empty()) continue;
+        files.emplace_back(std::move(full), std::move(bytes));
+    }
+    return files;
+}
+
+void AudioClips::Offer(Files files) {
+    auto& ahead = Engine::Current().Sound().readAhead;
+    for (auto& file : files)
+        if (!Cache().count(file.first))
+            ahead.insert_or_assign(std::move(file.first), std::move(file.second));  // one loaded already is not loaded again
+}
+
+void AudioClips::DropReadAhead() { Engine::Current().Sound().readAhead.clear(); }
 
 size_t AudioClips::UnloadUnused() {
     size_t n = 0;

@@ -7,7 +7,9 @@
 #include <set>
 #include <thread>
 
+#include "platform/anim/AnimationClip.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/BackgroundTasks.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
@@ -210,6 +212,16 @@ std::shared_ptr<AsyncOperation> Engine::StartLoadOf(const std::string& name, con
             raw->progress = 0.3f;
             std::vector<const ParsedFile*> files{parsed.get()};
             for (auto& [name, t] : raw->templates_) files.push_back(t.get());
+            std::vector<std::string> clips, sounds;
+            for (const ParsedFile* f : files) {
+                clips.insert(clips.end(), f->clips.begin(), f->clips.end());
+                sounds.insert(sounds.end(), f->sounds.begin(), f->sounds.end());
+            }
+            if (!raw->cancelled_) raw->clips_ = AnimationClip::ReadAhead(clips);
+            if (!raw->cancelled_) raw->sounds_ = AudioClips::ReadAhead(sounds);
+            // Vector pictures are made without their pixels (unless a fixed-step run draws everything): their sizes
+            // are read here, so that the frame that builds the scene reads no picture file.
+            if (!ahead && !raw->cancelled_) SceneLoader::PreMeasure(files, *res, [raw] { return raw->cancelled_.load(); });
             // A window run decodes ahead only while the scene is held back (a preloader's time): a scene wanted at
             // once rasterises what its first frame shows, the rest after. A fixed-step run, which waits for its
             // loads, rasterises only what it draws, unless it draws everything.
@@ -244,8 +256,14 @@ void Engine::ActivateLoadedScene() {
         } else {
             for (auto& [name, parsed] : op->templates_) templates_->AddParsed(name, std::move(parsed));
             op->templates_.clear();
-            if (auto scene = BuildSceneOrFail(op->result_, op->sceneName_)) {
-                op->result_.reset();
+            AnimationClip::Offer(op->clips_);
+            AudioClips::Offer(std::move(op->sounds_));
+            auto scene = BuildSceneOrFail(op->result_, op->sceneName_);
+            op->clips_.clear();  // the scene holds the clips it plays
+            AudioClips::DropReadAhead();
+            if (scene) {
+                // A scene file's values are many small allocations: they are freed off the frame.
+                background_->Submit([parsed = std::move(op->result_)]() mutable { parsed.reset(); });
                 SwitchTo(std::move(scene));
                 if (!config_.fixedStep && renderSystem_) {
                     reveal_->Begin();
@@ -726,7 +744,7 @@ void Engine::RunFrame(float dt) {
     if (quit_) return;
     // Pictures made off the frame go on textures a few a frame; a scene behind its veil waits for its own.
     resources_->InstallRealised(reveal_->Active() ? 1.0 : 0.003);
-    reveal_->Finish(*resources_);
+    reveal_->Finish(*resources_, renderSystem_);
     UpdateFade(Time::unscaledDeltaTime());
     // A window run puts the pictures of a scene waiting for activation on textures a few per frame, so the
     // frame it arrives in only builds objects. A fixed-step run keeps its frames as they always were.

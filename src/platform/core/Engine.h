@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Application.h"
@@ -23,14 +24,15 @@ class Resources;
 class Templates;
 class PreferenceStore;
 struct ParsedFile;
+class AnimationClip;
 struct AudioState;
 struct InputState;
 struct LanguageTable;
 enum class AppEvent;
 
 // A background scene load. Its progress stops at 0.9 until activation is allowed, like a phone engine's.
-// The loading thread reads the scene file and every template file it pulls in, and decodes their pictures;
-// building the objects stays on the main thread.
+// The loading thread reads the scene file, every template file it pulls in and the animation clips and sound
+// files they name, and the sizes or the pixels of their pictures; building the objects stays on the main thread.
 class AsyncOperation {
 public:
     std::atomic<float> progress{0};
@@ -47,6 +49,8 @@ private:
     std::atomic<bool> cancelled_{false};
     std::shared_ptr<ParsedFile> result_;
     std::map<std::string, std::shared_ptr<ParsedFile>> templates_;  // parsed ahead, by template name
+    std::vector<std::shared_ptr<const AnimationClip>> clips_;  // read ahead, held until the scene is built
+    std::vector<std::pair<std::string, std::string>> sounds_;  // sound files read ahead (full path, bytes)
     std::string error_;
     std::thread worker_;
     bool done_ = false;

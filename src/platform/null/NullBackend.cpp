@@ -47,6 +47,8 @@ bool FontRenderer::Measure(const std::string&, int, bool, int& w, int& h) {
     return false;
 }
 
-bool AudioCodec::ReadInfo(const std::string&, Info&, std::string& error) { return Unsupported("reading a sound", error); }
+bool AudioCodec::ReadInfo(const std::string&, Info&, std::string& error, const std::string*) {
+    return Unsupported("reading a sound", error);
+}
 
 void WorkerThread::ReleaseThreadState() {}

@@ -4,8 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <set>
-#include <sstream>
 #include <thread>
 
 #include "platform/core/Application.h"
@@ -37,24 +38,40 @@ bool Resources::DecodeAsset(const std::string& fullPath, DecodedImage& out, std:
 }
 
 bool Resources::IsSafeRelativePath(const std::string& p) {
-    if (p.empty() || p[0] == '/' || p[0] == '\\') return false;
-    std::stringstream ss(p);
-    std::string part;
-    while (std::getline(ss, part, '/'))
-        if (part == "..") return false;
-    return p.find('\\') == std::string::npos;
+    if (p.empty() || p[0] == '/' || p.find('\\') != std::string::npos) return false;
+    for (size_t from = 0; from <= p.size();) {
+        size_t to = p.find('/', from);
+        if (to == std::string::npos) to = p.size();
+        if (to - from == 2 && p.compare(from, 2, "..") == 0) return false;
+        from = to + 1;
+    }
+    return true;
 }
 
 namespace {
+// The keys only tell pictures apart, so a float goes in as its bits: exact, and cheap enough for every sprite a
+// scene names.
+void AppendBits(std::string& key, float x) {
+    uint32_t bits = 0;
+    static_assert(sizeof bits == sizeof x);
+    std::memcpy(&bits, &x, sizeof bits);
+    static constexpr char kHex[] = "0123456789abcdef";
+    key += '|';
+    for (int shift = 28; shift >= 0; shift -= 4) key += kHex[(bits >> shift) & 0xf];
+}
 std::string CacheKey(const std::string& path, const SpriteOptions& o) {
-    std::ostringstream k;
-    k << path << '|' << o.pixelsPerUnit << '|' << o.pivot.x << ',' << o.pivot.y << '|' << o.rasterScale;
-    return k.str();
+    std::string k;
+    k.reserve(path.size() + 36);
+    k += path;
+    for (float x : {o.pixelsPerUnit, o.pivot.x, o.pivot.y, o.rasterScale}) AppendBits(k, x);
+    return k;
 }
 std::string DecodeKey(const std::string& path, float scale) {
-    std::ostringstream k;
-    k << path << '|' << scale;
-    return k.str();
+    std::string k;
+    k.reserve(path.size() + 9);
+    k += path;
+    AppendBits(k, scale);
+    return k;
 }
 bool IsSvg(const std::string& p) { return p.size() > 4 && p.compare(p.size() - 4, 4, ".svg") == 0; }
 std::vector<uint8_t> AlphaOf(const DecodedImage& image) {
@@ -85,6 +102,49 @@ void Resources::PreDecode(const std::string& path, float rasterScale) {
     entry->alpha = AlphaOf(entry->image);
     std::lock_guard lock(decodedMutex_);
     decoded_[key] = std::move(entry);
+}
+
+bool Resources::NeedsMeasure(const std::string& path, float rasterScale) const {
+    if (!IsSvg(path) || !IsSafeRelativePath(path)) return false;
+    std::string key = DecodeKey(path, rasterScale * globalRasterScale);
+    std::lock_guard lock(decodedMutex_);
+    return !measured_.count(key) && !decoded_.count(key);
+}
+
+void Resources::PreMeasure(const std::string& path, float rasterScale) {
+    if (!IsSvg(path) || !IsSafeRelativePath(path)) return;
+    const float scale = rasterScale * globalRasterScale;
+    const std::string key = DecodeKey(path, scale);
+    {
+        std::lock_guard lock(decodedMutex_);
+        if (measured_.count(key) || decoded_.count(key)) return;
+    }
+    std::string bytes, error;
+    Measured size;
+    // A file that can't be read or measured is tried again where the sprite is made, and reported there.
+    if (!Application::Assets().Read(FullPath(path), bytes, error) ||
+        !ImageCodec::MeasureSvg(FullPath(path), bytes, scale, size.width, size.height))
+        return;
+    std::lock_guard lock(decodedMutex_);
+    measured_[key] = size;
+}
+
+bool Resources::MeasuredSize(const std::string& path, const std::string& decodeKey, float scale, Measured& out, std::string& error) {
+    {
+        std::lock_guard lock(decodedMutex_);
+        if (auto it = measured_.find(decodeKey); it != measured_.end()) {
+            out = it->second;
+            return true;
+        }
+    }
+    // Not measured ahead (a picture no file names, or a load that never ran its loading thread): read it now.
+    std::string bytes;
+    if (!Application::Assets().Read(FullPath(path), bytes, error) ||
+        !ImageCodec::MeasureSvg(FullPath(path), bytes, scale, out.width, out.height))
+        return false;
+    std::lock_guard lock(decodedMutex_);
+    measured_[decodeKey] = out;
+    return true;
 }
 
 size_t Resources::UploadDecodedAhead(double budgetSeconds) {
@@ -126,16 +186,14 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, const Spr
     // A picture rasterised larger keeps its size in the world.
     o.pixelsPerUnit = options.pixelsPerUnit * scale;
     std::shared_ptr<Sprite> sprite;
-    std::string bytes;
-    int lazyW = 0, lazyH = 0;
+    Measured lazy;
     if (ahead) {
         sprite = MakeSprite(ahead->image, std::move(ahead->alpha), ahead->texture, o, path);
-    } else if (deferVectors_ && backend_ && IsSvg(path) && Application::Assets().Read(FullPath(path), bytes, error) &&
-               ImageCodec::MeasureSvg(FullPath(path), bytes, scale, lazyW, lazyH)) {
+    } else if (deferVectors_ && backend_ && IsSvg(path) && MeasuredSize(path, decodeKey, scale, lazy, error)) {
         // Its size is all a scene needs to lay out; the pixels wait until it is drawn.
         sprite = std::make_shared<Sprite>();
         sprite->path = path;
-        sprite->rect = {0, 0, static_cast<float>(lazyW), static_cast<float>(lazyH)};
+        sprite->rect = {0, 0, static_cast<float>(lazy.width), static_cast<float>(lazy.height)};
         sprite->pivot = o.pivot;
         sprite->pixelsPerUnit = o.pixelsPerUnit > 0 ? o.pixelsPerUnit : 100;
         sprite->pixelsPending = true;

@@ -80,6 +80,11 @@ public:
     void PreDecode(const std::string& path, float rasterScale = 1.0f);
     // Whether PreDecode would have work: not decoded yet, nor already on a texture.
     bool NeedsDecode(const std::string& path, float rasterScale = 1.0f) const;
+    // Reads a vector picture's file and its size ahead of use; safe on a loading thread. A LoadSprite that makes
+    // the picture without its pixels (SetDeferVectors) then takes the size from here and reads nothing on the frame.
+    void PreMeasure(const std::string& path, float rasterScale = 1.0f);
+    // Whether PreMeasure would have work: a vector picture whose size is not known yet, nor decoded ahead.
+    bool NeedsMeasure(const std::string& path, float rasterScale = 1.0f) const;
     // Puts pictures decoded ahead on textures, until `budgetSeconds` are spent (main thread). A scene that
     // waits for its activation uploads its pictures a few per frame instead of all in the frame it arrives.
     // Returns how many went up.
@@ -141,7 +146,14 @@ private:
     static bool DecodeAsset(const std::string& fullPath, DecodedImage& out, std::string& error, float scale);
     std::shared_ptr<Sprite> MakeSprite(const DecodedImage& image, std::vector<uint8_t> alpha, std::shared_ptr<Texture> texture,
                                        const SpriteOptions& options, const std::string& name);
+    // The size of a vector picture at a raster scale (by decode key), from the file read on the loading thread or
+    // on the frame. Kept for the run: a few bytes a picture, and a scene loaded again reads none of them again.
+    struct Measured {
+        int width = 0, height = 0;
+    };
+    bool MeasuredSize(const std::string& path, const std::string& decodeKey, float scale, Measured& out, std::string& error);
     mutable std::mutex decodedMutex_;
     std::map<std::string, std::shared_ptr<Decoded>> decoded_;
+    std::map<std::string, Measured> measured_;
     std::map<std::string, int> onTexture_;  // decode keys that live in a cached sprite (how many), never decoded ahead again
 };

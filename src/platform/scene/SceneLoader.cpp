@@ -1,6 +1,7 @@
 #include "platform/scene/SceneLoader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -68,6 +69,13 @@ bool EndsWith(const std::string& s, const char* e) {
     return s.size() > n && s.compare(s.size() - n, n, e) == 0;
 }
 bool IsPicturePath(const std::string& s) { return EndsWith(s, ".svg") || EndsWith(s, ".png") || EndsWith(s, ".jpg"); }
+bool IsJsonPath(const std::string& s) { return EndsWith(s, ".json"); }
+bool IsSoundPath(const std::string& s) {
+    if (s.size() <= 4) return false;
+    std::string ext = s.substr(s.size() - 4);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".ogg" || ext == ".wav";
+}
 
 // ---- limits
 // Designer numbers go straight into sizes, counts and loops: a width of 2^32 once took minutes and gigabytes to
@@ -132,11 +140,14 @@ bool TemplateFileExists(const std::string& file, std::string& problem) {
 
 void CollectReferences(const Value& node, ParsedFile& out) {
     // Any "*.svg"/"*.png"/"*.jpg" string in the file is a candidate for decoding ahead, at the scale a sprite
-    // object beside it asks for; "template" members and "template:" strings name templates to parse ahead.
+    // object beside it asks for; "template" members and "template:" strings name templates to parse ahead, other
+    // "*.json" strings animation clips and "*.ogg"/"*.wav" strings sound files to read ahead.
     if (node.IsString()) {
         const std::string& s = node.AsString();
         if (IsPicturePath(s)) out.images.push_back({s, 1.0f});
         else if (s.rfind("template:", 0) == 0) out.templates.push_back(s.substr(9));
+        else if (IsJsonPath(s)) out.clips.push_back(s);
+        else if (IsSoundPath(s)) out.sounds.push_back(s);
     } else if (node.IsArray()) {
         for (auto& x : node.Items()) CollectReferences(x, out);
     } else if (node.IsObject()) {
@@ -162,7 +173,8 @@ struct PendingComponent {
     Component* component;
     const Value* node;
     SceneObject* object;
-    std::string where;
+    const TypeInfo* type;  // as the file named it, for messages
+    size_t path;  // the object's path in Builder::paths_, for messages
 };
 
 class Builder : public LoadContext {
@@ -184,7 +196,7 @@ public:
         std::unique_ptr<SceneObject> obj;
         if (const Value* tpl = node.Find("template")) {
             if (!tpl->IsString()) Fail("object '" + path + "'", "\"template\" must be a template name");
-            SceneObject* original = TemplateOrFail(tpl->AsString(), "object '" + path + "'");
+            SceneObject* original = TemplateOrFail(tpl->AsString(), path);
             CountBuilt(CountObjects(*original), path);
             obj = CloneTree(*original);
             if (name.empty()) name = obj->name;
@@ -213,26 +225,31 @@ public:
         }
         SceneObject* raw = obj.get();
         if (parent) parent->AdoptChildSilently(std::move(obj));
-        // The transform's fields are set in the second pass like any component's.
-        const Value* tnode = node.Find("rect") ? node.Find("rect") : node.Find("transform");
+        // The transform's fields are set in the second pass like any component's. Messages name the place only
+        // when there is one to give: a scene has thousands of fields.
+        const Value* tnode = node.Find("rect");
+        if (!tnode) tnode = node.Find("transform");
+        const Value* comps = node.Find("components");
+        const size_t pathIndex = paths_.size();
+        if (tnode || comps) paths_.push_back(path);
         if (tnode) {
             if (!tnode->IsObject()) Fail("object '" + path + "'", "the transform must be an object");
-            pending_.push_back({&raw->GetTransform(), tnode, raw, "object '" + path + "', " + raw->GetTransform().GetTypeInfo().name});
+            pending_.push_back({&raw->GetTransform(), tnode, raw, &raw->GetTransform().GetTypeInfo(), pathIndex});
         }
-        if (const Value* comps = node.Find("components")) {
+        if (comps) {
             if (!comps->IsArray()) Fail("object '" + path + "'", "\"components\" must be an array");
             for (size_t i = 0; i < comps->Size(); ++i) {
                 const Value& c = (*comps)[i];
-                std::string where = "object '" + path + "', component " + std::to_string(i);
-                if (!c.IsObject()) Fail(where, "a component must be a JSON object");
+                auto where = [&] { return "object '" + path + "', component " + std::to_string(i); };
+                if (!c.IsObject()) Fail(where(), "a component must be a JSON object");
                 const Value* type = c.Find("type");
-                if (!type || !type->IsString()) Fail(where, "a component needs a \"type\"");
+                if (!type || !type->IsString()) Fail(where(), "a component needs a \"type\"");
                 const TypeInfo* info = TypeRegistry::Find(type->AsString());
-                if (!info) Fail(where, "unknown component type '" + type->AsString() + "'");
-                if (!info->create) Fail(where, "component type '" + info->name + "' can't be created");
-                if (info->IsA(&Transform::Type())) Fail(where, "the transform is set with \"transform\" or \"rect\"");
+                if (!info) Fail(where(), "unknown component type '" + type->AsString() + "'");
+                if (!info->create) Fail(where(), "component type '" + info->name + "' can't be created");
+                if (info->IsA(&Transform::Type())) Fail(where(), "the transform is set with \"transform\" or \"rect\"");
                 Component* comp = raw->AttachComponent(info->create());
-                pending_.push_back({comp, &c, raw, "object '" + path + "', " + info->name});
+                pending_.push_back({comp, &c, raw, info, pathIndex});
             }
         }
         if (const Value* children = node.Find("children")) {
@@ -258,7 +275,7 @@ public:
                 if (key == "type") continue;
                 if (key == "enabled") {
                     // A component may start switched off (a camera preset, an animator that a step enables).
-                    if (!v.IsBool()) Fail(p.where + ", field 'enabled'", "expected true or false");
+                    if (!v.IsBool()) Fail(Where(p) + ", field 'enabled'", "expected true or false");
                     p.component->SetEnabled(v.AsBool());
                     continue;
                 }
@@ -269,13 +286,14 @@ public:
                     if (fieldName == "size") fieldName = "sizeDelta";
                 }
                 const FieldInfo* f = type.FindField(fieldName);
-                if (!f) Fail(p.where, "unknown field '" + key + "'");
+                if (!f) Fail(Where(p), "unknown field '" + key + "'");
                 if (!f->DesignerSettable())
-                    Fail(p.where + ", field '" + key + "'", "this field is runtime state and can't be set in a file");
+                    Fail(Where(p) + ", field '" + key + "'", "this field is runtime state and can't be set in a file");
                 std::string error;
-                const Value bounded = Bounded(type, *f, v, p.where + ", field '" + key + "'");
+                Value held;
+                const Value& bounded = Bounded(type, *f, v, p, key, held);
                 bool ok = f->ops.load(f->access(p.component), bounded, *this, error);
-                if (!ok || !error.empty()) Fail(p.where + ", field '" + key + "'", error.empty() ? "bad value" : error);
+                if (!ok || !error.empty()) Fail(Where(p) + ", field '" + key + "'", error.empty() ? "bad value" : error);
             }
         }
     }
@@ -287,8 +305,10 @@ public:
                                               " objects (template copies counted with their objects)");
     }
 
-    // The value a size or scale field is set from, held to its limit; other fields as written.
-    Value Bounded(const TypeInfo& type, const FieldInfo& f, const Value& v, const std::string& where) {
+    // The value a size or scale field is set from, held to its limit (a copy kept in `held`); other fields as
+    // written, never copied.
+    const Value& Bounded(const TypeInfo& type, const FieldInfo& f, const Value& v, const PendingComponent& p, const std::string& key,
+                         Value& held) {
         if (!IsNumberField(f.ops.kind)) return v;
         double limit = 0;
         if (type.IsA(&RectTransform::Type()) && f.name == "sizeDelta") limit = kMaxRectSize;
@@ -297,11 +317,11 @@ public:
         double worst = 0;
         bool clamped = false;
         const double range = f.ops.kind == FieldKind::Int ? 2147483647.0 : std::numeric_limits<double>::infinity();
-        Value out = Clamped(v, limit, range, worst, clamped);
+        held = Clamped(v, limit, range, worst, clamped);
         if (clamped)
-            Log::Error(file_.path + ": " + where + ": " + JsonNumber(worst) + " is outside -" + JsonNumber(limit) + ".." +
-                       JsonNumber(limit) + "; held to the limit");
-        return out;
+            Log::Error(file_.path + ": " + Where(p) + ", field '" + key + "': " + JsonNumber(worst) + " is outside -" + JsonNumber(limit) +
+                       ".." + JsonNumber(limit) + "; held to the limit");
+        return held;
     }
 
     static std::string JsonNumber(double x) {
@@ -332,7 +352,7 @@ public:
             size_t cut = rest.size();
             while (true) {
                 tname = rest.substr(0, cut);
-                if (TemplateFileExists(t.FileOf(tname), err)) {
+                if (t.Known(tname) || TemplateFileExists(t.FileOf(tname), err)) {
                     root = t.TryGet(tname, err);
                     sub = cut < rest.size() ? rest.substr(cut + 1) : "";
                     break;
@@ -405,10 +425,10 @@ public:
 
     std::shared_ptr<AudioClip> LoadAudio(const Value& v, std::string& error) override;
 
-    SceneObject* TemplateOrFail(const std::string& name, const std::string& where) {
+    SceneObject* TemplateOrFail(const std::string& name, const std::string& objectPath) {
         std::string err;
         SceneObject* t = Engine::Current().GetTemplates().TryGet(name, err);
-        if (!t) Fail(where, err);
+        if (!t) Fail("object '" + objectPath + "'", err);
         return t;
     }
 
@@ -418,6 +438,8 @@ private:
     const ParsedFile& file_;
     size_t built_ = 0;
     std::vector<PendingComponent> pending_;
+    std::vector<std::string> paths_;
+    std::string Where(const PendingComponent& p) const { return "object '" + paths_[p.path] + "', " + p.type->name; }
     SceneObject* current_ = nullptr;
 };
 
@@ -511,10 +533,44 @@ void SceneLoader::ParseTemplatesAhead(const ParsedFile& file, const std::string&
     }
 }
 
-void SceneLoader::PreDecode(const std::vector<const ParsedFile*>& files, Resources& resources, const std::function<bool()>& stop) {
+namespace {
+std::set<ImageRef> ImagesOf(const std::vector<const ParsedFile*>& files) {
     std::set<ImageRef> unique;
     for (const ParsedFile* f : files)
         for (auto& img : f->images) unique.insert(img);
+    return unique;
+}
+
+// Runs `each` for every index below `count`, spread over a few threads (this one among them) leaving one core to
+// the game; stops early once `stop` says so.
+void SpreadOverCores(size_t count, const std::function<void(size_t)>& each, const std::function<bool()>& stop) {
+    unsigned cores = WorkerThread::kAvailable ? std::max(2u, std::thread::hardware_concurrency()) : 2u;
+    size_t threads = std::min<size_t>({count, cores - 1, 6});
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < count;) {
+            if (stop && stop()) return;
+            each(i);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.push_back(WorkerThread::Start(work));
+    work();
+    for (auto& t : pool)
+        if (t.joinable()) t.join();
+}
+}  // namespace
+
+void SceneLoader::PreMeasure(const std::vector<const ParsedFile*>& files, Resources& resources, const std::function<bool()>& stop) {
+    std::vector<ImageRef> todo;
+    for (auto& img : ImagesOf(files))
+        if (resources.NeedsMeasure(img.path, img.scale)) todo.push_back(img);
+    SpreadOverCores(
+        todo.size(), [&](size_t i) { resources.PreMeasure(todo[i].path, todo[i].scale); }, stop);
+}
+
+void SceneLoader::PreDecode(const std::vector<const ParsedFile*>& files, Resources& resources, const std::function<bool()>& stop) {
+    const std::set<ImageRef> unique = ImagesOf(files);
     std::vector<std::pair<uintmax_t, ImageRef>> sized;
     for (auto& img : unique) {
         if (!resources.NeedsDecode(img.path, img.scale)) continue;
@@ -528,21 +584,9 @@ void SceneLoader::PreDecode(const std::vector<const ParsedFile*>& files, Resourc
     std::vector<ImageRef> todo;
     todo.reserve(sized.size());
     for (auto& [bytes, img] : sized) todo.push_back(img);
-    // Rasterising dominates a scene load; it spreads over a few cores, leaving one to the game.
-    unsigned cores = WorkerThread::kAvailable ? std::max(2u, std::thread::hardware_concurrency()) : 2u;
-    size_t threads = std::min<size_t>({todo.size(), cores - 1, 6});
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next++) < todo.size();) {
-            if (stop && stop()) return;
-            resources.PreDecode(todo[i].path, todo[i].scale);
-        }
-    };
-    std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t) pool.push_back(WorkerThread::Start(work));
-    work();
-    for (auto& t : pool)
-        if (t.joinable()) t.join();
+    // Rasterising dominates a scene load: it spreads over the cores.
+    SpreadOverCores(
+        todo.size(), [&](size_t i) { resources.PreDecode(todo[i].path, todo[i].scale); }, stop);
 }
 
 Color SceneLoader::FirstCameraColour(const ParsedFile& file, Color fallback) {
@@ -627,7 +671,8 @@ SceneObject* Templates::TryGet(const std::string& name, std::string& error) {
     }
     std::string file = FileOf(name);
     std::string problem;
-    if (!TemplateFileExists(file, problem)) {
+    // One parsed ahead was read from its file a moment ago: a scene's build looks at no file for it.
+    if (!parsed_.count(name) && !TemplateFileExists(file, problem)) {
         error = problem.empty() ? "no template named '" + name + "' (" + file + ")" : problem;
         return nullptr;
     }

@@ -33,6 +33,8 @@ struct ParsedFile {
     Value root;
     std::vector<ImageRef> images;  // pictures the file names, for decoding ahead
     std::vector<std::string> templates;  // template references ("Name", or a "template:" path), for parsing ahead
+    std::vector<std::string> clips;  // other JSON files the file names (animation clips), for reading ahead
+    std::vector<std::string> sounds;  // sound files the file names, for reading ahead
 };
 
 class SceneLoader {
@@ -46,6 +48,9 @@ public:
     // templates) and is not in `known`. A file that can't be parsed is left out: it is reported when it is used.
     static void ParseTemplatesAhead(const ParsedFile& file, const std::string& templatesDir, const std::set<std::string>& known,
                                     std::map<std::string, std::shared_ptr<ParsedFile>>& out);
+    // Reads the sizes of the vector pictures these files name, on several threads, so that a build that makes
+    // them without their pixels reads no file on the frame; stops early once `stop` says so.
+    static void PreMeasure(const std::vector<const ParsedFile*>& files, Resources& resources, const std::function<bool()>& stop = {});
     // Decodes the pictures of these files ahead of use, on several threads; stops early once `stop` says so.
     static void PreDecode(const std::vector<const ParsedFile*>& files, Resources& resources, const std::function<bool()>& stop = {});
     // The background colour of the first camera the file sets one on, as the scene will clear the screen
@@ -68,6 +73,8 @@ public:
     void AddParsed(const std::string& name, std::shared_ptr<ParsedFile> parsed);
     // The names of the templates built so far.
     std::set<std::string> LoadedNames() const;
+    // Whether a file for `name` is known to be there without looking: the template was built, or parsed ahead.
+    bool Known(const std::string& name) const { return loaded_.count(name) || parsed_.count(name); }
     void Clear();
     std::string FileOf(const std::string& name) const;
     const std::string& Dir() const { return dir_; }

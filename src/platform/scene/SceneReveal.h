@@ -20,10 +20,11 @@ public:
     bool Active() const { return active_; }
     // At a frame the veil covers, after the scene's layout: the first call asks for what the frame shows.
     void Ask(Resources& resources, RenderSystem& render);
-    // True once what was asked for is there, or the wait has gone on too long (a slow device shows the frame,
-    // its missing pictures made where they are drawn). It then lets the pictures go the usual way and starts
-    // the rest of the scene's pictures off the frame.
-    bool Finish(Resources& resources);
+    // True once what was asked for is there, and what the scene shows by then that was not (asked for once more
+    // at that point), or once the wait has gone on too long (a slow device shows the frame, its missing pictures
+    // made where they are drawn). It then lets the pictures go the usual way and starts the rest of the scene's
+    // pictures off the frame.
+    bool Finish(Resources& resources, RenderSystem* render);
     // How many pictures the last reveal asked for (benchmarks report it).
     size_t Asked() const { return asked_; }
 
@@ -33,7 +34,10 @@ public:
 private:
     bool active_ = false;
     bool requested_ = false;
+    bool askedAgain_ = false;
     size_t asked_ = 0;
+    // Asks for what the scene shows now and has no pixels for yet; true when there was any.
+    bool AskShown(Resources& resources, RenderSystem& render);
     std::vector<std::pair<std::string, int>> sized_;
     std::chrono::steady_clock::time_point since_;
 };

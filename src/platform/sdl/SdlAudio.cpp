@@ -86,8 +86,12 @@ public:
     }
 
     bool Load(AudioClip& clip, std::string& error) override {
-        std::string bytes;
-        if (!ReadClip(clip.fullPath, bytes, error)) return false;
+        std::string bytes = std::move(clip.bytes);
+        if (bytes.empty() && !ReadClip(clip.fullPath, bytes, error)) return false;
+        if (bytes.size() > static_cast<size_t>(INT_MAX)) {
+            error = clip.fullPath + ": the file is too large for a sound clip";
+            return false;
+        }
         Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
         if (!chunk) {
             error = clip.fullPath + ": " + Mix_GetError();
@@ -183,9 +187,10 @@ uint32_t Le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (st
 uint64_t Le64(const uint8_t* p) { return Le32(p) | (static_cast<uint64_t>(Le32(p + 4)) << 32); }
 
 // Ogg Vorbis: the rate from the identification header, the length from the last page's granule position.
-bool ReadOggInfo(const std::string& path, AudioCodec::Info& out, std::string& error) {
-    std::string bytes;
-    if (!ReadClip(path, bytes, error)) return false;
+bool ReadOggInfo(const std::string& path, AudioCodec::Info& out, std::string& error, const std::string* readAlready) {
+    std::string own;
+    if (!readAlready && !ReadClip(path, own, error)) return false;
+    const std::string& bytes = readAlready ? *readAlready : own;
     const std::vector<uint8_t> data(bytes.begin(), bytes.end());
     if (data.size() > kMaxOggBytes) {
         error = path + ": the file is too large for a sound clip";
@@ -233,12 +238,17 @@ bool ReadOggInfo(const std::string& path, AudioCodec::Info& out, std::string& er
     return true;
 }
 
-bool ReadWavInfo(const std::string& path, AudioCodec::Info& out, std::string& error) {
+bool ReadWavInfo(const std::string& path, AudioCodec::Info& out, std::string& error, const std::string* readAlready) {
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    std::string bytes;
-    if (!ReadClip(path, bytes, error)) return false;
+    std::string own;
+    if (!readAlready && !ReadClip(path, own, error)) return false;
+    const std::string& bytes = readAlready ? *readAlready : own;
+    if (bytes.size() > static_cast<size_t>(INT_MAX)) {
+        error = path + ": the file is too large for a sound clip";
+        return false;
+    }
     if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &buffer, &length)) {
         error = path + ": " + SDL_GetError();
         return false;
@@ -262,9 +272,9 @@ bool EndsWith(const std::string& s, const char* ext) {
 
 }  // namespace
 
-bool AudioCodec::ReadInfo(const std::string& path, Info& out, std::string& error) {
-    if (EndsWith(path, ".ogg")) return ReadOggInfo(path, out, error);
-    if (EndsWith(path, ".wav")) return ReadWavInfo(path, out, error);
+bool AudioCodec::ReadInfo(const std::string& path, Info& out, std::string& error, const std::string* bytes) {
+    if (EndsWith(path, ".ogg")) return ReadOggInfo(path, out, error, bytes);
+    if (EndsWith(path, ".wav")) return ReadWavInfo(path, out, error, bytes);
     error = path + ": sound clips are .wav or .ogg files";
     return false;
 }
