@@ -118,10 +118,21 @@ void RenderSystem::CountDraw(const Texture& t, const Rect& src, const Rect& dst)
 }
 
 void RenderSystem::RenderCamera(Camera& camera, Texture* target) {
-    backend_.SetTarget(target);
-    if (camera.clearColor) backend_.Clear(camera.backgroundColor);
-    DrawWorld(camera, target ? static_cast<float>(target->height) : static_cast<float>(backend_.Height()));
-    backend_.SetTarget(nullptr);
+    const float h = target ? static_cast<float>(target->height) : static_cast<float>(backend_.Height());
+    auto draw = [&] {
+        backend_.SetTarget(target);
+        if (camera.clearColor) backend_.Clear(camera.backgroundColor);
+        DrawWorld(camera, h);
+        backend_.SetTarget(nullptr);
+    };
+    // A picture taken of a view whose pictures were never drawn (a portrait in a run that draws nothing) has
+    // them rasterised together, as the screen does.
+    gatherPending_ = true;
+    draw();
+    gatherPending_ = false;
+    if (pending_.empty()) return;
+    Engine::Current().GetResources().RealiseNow(std::exchange(pending_, {}));
+    draw();
 }
 
 void RenderSystem::DrawWorld(Camera& camera, float targetHeight) {
