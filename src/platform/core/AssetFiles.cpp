@@ -19,7 +19,13 @@ bool FolderAssetFiles::Read(const std::string& path, std::string& bytes, std::st
         error = path + ": can't read the file";
         return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In blocks: taken a character at a time, reading was over a third of a scene's loading thread.
+    if (const auto size = fs::file_size(path, ec); !ec) bytes.reserve(static_cast<size_t>(size));
+    std::string block(size_t{1} << 16, '\0');
+    while (in) {
+        in.read(block.data(), static_cast<std::streamsize>(block.size()));
+        bytes.append(block.data(), static_cast<size_t>(in.gcount()));
+    }
     if (in.bad()) {
         bytes.clear();
         error = path + ": reading the file failed";

@@ -8,12 +8,12 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <mutex>
 #include <optional>
 #include <vector>
 
+#include "platform/core/AssetFiles.h"
 #include "platform/core/FloatChars.h"
 #include "platform/core/RenderBackend.h"
 #include "platform/scene/RasterCache.h"
@@ -139,13 +139,6 @@ SvgRoot SvgIntrinsicSize(const std::string& text, float& w, float& h, SvgRootTag
     return SvgRoot::Sized;
 }
 
-bool ReadFile(const std::string& path, std::string& data) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 bool FinishDecode(SDL_Surface* surface, const std::string& what, DecodedImage& out, std::string& error) {
     if (!surface) {
         error = what + ": " + SDL_GetError();
@@ -250,8 +243,8 @@ bool RasteriseSvg(const std::string& path, const std::string& text, float scale,
 }  // namespace
 
 bool ImageCodec::DecodeFile(const std::string& path, DecodedImage& out, std::string& error, float scale, bool diskCache, float turnDeg) {
-    std::string bytes;
-    if (!ReadFile(path, bytes)) {
+    std::string bytes, why;
+    if (!FolderAssetFiles().Read(path, bytes, why)) {
         out = DecodedImage{};
         error = path + ": cannot read the file";
         return false;
