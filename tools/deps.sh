@@ -18,6 +18,10 @@ PACKAGES=(
 if [[ "$mode" == "--test" || "$mode" == "--bench" ]]; then
   PACKAGES+=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream python3 clang-format clang-tidy flake8)
 fi
+if [[ "$mode" == "--bench" ]]; then
+  # The window measurements (bench/idle_cpu.sh, tools/launch/window_frames.sh) run under their own X server.
+  PACKAGES+=(xvfb xdotool imagemagick)
+fi
 if [[ "$mode" == "--faults" ]]; then
   PACKAGES+=(python3)
 fi

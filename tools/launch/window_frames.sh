@@ -3,7 +3,7 @@
 # ("frames in SCENE: ..." and every "slow frame" line of its game.log).
 #   tools/launch/window_frames.sh GAME_BINARY [SHOTS_DIR]
 # Without DISPLAY it starts its own X server (Xvfb). With SHOTS_DIR it saves a screenshot after each step, to
-# check that the taps land where they are meant to.
+# check that the taps land where they are meant to. `tools/deps.sh --bench` installs what it uses.
 set -euo pipefail
 game="$(realpath "$1")"; shots="${2:-}"
 work="$(mktemp -d)"; server=""
