@@ -262,7 +262,7 @@ def awards_button(h, path):
 
 def trophies_button(h):
     """The way to "My trophies" (the crowns and presents of the jury) from the couple list."""
-    return {"name": "BtnTrophies", "rect": h.rect((0, 1), (0, 1), (102, -40), (56, 56)),
+    return {"name": "BtnTrophies", "rect": h.rect((0, 1), (0, 1), (112, -40), (56, 56)),
             "components": [h.image("art/ui/crown_place.svg", aspect=True),
                            {"type": "Button", "onClick": [h.bind("GameController", "SceneSwitch", "Load", "PersonalArea")]}],
             "children": [{"name": "Crown", "rect": h.rect((0.5, 0.5), (0.5, 0.5), (0, 10), (40, 32)),
