@@ -171,7 +171,7 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) 
 
 void Engine::SetDrawsEveryFrame(bool on) {
     drawsEveryFrame_ = on;
-    resources_->SetDeferVectors(!(config_.fixedStep && on));
+    resources_->SetDeferVectors(!RasterisesAhead());
 }
 
 bool Engine::SceneLoadPending() const { return !asyncOps_.empty() || fadingIn_ || firstSceneWaiting_ || reveal_->Active(); }
@@ -202,7 +202,7 @@ std::shared_ptr<AsyncOperation> Engine::StartLoadOf(const std::string& name, con
     std::set<std::string> knownTemplates = templates_->LoadedNames();
     auto hook = loadingThreadHook;
     AsyncOperation* raw = op.get();
-    const bool fixedStep = config_.fixedStep, ahead = fixedStep && drawsEveryFrame_;
+    const bool fixedStep = config_.fixedStep, ahead = RasterisesAhead();
     op->worker_ = WorkerThread::Start([raw, file, res, templatesDir, knownTemplates, hook, parsedAlready, fixedStep, ahead] {
         try {
             if (hook) hook(raw->sceneName_);

@@ -291,6 +291,8 @@ private:
     static thread_local Engine* current_;
     EngineConfig config_;
     bool drawsEveryFrame_ = false;
+    // Every picture of a loading scene rasterised on the loading thread (see SetDrawsEveryFrame).
+    bool RasterisesAhead() const { return config_.fixedStep && drawsEveryFrame_; }
     // The context, first made and last gone: everything below may use it until its own end.
     GameClock clock_;
     RandomStream random_;

@@ -1,6 +1,11 @@
 #pragma once
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <functional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Engine.h"
 
@@ -38,6 +43,30 @@ std::thread Start(F&& body) {
             ReleaseThreadState();
         });
     }
+}
+
+// How many threads work spread over the cores may take: all but one, which is left to the game, and six at most.
+inline unsigned SpareCores() {
+    if constexpr (!kAvailable) return 1;
+    return std::min(std::max(2u, std::thread::hardware_concurrency()) - 1, 6u);
+}
+
+// Runs `each` for every index below `count` on up to SpareCores() threads, this one among them, and returns once
+// all are done; stops handing out indices once `stop` (when given) says so.
+inline void SpreadOverCores(size_t count, const std::function<void(size_t)>& each, const std::function<bool()>& stop = {}) {
+    const size_t threads = std::min<size_t>(count, SpareCores());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < count;) {
+            if (stop && stop()) return;
+            each(i);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.push_back(Start(work));
+    work();
+    for (auto& t : pool)
+        if (t.joinable()) t.join();
 }
 
 }  // namespace WorkerThread

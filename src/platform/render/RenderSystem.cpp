@@ -4,11 +4,11 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <thread>
 #include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/WorkerThread.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
@@ -31,9 +31,6 @@ void RenderSystem::DrawVeil(float cover, Color colour) {
 void RenderSystem::Render() {
     if (!Engine::HasCurrent()) return;
     Engine& e = Engine::Current();
-    backend_.SetTarget(nullptr);
-    lastDrawCount = 0;
-    lastScaledCount = 0;
     SizedRasters& sized = e.GetResources().Sized();
     sized.BeginFrame();
     sized.SetScreenPixels(static_cast<double>(backend_.Width()) * backend_.Height());
@@ -44,25 +41,29 @@ void RenderSystem::Render() {
             if (c->Enabled() && !c->targetTexture) cameras.push_back(c);
     });
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    auto draw = [&] {
+    DrawRealisingPending([&] {
+        backend_.SetTarget(nullptr);
+        backend_.SetClip(nullptr);
+        lastDrawCount = 0;
+        lastScaledCount = 0;
         if (cameras.empty() || !cameras.front()->clearColor) backend_.Clear(kEmptyScreen);
         for (Camera* c : cameras) {
             if (c->clearColor) backend_.Clear(c->backgroundColor);
             DrawWorld(*c, static_cast<float>(backend_.Height()));
         }
         for (Canvas* c : RootCanvases()) DrawCanvas(c->Owner(), static_cast<float>(backend_.Height()));
-    };
-    // Pictures shown for the first time (a group's icons) are rasterised together on a few threads, then the
-    // frame is drawn again, whole; made one after another as the draw met them, they added up in one frame.
+    });
+}
+
+void RenderSystem::DrawRealisingPending(const std::function<void()>& draw) {
+    // Pictures shown for the first time (a group's icons, a view no frame drew yet) are left out and listed, then
+    // rasterised together on a few threads and everything drawn again: made one after another as the draw met
+    // them, they added up in one frame.
     gatherPending_ = true;
     draw();
     gatherPending_ = false;
     if (pending_.empty()) return;
-    e.GetResources().RealiseNow(std::exchange(pending_, {}));
-    backend_.SetTarget(nullptr);
-    backend_.SetClip(nullptr);
-    lastDrawCount = 0;
-    lastScaledCount = 0;
+    Engine::Current().GetResources().RealiseNow(std::exchange(pending_, {}));
     draw();
 }
 
@@ -119,20 +120,12 @@ void RenderSystem::CountDraw(const Texture& t, const Rect& src, const Rect& dst)
 
 void RenderSystem::RenderCamera(Camera& camera, Texture* target) {
     const float h = target ? static_cast<float>(target->height) : static_cast<float>(backend_.Height());
-    auto draw = [&] {
+    DrawRealisingPending([&] {
         backend_.SetTarget(target);
         if (camera.clearColor) backend_.Clear(camera.backgroundColor);
         DrawWorld(camera, h);
         backend_.SetTarget(nullptr);
-    };
-    // A picture taken of a view whose pictures were never drawn (a portrait in a run that draws nothing) has
-    // them rasterised together, as the screen does.
-    gatherPending_ = true;
-    draw();
-    gatherPending_ = false;
-    if (pending_.empty()) return;
-    Engine::Current().GetResources().RealiseNow(std::exchange(pending_, {}));
-    draw();
+    });
 }
 
 void RenderSystem::DrawWorld(Camera& camera, float targetHeight) {
@@ -462,25 +455,27 @@ std::vector<std::pair<std::string, int>> RenderSystem::PrepareView(Camera& camer
     return asked;
 }
 
+std::shared_ptr<Texture> RenderSystem::ViewTarget(int width, int height, std::string& error) {
+    if (!Engine::HasCurrent()) {
+        error = "there is no game running";
+        return nullptr;
+    }
+    std::shared_ptr<Texture> target = width > 0 && height > 0 ? backend_.CreateRenderTarget(width, height) : nullptr;
+    if (!target) error = "the renderer could not make a " + std::to_string(width) + "x" + std::to_string(height) + " picture";
+    return target;
+}
+
 bool RenderSystem::CaptureView(Camera& camera, int width, int height, DecodedImage& out, std::string& error,
                                const std::vector<const SceneObject*>& leaveOut, bool rasteriseMissing) {
     out = DecodedImage{};
-    if (!Engine::HasCurrent()) {
-        error = "there is no game running";
-        return false;
-    }
-    std::shared_ptr<Texture> target = width > 0 && height > 0 ? backend_.CreateRenderTarget(width, height) : nullptr;
-    if (!target) {
-        error = "the renderer could not make a " + std::to_string(width) + "x" + std::to_string(height) + " picture";
-        return false;
-    }
+    std::shared_ptr<Texture> target = ViewTarget(width, height, error);
+    if (!target) return false;
     SizedRasters& sized = Engine::Current().GetResources().Sized();
     sized.SetScreenPixels(static_cast<double>(width) * height);
     std::vector<std::pair<std::string, int>> made;
     if (rasteriseMissing) {
         // The sizes every picture needs, rasterised now on a few cores.
-        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-        made = sized.MakeNow(SizesFor(camera, *target, leaveOut), std::min(cores - 1, 6u));
+        made = sized.MakeNow(SizesFor(camera, *target, leaveOut), WorkerThread::SpareCores());
     }
     leaveOut_ = leaveOut;
     sizing_ = Sizing::ReadyOnly;
@@ -580,15 +575,8 @@ bool SpreadCapture::Step() {
 
 std::unique_ptr<SpreadCapture> RenderSystem::BeginCaptureView(Camera& camera, int width, int height, std::string& error,
                                                               const std::vector<const SceneObject*>& leaveOut, double pixelsPerStep) {
-    if (!Engine::HasCurrent()) {
-        error = "there is no game running";
-        return nullptr;
-    }
-    std::shared_ptr<Texture> target = width > 0 && height > 0 ? backend_.CreateRenderTarget(width, height) : nullptr;
-    if (!target) {
-        error = "the renderer could not make a " + std::to_string(width) + "x" + std::to_string(height) + " picture";
-        return nullptr;
-    }
+    std::shared_ptr<Texture> target = ViewTarget(width, height, error);
+    if (!target) return nullptr;
     SizedRasters& sized = Engine::Current().GetResources().Sized();
     sized.SetScreenPixels(static_cast<double>(width) * height);
     DrawRecorder recorder(backend_);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -116,4 +117,8 @@ private:
     // before the frame is drawn again.
     bool gatherPending_ = false;
     std::vector<const Sprite*> pending_;
+    // Runs `draw`, and when it met pictures without pixels, makes them together and runs it again.
+    void DrawRealisingPending(const std::function<void()>& draw);
+    // The picture a view is captured into; null, with `error` saying why, when none can be made.
+    std::shared_ptr<Texture> ViewTarget(int width, int height, std::string& error);
 };

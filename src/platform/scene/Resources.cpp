@@ -1,13 +1,11 @@
 #include "platform/scene/Resources.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <set>
-#include <thread>
 
 #include "platform/core/Application.h"
 #include "platform/core/AssetFiles.h"
@@ -112,21 +110,12 @@ bool Resources::NeedsMeasure(const std::string& path, float rasterScale) const {
 }
 
 void Resources::PreMeasure(const std::string& path, float rasterScale) {
-    if (!IsSvg(path) || !IsSafeRelativePath(path)) return;
+    if (!NeedsMeasure(path, rasterScale)) return;
     const float scale = rasterScale * globalRasterScale;
-    const std::string key = DecodeKey(path, scale);
-    {
-        std::lock_guard lock(decodedMutex_);
-        if (measured_.count(key) || decoded_.count(key)) return;
-    }
-    std::string bytes, error;
-    Measured size;
     // A file that can't be read or measured is tried again where the sprite is made, and reported there.
-    if (!Application::Assets().Read(FullPath(path), bytes, error) ||
-        !ImageCodec::MeasureSvg(FullPath(path), bytes, scale, size.width, size.height))
-        return;
-    std::lock_guard lock(decodedMutex_);
-    measured_[key] = size;
+    Measured size;
+    std::string error;
+    MeasuredSize(path, DecodeKey(path, scale), scale, size, error);
 }
 
 bool Resources::MeasuredSize(const std::string& path, const std::string& decodeKey, float scale, Measured& out, std::string& error) {
@@ -296,6 +285,13 @@ void Resources::Install(Sprite& sprite, const DecodedImage& image) {
     if (sprite.alpha.empty()) sprite.alpha = AlphaOf(image);
 }
 
+void Resources::GiveUp(Sprite& sprite, const std::string& error) {
+    // Reported once: the sprite stays without pixels and is not tried again.
+    Log::Error("picture " + sprite.path + ": " + error);
+    sprite.pixelsPending = false;
+    lazy_.erase(&sprite);
+}
+
 bool Resources::Realise(const Sprite& sprite) {
     if (!sprite.pixelsPending) return sprite.texture != nullptr;
     std::shared_ptr<Sprite> s = LazyOf(sprite);
@@ -303,9 +299,7 @@ bool Resources::Realise(const Sprite& sprite) {
     DecodedImage image;
     std::string error;
     if (!DecodeAsset(s->vectorFile, image, error, s->vectorScale)) {
-        Log::Error("picture " + s->path + ": " + error);
-        s->pixelsPending = false;
-        lazy_.erase(s.get());
+        GiveUp(*s, error);
         return false;
     }
     Install(*s, image);
@@ -324,27 +318,14 @@ size_t Resources::RealiseNow(const std::vector<const Sprite*>& sprites) {
         bool ok = false;
     };
     std::vector<Made> made(todo.size());
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next++) < todo.size();)
-            made[i].ok = DecodeAsset(todo[i]->vectorFile, made[i].image, made[i].error, todo[i]->vectorScale);
-    };
-    // The share of the cores a scene's rasterising ahead takes: one is left to the game.
-    const unsigned cores = WorkerThread::kAvailable ? std::max(2u, std::thread::hardware_concurrency()) : 1u;
-    const size_t threads = std::min<size_t>({todo.size(), cores - 1, 6});
-    std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t) pool.push_back(WorkerThread::Start(work));
-    work();
-    for (auto& t : pool)
-        if (t.joinable()) t.join();
+    WorkerThread::SpreadOverCores(
+        todo.size(), [&](size_t i) { made[i].ok = DecodeAsset(todo[i]->vectorFile, made[i].image, made[i].error, todo[i]->vectorScale); });
     size_t n = 0;
     for (size_t i = 0; i < todo.size(); ++i) {
         Sprite& s = *todo[i];
         if (!s.pixelsPending) continue;
         if (!made[i].ok) {
-            Log::Error("picture " + s.path + ": " + made[i].error);
-            s.pixelsPending = false;
-            lazy_.erase(&s);
+            GiveUp(s, made[i].error);
             continue;
         }
         Install(s, made[i].image);
@@ -384,9 +365,7 @@ void Resources::RealiseSoon(const Sprite& sprite) {
             }
             if (!made->ok) {
                 r.inFlight_.erase(key);
-                Log::Error("picture " + sp->path + ": " + made->error);
-                sp->pixelsPending = false;
-                r.lazy_.erase(key);
+                r.GiveUp(*sp, made->error);
                 return;
             }
             r.realised_.push_back({key, sp, std::move(made->image), std::move(made->alpha)});

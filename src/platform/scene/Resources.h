@@ -132,6 +132,8 @@ private:
     std::shared_ptr<Resources*> alive_ = std::make_shared<Resources*>(this);
     std::shared_ptr<Sprite> LazyOf(const Sprite& sprite);
     void Install(Sprite& sprite, const DecodedImage& image);
+    // A pending sprite whose pixels could not be made.
+    void GiveUp(Sprite& sprite, const std::string& error);
     SizedRasters sized_;
     std::map<std::string, std::shared_ptr<Sprite>> sprites_;
     std::map<std::string, std::string> decodeKeys_;  // sprite key -> the decode key of its pixels

@@ -9,7 +9,6 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <thread>
 
 #include "platform/core/Application.h"
 #include "platform/core/AssetFiles.h"
@@ -540,32 +539,13 @@ std::set<ImageRef> ImagesOf(const std::vector<const ParsedFile*>& files) {
         for (auto& img : f->images) unique.insert(img);
     return unique;
 }
-
-// Runs `each` for every index below `count`, spread over a few threads (this one among them) leaving one core to
-// the game; stops early once `stop` says so.
-void SpreadOverCores(size_t count, const std::function<void(size_t)>& each, const std::function<bool()>& stop) {
-    unsigned cores = WorkerThread::kAvailable ? std::max(2u, std::thread::hardware_concurrency()) : 2u;
-    size_t threads = std::min<size_t>({count, cores - 1, 6});
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next++) < count;) {
-            if (stop && stop()) return;
-            each(i);
-        }
-    };
-    std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t) pool.push_back(WorkerThread::Start(work));
-    work();
-    for (auto& t : pool)
-        if (t.joinable()) t.join();
-}
 }  // namespace
 
 void SceneLoader::PreMeasure(const std::vector<const ParsedFile*>& files, Resources& resources, const std::function<bool()>& stop) {
     std::vector<ImageRef> todo;
     for (auto& img : ImagesOf(files))
         if (resources.NeedsMeasure(img.path, img.scale)) todo.push_back(img);
-    SpreadOverCores(
+    WorkerThread::SpreadOverCores(
         todo.size(), [&](size_t i) { resources.PreMeasure(todo[i].path, todo[i].scale); }, stop);
 }
 
@@ -585,7 +565,7 @@ void SceneLoader::PreDecode(const std::vector<const ParsedFile*>& files, Resourc
     todo.reserve(sized.size());
     for (auto& [bytes, img] : sized) todo.push_back(img);
     // Rasterising dominates a scene load: it spreads over the cores.
-    SpreadOverCores(
+    WorkerThread::SpreadOverCores(
         todo.size(), [&](size_t i) { resources.PreDecode(todo[i].path, todo[i].scale); }, stop);
 }
 
